@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "foundation/HuxList.hpp"
+TEST(List, Placeholder) { HuxList list; EXPECT_EQ(list.Count(), 0); }
