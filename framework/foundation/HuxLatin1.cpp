@@ -12,7 +12,8 @@ int IsLatin1HexDigit(unsigned char c) {
 }
 int IsLatin1Space(unsigned char c) { return In(c, 9, 13) || c == 32 || c == 160; }
 int IsLatin1Print(unsigned char c) { return In(c, 32, 126) || c >= 160; }
-int IsLatin1Graph(unsigned char c) { return In(c, 33, 126) || c >= 160; }
+// The no-break space (160) is a space and printable, but not graphic.
+int IsLatin1Graph(unsigned char c) { return In(c, 33, 126) || c >= 161; }
 int IsLatin1Upper(unsigned char c) {
   return In(c, 'A', 'Z') || In(c, 0xC0, 0xD6) || In(c, 0xD8, 0xDE);
 }
