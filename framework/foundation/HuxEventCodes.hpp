@@ -1,0 +1,44 @@
+// Named event codes shared between the framework's layers. Raw input types
+// are 1 (system message), 10 (keyboard) and 30 (mouse); system events lie
+// from -1 to -2999 and below; logical input events from 100 to 9999.
+#pragma once
+
+#include <cstdint>
+
+// Object set-up and native windows.
+constexpr int32_t S_PREPARE_OBJECT = -9;
+constexpr int32_t S_MAKE_NATIVE_WINDOW = -10;
+constexpr int32_t S_NATIVE_WINDOW_GONE = -20;
+constexpr int32_t S_EXIT = -32;  // ends the main loop
+
+// Geometry and children.
+constexpr int32_t S_SET_REGION = -200;
+constexpr int32_t S_COMPUTE_SIZE = -201;
+constexpr int32_t S_ADD_CHILD = -400;
+constexpr int32_t S_REMOVE_CHILD = -401;
+
+// Dialog results.
+constexpr int32_t S_DLG_OK = -2999;
+constexpr int32_t S_DLG_YES = -2998;
+constexpr int32_t S_DLG_CANCEL = -2993;
+constexpr int32_t S_DLG_HELP = -2992;
+
+// Devices.
+constexpr int32_t S_DEVICE_OFF = -3000;
+constexpr int32_t S_DEVICE_ON = -3001;
+constexpr int32_t S_DEVICE_STATE = -3005;
+constexpr int32_t S_DEVICE_ADDED = -3006;
+constexpr int32_t S_DEVICE_REMOVED = -3007;
+constexpr int32_t S_DEVICE_POSITION = -3008;
+constexpr int32_t S_TIP_TEXT = -3300;
+
+// Window notices and queries (queries answer 0 for yes).
+constexpr int32_t S_QUERY_CLOSE = -3500;
+constexpr int32_t S_QUERY_EXIT = -3501;
+constexpr int32_t S_SIZED = -3504;
+constexpr int32_t S_MOVED = -3505;
+constexpr int32_t S_POINTER_ENTERED = -3509;
+constexpr int32_t S_POINTER_LEFT = -3510;
+constexpr int32_t S_BECAME_MAXIMIZED = -3512;
+constexpr int32_t S_BECAME_MINIMIZED = -3513;
+constexpr int32_t S_BECAME_RESTORED = -3514;
