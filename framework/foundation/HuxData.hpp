@@ -1,0 +1,49 @@
+// The base of every value object. Window objects that show a value observe
+// its data object and are told once when the outermost update ends.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/HuxElement.hpp"
+#include "foundation/HuxNotification.hpp"
+
+class HuxData;
+class HuxDataPersistence;
+struct HuxEventStruct;
+
+// Creates a data object from its stream in a persistence.
+using HuxDataReadFunction = HuxData* (*)(const char* name, HuxDataPersistence* persistence);
+
+class HuxData : public HuxElement, public HuxNotification {
+  HUX_DECLARE_CLASS();
+
+ public:
+  int32_t error = 0;
+  int32_t updateLevel = 0;
+  uint8_t destroyable = 1;
+
+  // Number of the next default name; exposed so that it can be reset.
+  static int32_t dataStringCounter;
+
+  HuxData();
+  // Copies the numberID; the copy gets a fresh default name and no observers.
+  HuxData(const HuxData& other);
+  // The persistent constructor (name, persistence) joins with the persistence layer.
+  ~HuxData() override;
+
+  virtual HuxData* Duplicate() const = 0;
+  // Write (persistence) joins here with the persistence layer.
+  virtual HuxData* FindByNumberID(int16_t id);
+  virtual HuxData* FindByStringID(const char* text);
+  virtual void Clear() = 0;
+  // Answers the event's type: "handled".
+  virtual int32_t HandleEvent(HuxEventStruct* event);
+  virtual HuxDataReadFunction GetReadFunction() const = 0;
+
+  int32_t BeginUpdate();
+  int32_t EndUpdate(uint8_t notify);
+  int32_t SetError(int32_t code);
+
+  // "HuxData" and the next counter value, in a static buffer.
+  static const char* NewDataStringID();
+};
