@@ -1,0 +1,81 @@
+#include "foundation/HuxSystemCalls.hpp"
+
+#include "foundation/HuxStrings.hpp"
+#include "foundation/HuxTextConversion.hpp"
+#include "platform/HuxRawSystemCalls.hpp"
+
+namespace {
+struct LocalName {
+  char text[HUX_SYSTEM_NAME_SIZE];
+  bool ok;
+  explicit LocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
+};
+
+// Converts a text the system handed back into the caller's buffer.
+char* ToIso(const char* local, char* buffer, size_t size) {
+  return LocalToIsoName(local, buffer, size) ? buffer : nullptr;
+}
+}  // namespace
+
+std::FILE* OpenStdioFile(const char* name, const char* mode) {
+  LocalName local(name);
+  if (!local.ok || mode == nullptr) return nullptr;
+  return HuxRawOpenStream(local.text, mode);
+}
+
+int ChangeCurrentDirectory(const char* path) {
+  LocalName local(path);
+  return local.ok && HuxRawChangeDirectory(local.text) ? 0 : -1;
+}
+
+int RenameFile(const char* oldName, const char* newName) {
+  LocalName from(oldName);
+  LocalName to(newName);
+  return from.ok && to.ok && HuxRawRename(from.text, to.text) ? 0 : -1;
+}
+
+int RemoveFile(const char* name) {
+  LocalName local(name);
+  return local.ok && HuxRawRemoveFile(local.text) ? 0 : -1;
+}
+
+int CreateNewFile(const char* name) {
+  LocalName local(name);
+  return local.ok ? HuxRawCreateNewFile(local.text) : -1;
+}
+
+char* QueryCurrentDirectory(char* buffer, size_t size) {
+  if (buffer == nullptr || size == 0) return nullptr;
+  char local[HUX_SYSTEM_NAME_SIZE];
+  if (!HuxRawCurrentDirectory(local, sizeof local)) {
+    buffer[0] = 0;
+    return nullptr;
+  }
+  return ToIso(local, buffer, size);
+}
+
+char* MakeSystemTempName(char* buffer, size_t size) {
+  static char shared[HUX_SYSTEM_NAME_SIZE];
+  if (buffer == nullptr) {
+    buffer = shared;
+    size = sizeof shared;
+  }
+  if (size == 0) return nullptr;
+  char local[HUX_SYSTEM_NAME_SIZE];
+  if (!HuxRawTempName(local, sizeof local)) {
+    buffer[0] = 0;
+    return nullptr;
+  }
+  char* answer = ToIso(local, buffer, size);
+  if (answer == nullptr) HuxRawRemoveFile(local);  // reserved for a name we cannot hand out
+  return answer;
+}
+
+const char* ReadEnvironment(const char* name) {
+  static char value[HUX_SYSTEM_NAME_SIZE];
+  LocalName local(name);
+  if (!local.ok) return nullptr;
+  char raw[HUX_SYSTEM_NAME_SIZE];
+  if (HuxRawEnvironment(local.text, raw, sizeof raw) != 1) return nullptr;
+  return ToIso(raw, value, sizeof value);
+}

@@ -1,0 +1,31 @@
+// Calls that hand names to the operating system. Names go in as ISO 8859-1
+// and are converted to the local code set in buffers of
+// HUX_SYSTEM_NAME_SIZE bytes; a name that does not fit is refused, never cut.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+constexpr size_t HUX_SYSTEM_NAME_SIZE = 256;
+
+// The platform's stream open; the stream or null.
+std::FILE* OpenStdioFile(const char* name, const char* mode);
+// 0 on success, -1 on failure.
+int ChangeCurrentDirectory(const char* path);
+int RenameFile(const char* oldName, const char* newName);  // replaces newName
+int RemoveFile(const char* name);
+// Creates the file only when nothing of that name exists (a link counts as
+// existing): 0 created, 1 the name exists already, -1 any other failure.
+int CreateNewFile(const char* name);
+// The current directory in a buffer of size bytes; the buffer, or null (and
+// the buffer emptied) when it cannot be read or does not fit.
+char* QueryCurrentDirectory(char* buffer, size_t size);
+// A name for a temporary file, reserved by creating that file empty so that
+// no one else can take it. Into the buffer of size bytes, or into a static
+// buffer of HUX_SYSTEM_NAME_SIZE bytes when the buffer is null; answers that
+// buffer, or null on failure.
+char* MakeSystemTempName(char* buffer, size_t size);
+// The value of the environment variable in a static buffer of
+// HUX_SYSTEM_NAME_SIZE bytes (valid until the next call), or null when it is
+// not set or its value does not fit.
+const char* ReadEnvironment(const char* name);

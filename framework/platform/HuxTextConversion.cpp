@@ -1,0 +1,5 @@
+// Windows writes directory names with "\".
+#include "foundation/HuxTextConversion.hpp"
+
+const char* LocalDirectorySeparator() { return "\\"; }
+char DirectorySeparatorChar() { return '\\'; }

@@ -1,0 +1,62 @@
+// POSIX system calls of the headless build.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/HuxRawSystemCalls.hpp"
+
+std::FILE* HuxRawOpenStream(const char* name, const char* mode) {
+  return std::fopen(name, mode);
+}
+
+bool HuxRawChangeDirectory(const char* path) { return chdir(path) == 0; }
+
+bool HuxRawRename(const char* oldName, const char* newName) {
+  return std::rename(oldName, newName) == 0;
+}
+
+bool HuxRawRemoveFile(const char* name) { return unlink(name) == 0; }
+
+int HuxRawCreateNewFile(const char* name) {
+  // O_EXCL fails on any existing name, a dangling link included.
+  int fd = open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fd < 0) return errno == EEXIST ? 1 : -1;
+  close(fd);
+  return 0;
+}
+
+bool HuxRawCurrentDirectory(char* buffer, size_t size) {
+  if (getcwd(buffer, size) != nullptr) return true;
+  if (size > 0) buffer[0] = 0;
+  return false;
+}
+
+bool HuxRawTempName(char* buffer, size_t size) {
+  const char* directory = std::getenv("TMPDIR");
+  if (directory == nullptr || directory[0] == 0) directory = "/tmp";
+  static const char pattern[] = "/vornXXXXXX";
+  size_t length = std::strlen(directory);
+  if (length + sizeof pattern > size) return false;
+  std::memcpy(buffer, directory, length);
+  std::memcpy(buffer + length, pattern, sizeof pattern);
+  int fd = mkstemp(buffer);
+  if (fd < 0) {
+    buffer[0] = 0;
+    return false;
+  }
+  close(fd);
+  return true;
+}
+
+int HuxRawEnvironment(const char* name, char* buffer, size_t size) {
+  const char* value = std::getenv(name);
+  if (value == nullptr) return 0;
+  size_t length = std::strlen(value);
+  if (length + 1 > size) return -1;
+  std::memcpy(buffer, value, length + 1);
+  return 1;
+}

@@ -1,0 +1,110 @@
+// System calls: names through the conversion buffers, refused when too long.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "file_test_support.hpp"
+#include "foundation/HuxSystemCalls.hpp"
+#include "foundation/HuxTextConversion.hpp"
+
+using filetest::EnvironmentGuard;
+using filetest::TempDirectory;
+
+TEST(TextConversion, IdentityRefusesWhatDoesNotFit) {
+  char buffer[4];
+  EXPECT_TRUE(IsoToLocalName("abc", buffer, sizeof buffer));
+  EXPECT_STREQ(buffer, "abc");
+  EXPECT_FALSE(IsoToLocalName("abcd", buffer, sizeof buffer));
+  EXPECT_STREQ(buffer, "");
+  EXPECT_TRUE(LocalToIsoName("\xE9t\xE9", buffer, sizeof buffer));
+  EXPECT_STREQ(buffer, "\xE9t\xE9");
+  EXPECT_FALSE(LocalToIsoName(nullptr, buffer, sizeof buffer));
+  EXPECT_EQ(std::strlen(LocalDirectorySeparator()), 1u);
+  EXPECT_EQ(LocalDirectorySeparator()[0], DirectorySeparatorChar());
+}
+
+TEST(SystemCalls, FilesByName) {
+  TempDirectory temp;
+  std::string name = temp.Path("file.txt");
+  std::FILE* stream = OpenStdioFile(name.c_str(), "w");
+  ASSERT_NE(stream, nullptr);
+  std::fputs("text", stream);
+  std::fclose(stream);
+  std::string moved = temp.Path("moved.txt");
+  EXPECT_EQ(RenameFile(name.c_str(), moved.c_str()), 0);
+  EXPECT_EQ(filetest::ReadFile(moved), "text");
+  EXPECT_EQ(CreateNewFile(moved.c_str()), 1);
+  EXPECT_EQ(filetest::ReadFile(moved), "text");  // an existing file is never emptied
+  EXPECT_EQ(RemoveFile(moved.c_str()), 0);
+  EXPECT_EQ(RemoveFile(moved.c_str()), -1);
+  EXPECT_EQ(CreateNewFile(moved.c_str()), 0);
+  EXPECT_TRUE(filetest::Exists(moved));
+  EXPECT_EQ(CreateNewFile(temp.Path("no/dir/file").c_str()), -1);
+  EXPECT_EQ(OpenStdioFile(temp.Path("absent").c_str(), "r"), nullptr);
+}
+
+TEST(SystemCalls, CurrentDirectory) {
+  TempDirectory temp;
+  filetest::CurrentDirectoryGuard guard;
+  EXPECT_EQ(ChangeCurrentDirectory(temp.Path().c_str()), 0);
+  char current[256];
+  ASSERT_EQ(QueryCurrentDirectory(current, sizeof current), current);
+  EXPECT_TRUE(filetest::fs::equivalent(current, temp.Path()));
+  EXPECT_EQ(ChangeCurrentDirectory(temp.Path("absent").c_str()), -1);
+  char tiny[3] = "xy";
+  EXPECT_EQ(QueryCurrentDirectory(tiny, sizeof tiny), nullptr);
+  EXPECT_STREQ(tiny, "");
+}
+
+TEST(SystemCalls, NamesLongerThanTheBuffersAreRefused) {
+  TempDirectory temp;
+  // Each piece is a valid name; the whole is longer than 255 characters.
+  std::string directory = temp.Path(std::string(120, 'd'));
+  temp.MakeDirectory(std::string(120, 'd'));
+  std::string name = filetest::Join(directory, std::string(150, 'f'));
+  ASSERT_GE(name.size(), HUX_SYSTEM_NAME_SIZE);
+  EXPECT_EQ(OpenStdioFile(name.c_str(), "w"), nullptr);
+  EXPECT_EQ(CreateNewFile(name.c_str()), -1);
+  EXPECT_EQ(RenameFile(name.c_str(), temp.Path("x").c_str()), -1);
+  EXPECT_EQ(RemoveFile(name.c_str()), -1);
+  EXPECT_TRUE(filetest::fs::is_empty(directory));  // nothing under a shortened name
+  EXPECT_EQ(ChangeCurrentDirectory(name.c_str()), -1);
+}
+
+TEST(SystemCalls, ReadEnvironment) {
+  {
+    EnvironmentGuard set("VORN_TEST_VARIABLE", "value");
+    const char* value = ReadEnvironment("VORN_TEST_VARIABLE");
+    ASSERT_NE(value, nullptr);
+    EXPECT_STREQ(value, "value");
+  }
+  EXPECT_EQ(ReadEnvironment("VORN_TEST_VARIABLE"), nullptr);  // restored: not set
+
+  std::string longest(HUX_SYSTEM_NAME_SIZE - 1, 'v');
+  EnvironmentGuard fits("VORN_TEST_LONGEST", longest.c_str());
+  ASSERT_NE(ReadEnvironment("VORN_TEST_LONGEST"), nullptr);
+  EXPECT_EQ(ReadEnvironment("VORN_TEST_LONGEST"), longest);
+
+  std::string tooLong(HUX_SYSTEM_NAME_SIZE, 'v');
+  EnvironmentGuard refused("VORN_TEST_TOO_LONG", tooLong.c_str());
+  EXPECT_EQ(ReadEnvironment("VORN_TEST_TOO_LONG"), nullptr);
+}
+
+TEST(SystemCalls, TempNamesAreNewFiles) {
+  char first[256];
+  ASSERT_EQ(MakeSystemTempName(first, sizeof first), first);
+  EXPECT_TRUE(filetest::Exists(first));
+  const char* shared = MakeSystemTempName(nullptr, 0);
+  ASSERT_NE(shared, nullptr);
+  std::string second = shared;
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(filetest::Exists(second));
+  EXPECT_EQ(RemoveFile(first), 0);
+  EXPECT_EQ(RemoveFile(second.c_str()), 0);
+
+  char tiny[4];
+  EXPECT_EQ(MakeSystemTempName(tiny, sizeof tiny), nullptr);
+  EXPECT_STREQ(tiny, "");
+}
