@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "../foundation/file_test_support.hpp"
+#include "platform/HuxPlatformServices.hpp"
+#include "platform/headless/HuxHeadless.hpp"
+
+TEST(HeadlessServices, LanguageNameComesFromHuxLangOnly) {
+  {
+    filetest::EnvironmentGuard lang("HUX_LANG", nullptr);
+    EXPECT_EQ(GetSystemLanguageName(), nullptr);
+  }
+  filetest::EnvironmentGuard lang("HUX_LANG", "");
+  EXPECT_EQ(GetSystemLanguageName(), nullptr);
+}
+
+TEST(HeadlessServices, BeepsAndReportsAreRecorded) {
+  int before = HuxHeadless::beepCount;
+  SoundBeep();
+  SoundBeep();
+  EXPECT_EQ(HuxHeadless::beepCount, before + 2);
+
+  HuxHeadless::reports.clear();
+  HuxHeadless::reportAnswer = -2993;
+  EXPECT_EQ(HuxHeadlessReportMessage("Error", 1, "File not found."), -2993);
+  ASSERT_EQ(HuxHeadless::reports.size(), 1u);
+  EXPECT_EQ(HuxHeadless::reports[0].title, "Error");
+  EXPECT_EQ(HuxHeadless::reports[0].buttons, 1);
+  EXPECT_EQ(HuxHeadless::reports[0].text, "File not found.");
+  HuxHeadless::reportAnswer = -2999;
+}
