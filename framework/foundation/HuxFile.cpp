@@ -25,41 +25,19 @@ int32_t HuxFile::WriteLittleEndian(uint32_t value, int32_t width) {
   return WriteData(bytes, width);
 }
 
-int32_t HuxFile::Read(int8_t& value) {
+template <typename T>
+int32_t HuxFile::ReadInteger(T& value) {
   uint32_t raw;
-  int32_t moved = ReadLittleEndian(raw, 1);
-  value = static_cast<int8_t>(raw);
+  int32_t moved = ReadLittleEndian(raw, sizeof(T));
+  value = static_cast<T>(raw);
   return moved;
 }
 
-int32_t HuxFile::Read(uint8_t& value) {
-  uint32_t raw;
-  int32_t moved = ReadLittleEndian(raw, 1);
-  value = static_cast<uint8_t>(raw);
-  return moved;
-}
-
-int32_t HuxFile::Read(int16_t& value) {
-  uint32_t raw;
-  int32_t moved = ReadLittleEndian(raw, 2);
-  value = static_cast<int16_t>(raw);
-  return moved;
-}
-
-int32_t HuxFile::Read(uint16_t& value) {
-  uint32_t raw;
-  int32_t moved = ReadLittleEndian(raw, 2);
-  value = static_cast<uint16_t>(raw);
-  return moved;
-}
-
-int32_t HuxFile::Read(int32_t& value) {
-  uint32_t raw;
-  int32_t moved = ReadLittleEndian(raw, 4);
-  value = static_cast<int32_t>(raw);
-  return moved;
-}
-
+int32_t HuxFile::Read(int8_t& value) { return ReadInteger(value); }
+int32_t HuxFile::Read(uint8_t& value) { return ReadInteger(value); }
+int32_t HuxFile::Read(int16_t& value) { return ReadInteger(value); }
+int32_t HuxFile::Read(uint16_t& value) { return ReadInteger(value); }
+int32_t HuxFile::Read(int32_t& value) { return ReadInteger(value); }
 int32_t HuxFile::Read(uint32_t& value) { return ReadLittleEndian(value, 4); }
 
 // The stored form is the IEEE 754 bit pattern, high word first; zero of

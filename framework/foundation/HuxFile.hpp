@@ -83,6 +83,8 @@ class HuxFile : public HuxElement {
 
  private:
   int32_t ReadLittleEndian(uint32_t& value, int32_t width);
+  template <typename T>
+  int32_t ReadInteger(T& value);
   int32_t WriteLittleEndian(uint32_t value, int32_t width);
   // Reads the length word and the characters into buffer (room for limit
   // bytes, or an allocation when text is given).
