@@ -323,7 +323,9 @@ TEST_F(StorageFile, OpenOrCreateStartsEmptyOnlyWhenNothingIsThere) {
       EXPECT_EQ(storage.error, c.error);
       EXPECT_EQ(storage.tempFile, nullptr);
       EXPECT_EQ(storage.root->children.first, nullptr);
+      EXPECT_EQ(storage.Save(1), -1);
     }
+    EXPECT_FALSE(Exists(Doc(std::string(c.name).substr(0, std::string(c.name).size() - 4) + ".bk1")));
     if (fs::is_directory(Doc(c.name)))
       EXPECT_EQ(ReadFile(Doc("folder.vrn/inside")), "x");
     else
