@@ -218,6 +218,7 @@ TEST_F(StorageFile, FailedSaveLeavesEverythingAndTheNextSaveSucceeds) {
       {temp.Path("missing/doc.vrn"), 2},
       {temp.Path("dir.vrn"), 0},
       {temp.Path("dir.vrn"), 2},
+      {temp.Path("doc.bk1"), 1},  // its own backup 1 would be the document itself
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " backups " + std::to_string(c.backups));
