@@ -103,8 +103,9 @@ class HuxStorage : public HuxFileSystem {
   // resolves.
   HuxDirectoryElement* ResolvePath(const char* path);
   // The entry that holds the path's last name, which is copied into lastName
-  // (HUX_STORAGE_NAME_SIZE bytes); null when it does not resolve.
-  HuxDirectoryElement* ResolveParent(const char* path, char* lastName);
+  // (a buffer of size bytes); null when it does not resolve or the name does
+  // not fit.
+  HuxDirectoryElement* ResolveParent(const char* path, char* lastName, size_t size);
 
  private:
   friend class HuxStorageFile;
