@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "fake_file_system.hpp"
+#include "file_test_support.hpp"
 #include "foundation/HuxDataManager.hpp"
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxDataRecord.hpp"
+#include "foundation/HuxDirectoryElement.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxI18nGlobals.hpp"
+#include "foundation/HuxStorage.hpp"
 
 namespace {
 
@@ -133,6 +136,48 @@ TEST(DataPersistence, MissingOrOtherClassStreamLeavesDefaultsWithError14) {
   TestValue orphan("Total", nullptr);
   EXPECT_EQ(orphan.error, HUX_FILE_ERROR_OPEN);
   EXPECT_EQ(p.level, 0);
+}
+
+TEST(DataPersistence, ValuesInAStorageDataFileAtTheirExactPaths) {
+  filetest::TempDirectory temp;
+  std::string name = temp.Path("doc.vrn");
+  {
+    HuxStorage storage(name.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+    HuxDataPersistence p(&storage);
+    TestValue total(41);
+    total.SetStringID("Total");
+    HuxDataRecord values;
+    values.SetStringID("Values");
+    InWindow(p, kWrite, [&] {
+      total.Write(&p);
+      values.Write(&p);
+    });
+    EXPECT_EQ(total.error, 0);
+    EXPECT_EQ(values.error, 0);
+    HuxDirectoryElement* stream = storage.ResolvePath("~HuxWindow~Main~Total");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_FALSE(stream->IsDirectory());
+    EXPECT_STREQ(stream->stringID, "TestValue");
+    EXPECT_EQ(stream->numberID, 3190);
+    EXPECT_EQ(stream->length, 4);
+    HuxDirectoryElement* record = storage.ResolvePath("~HuxWindow~Main~Values");
+    ASSERT_NE(record, nullptr);
+    EXPECT_STREQ(record->stringID, "HuxDataRecord");
+    EXPECT_EQ(record->length, 0);
+    EXPECT_EQ(storage.Save(0), 0);
+  }
+  HuxStorage storage(name.c_str(), HUX_STORAGE_READ);
+  HuxDataPersistence p(&storage);
+  p.AddDataClass(TestValue::className, TestValue::classID, TestValue::Read);
+  HuxData* read = nullptr;
+  InWindow(p, kRead, [&] { read = p.GetDataReadFunction(3190, nullptr)("Total", &p); });
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->error, 0);
+  EXPECT_EQ(static_cast<TestValue*>(read)->value, 41);
+  delete read;
+  // Outside the window's directory there is no such stream.
+  TestValue outside("Total", &p);
+  EXPECT_EQ(outside.error, HUX_FILE_ERROR_OPEN);
 }
 
 // ---------------------------------------------------------------- record
@@ -354,6 +399,30 @@ TEST_F(DataManager, FailedReadsAreDeletedAndNotHeld) {
   EXPECT_EQ(manager.GetData(nullptr, "TestValue"), nullptr);
   EXPECT_EQ(manager.GetData("Greeting", nullptr), nullptr);
   EXPECT_EQ(manager.Count(), 0);
+}
+
+TEST_F(DataManager, LoadsFromTheInternationalisationStorage) {
+  filetest::TempDirectory temp;
+  std::string name = temp.Path("i18n.vrn");
+  {
+    HuxStorage storage(name.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+    HuxDataPersistence writer(&storage);
+    TestValue greeting(8);
+    greeting.SetStringID("Greeting");
+    EXPECT_EQ(greeting.Write(&writer), 0);
+    ASSERT_EQ(storage.Save(0), 0);
+  }
+  HuxStorage storage(name.c_str(), HUX_STORAGE_READ);
+  HuxDataPersistence reader(&storage);
+  reader.AddDataClass(TestValue::className, TestValue::classID, TestValue::Read);
+  HuxDataManager manager;
+  EXPECT_EQ(manager.GetData("Greeting", "TestValue"), nullptr);  // no persistence yet
+  i18nPersistence = &reader;
+  HuxData* greeting = manager.GetData("Greeting", "TestValue");
+  ASSERT_NE(greeting, nullptr);
+  EXPECT_EQ(static_cast<TestValue*>(greeting)->value, 8);
+  EXPECT_EQ(manager.GetData("Greeting", "TestValue"), greeting);
+  EXPECT_EQ(TestValue::reads, 1);
 }
 
 TEST_F(DataManager, AMemberOfAnotherClassIsNotAnsweredForTheName) {
