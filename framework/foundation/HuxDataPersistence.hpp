@@ -73,6 +73,7 @@ class HuxDataPersistence {
   virtual HuxDataReadFunction GetDataReadFunction(int16_t classID, const char* className) const;
   virtual void SetDataClassTable(const HuxReadFunctionStruct* rows);
   virtual bool RemoveDataClass(int16_t classID, const char* className);
+  // -1 and null while a push is refused.
   virtual int16_t GetCurrentClassID() const;
   virtual const char* GetCurrentClassName() const;
 

@@ -2,7 +2,9 @@
 // and streams with tags, walked like the storage file walks its tree (a
 // leading "~" starts at the root, "~" separates names, ".." and "."). Like
 // the storage it lets ChangeDirectory and RemoveDirectory reach a stream, so
-// the tests show that the persistence never asks that of it.
+// the tests show that the persistence never asks that of it. Names along a
+// path match as wildcard patterns, so a name holding one that slipped
+// through would reach another entry.
 #pragma once
 
 #include <cstdint>
