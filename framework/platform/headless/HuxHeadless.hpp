@@ -21,3 +21,26 @@ extern int32_t reportAnswer;
 
 // Records a message report and answers HuxHeadless::reportAnswer.
 int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char* text);
+
+// What the headless display's image operations did. Each conversion makes
+// fake native handles (never null, never dereferenced) and counts them;
+// each destroy counts and clears.
+struct HuxHeadlessImageCounts {
+  int bitmapsMade = 0;
+  int masksMade = 0;
+  int iconsMade = 0;
+  int cursorsMade = 0;
+  int bitmapsDestroyed = 0;
+  int masksDestroyed = 0;
+  int iconsDestroyed = 0;
+  int cursorsDestroyed = 0;
+  int arraysFreed = 0;
+  // Destroys of handles the display never made or had destroyed already.
+  int strayDestroys = 0;
+};
+
+namespace HuxHeadless {
+extern HuxHeadlessImageCounts imageCounts;
+// Handles made and not yet destroyed.
+int LiveImageHandles();
+}  // namespace HuxHeadless

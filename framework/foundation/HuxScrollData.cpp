@@ -1,0 +1,143 @@
+#include "foundation/HuxScrollData.hpp"
+
+#include "foundation/HuxDataPersistence.hpp"
+#include "foundation/HuxFile.hpp"
+
+HUX_DEFINE_CLASS(HuxScrollData, HuxData, 3110, "HuxScrollData")
+
+namespace {
+
+int32_t Clamp(int32_t current, int32_t minimum, int32_t maximum) {
+  if (current < minimum) return minimum;
+  if (current > maximum) return maximum;
+  return current;
+}
+
+HuxScrollStruct Make(int32_t minimum, int32_t maximum, int32_t current, int32_t delta,
+                     int32_t showing) {
+  HuxScrollStruct values;
+  values.current = Clamp(current, minimum, maximum);
+  values.minimum = minimum;
+  values.maximum = maximum;
+  values.showing = showing;
+  values.delta = delta;
+  return values;
+}
+
+HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
+  return persistence != nullptr
+             ? persistence->PushLevel(HuxScrollData::className, HuxScrollData::classID, 3)
+             : nullptr;
+}
+
+}  // namespace
+
+HuxScrollData::HuxScrollData(int32_t minimum, int32_t maximum, int32_t current, int32_t delta,
+                             int32_t showing)
+    : scroll(Make(minimum, maximum, current, delta, showing)) {}
+
+HuxScrollData::HuxScrollData(const HuxScrollStruct& values)
+    : scroll(Make(values.minimum, values.maximum, values.current, values.delta, values.showing)) {}
+
+HuxScrollData::HuxScrollData(const HuxScrollData& other)
+    : HuxData(other),
+      scroll(Make(other.scroll.minimum, other.scroll.maximum, other.scroll.current,
+                  other.scroll.delta, other.scroll.showing)) {}
+
+HuxScrollData::HuxScrollData(const char* name, HuxDataPersistence* persistence)
+    : HuxData(name, EnterLevel(persistence)) {
+  if (persistence == nullptr) return;
+  HuxFile* stream = persistence->GetCurrentStream();
+  if (persistence->error == 0 && stream != nullptr) {
+    HuxScrollStruct values;
+    stream->Read(values.current);
+    stream->Read(values.minimum);
+    stream->Read(values.maximum);
+    stream->Read(values.showing);
+    stream->Read(values.delta);
+    // A record cut short is an error and leaves the values alone.
+    if (stream->error == 0) scroll = values;
+  }
+  persistence->PopLevel();
+  if (persistence->error != 0) SetError(persistence->error);
+}
+
+HuxScrollData::~HuxScrollData() = default;
+
+HuxData* HuxScrollData::Duplicate() const { return new HuxScrollData(*this); }
+
+int32_t HuxScrollData::Write(HuxDataPersistence* persistence) {
+  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
+  persistence->PushLevel(className, classID, 3);
+  HuxFile* stream = HuxData::Write(persistence) == 0 ? persistence->GetCurrentStream() : nullptr;
+  if (stream != nullptr) {
+    stream->Write(scroll.current);
+    stream->Write(scroll.minimum);
+    stream->Write(scroll.maximum);
+    stream->Write(scroll.showing);
+    stream->Write(scroll.delta);
+  }
+  persistence->PopLevel();
+  if (persistence->error != 0) SetError(persistence->error);
+  return persistence->error;
+}
+
+void HuxScrollData::Clear() {
+  if (scroll.minimum == 0 && scroll.maximum == 0 && scroll.current == 0 && scroll.showing == 1 &&
+      scroll.delta == 1)
+    return;
+  BeginUpdate();
+  scroll = Make(0, 0, 0, 1, 1);
+  error = 0;
+  EndUpdate(1);
+}
+
+HuxDataReadFunction HuxScrollData::GetReadFunction() const { return Read; }
+
+int32_t HuxScrollData::SetScroll(int32_t minimum, int32_t maximum, int32_t current, int32_t delta,
+                                 int32_t showing) {
+  HuxScrollStruct values = Make(minimum, maximum, current, delta, showing);
+  if (values.current == scroll.current && values.minimum == scroll.minimum &&
+      values.maximum == scroll.maximum && values.showing == scroll.showing &&
+      values.delta == scroll.delta)
+    return 0;
+  BeginUpdate();
+  scroll = values;
+  EndUpdate(1);
+  return 0;
+}
+
+int32_t HuxScrollData::SetScroll(const HuxScrollStruct& values) {
+  return SetScroll(values.minimum, values.maximum, values.current, values.delta, values.showing);
+}
+
+int32_t HuxScrollData::SetCurrent(int32_t current) {
+  SetScroll(scroll.minimum, scroll.maximum, current, scroll.delta, scroll.showing);
+  return scroll.current;
+}
+
+int32_t HuxScrollData::SetDelta(int32_t delta) {
+  SetScroll(scroll.minimum, scroll.maximum, scroll.current, delta, scroll.showing);
+  return scroll.delta;
+}
+
+int32_t HuxScrollData::SetMaximum(int32_t maximum) {
+  SetScroll(scroll.minimum, maximum, scroll.current, scroll.delta, scroll.showing);
+  return scroll.maximum;
+}
+
+int32_t HuxScrollData::SetMinimum(int32_t minimum) {
+  SetScroll(minimum, scroll.maximum, scroll.current, scroll.delta, scroll.showing);
+  return scroll.minimum;
+}
+
+int32_t HuxScrollData::SetShowing(int32_t showing) {
+  SetScroll(scroll.minimum, scroll.maximum, scroll.current, scroll.delta, showing);
+  return scroll.showing;
+}
+
+int32_t HuxScrollData::SetIncrement(int32_t delta) { return SetDelta(delta); }
+
+HuxData* HuxScrollData::Read(const char* name, HuxDataPersistence* persistence) {
+  return new HuxScrollData(name, persistence);
+}

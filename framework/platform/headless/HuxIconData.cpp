@@ -1,0 +1,12 @@
+// Headless stand-in: the same hooks as on MS-Windows.
+#include "foundation/HuxIconData.hpp"
+
+int32_t HuxIconStruct::ResetOSHandles() {
+  iconHandle = nullptr;
+  return 0;
+}
+
+int32_t HuxIconStruct::CopyOSHandles(const HuxIconStruct& other) {
+  iconHandle = other.iconHandle;
+  return 0;
+}
