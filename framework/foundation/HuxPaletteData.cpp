@@ -131,9 +131,14 @@ bool HuxPaletteData::ReadRows(HuxFile* stream) {
   HuxPaletteMapStruct* rows = AllocateRows(rowCount);
   if (rows == nullptr) return false;
   for (int32_t i = 0; i < rowCount; ++i) {
+    // Packed fields cannot be bound to the reference the reads take.
+    int16_t type = 0;
+    int16_t state = 0;
+    stream->Read(type);
+    stream->Read(state);
     HuxPaletteMapStruct row;
-    stream->Read(row.type);
-    stream->Read(row.state);
+    row.type = type;
+    row.state = state;
     stream->Read(row.palette.lineStyle);
     stream->Read(row.palette.fillPattern);
     stream->Read(row.palette.colorForeground);
