@@ -278,12 +278,12 @@ TEST(NotificationWalk, ObserverAddsEnoughToMoveArray) {
   Observer o[3];
   Observer added[12];
   for (Observer& x : o) n.AddObserver(&x, Update, 3);
-  HuxObserverStruct* original = n.observers;
   o[0].action = [&] {
     for (Observer& x : added) n.AddObserver(&x, Update, 3);
   };
+  // The rows added take new arrays. Their addresses prove nothing: a later
+  // one may be given the place an earlier one was freed from.
   n.NotifyChanged(nullptr);
-  EXPECT_NE(n.observers, original);
   for (Observer& x : o) EXPECT_EQ(x.kinds.size(), 1u);
   EXPECT_EQ(n.CountObservers(), 15);
   // Rows added during the walk hear the next notice.
