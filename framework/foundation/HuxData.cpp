@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "foundation/HuxDataPersistence.hpp"
+#include "foundation/HuxEvent.hpp"
+#include "foundation/HuxFile.hpp"
 #include "foundation/HuxStrings.hpp"
 
 HUX_DEFINE_CLASS(HuxData, HuxElement, 3100, "HuxData")
@@ -26,7 +29,22 @@ HuxData::HuxData(const HuxData& other) : HuxElement(), HuxNotification() {
   SetStringID(NewDataStringID());
 }
 
+HuxData::HuxData(const char* name, HuxDataPersistence* persistence) {
+  SetStringID(name);
+  if (persistence == nullptr) {
+    error = HUX_FILE_ERROR_OPEN;
+    return;
+  }
+  persistence->OpenObjectStream(stringID, HUX_FILE_READ);
+}
+
 HuxData::~HuxData() = default;
+
+int32_t HuxData::Write(HuxDataPersistence* persistence) {
+  if (persistence == nullptr) return HUX_FILE_ERROR_OPEN;
+  persistence->AddDataClass(GetClassName(), GetClassID(), GetReadFunction());
+  return persistence->OpenObjectStream(stringID, HUX_FILE_READ_WRITE | HUX_FILE_CREATE);
+}
 
 HuxData* HuxData::FindByNumberID(int16_t id) { return HuxElement::MatchNumberID(id) != nullptr ? this : nullptr; }
 
@@ -34,13 +52,7 @@ HuxData* HuxData::FindByStringID(const char* text) {
   return HuxElement::MatchStringID(text) != nullptr ? this : nullptr;
 }
 
-int32_t HuxData::HandleEvent(HuxEventStruct* event) {
-  if (event == nullptr) return 0;
-  // The type is the first field of every event record.
-  int32_t type;
-  std::memcpy(&type, event, sizeof type);
-  return type;
-}
+int32_t HuxData::HandleEvent(HuxEventStruct& event) { return event.type; }
 
 int32_t HuxData::BeginUpdate() { return ++updateLevel; }
 

@@ -28,16 +28,23 @@ class HuxData : public HuxElement, public HuxNotification {
   HuxData();
   // Copies the numberID; the copy gets a fresh default name and no observers.
   HuxData(const HuxData& other);
-  // The persistent constructor (name, persistence) joins with the persistence layer.
+  // Reads from a persistence: numberID 0, stringID a copy of the name, and
+  // the stream named by it opened for reading in the level the concrete
+  // class has pushed. The concrete class then reads its record when the
+  // persistence's error is 0, pops the level and takes over the error.
+  HuxData(const char* name, HuxDataPersistence* persistence);
   ~HuxData() override;
 
   virtual HuxData* Duplicate() const = 0;
-  // Write (persistence) joins here with the persistence layer.
+  // Registers the class with the persistence and opens the stream named by
+  // the stringID for writing; answers the persistence's error. The concrete
+  // class wraps it in its level and writes its record when that is 0.
+  virtual int32_t Write(HuxDataPersistence* persistence);
   virtual HuxData* FindByNumberID(int16_t id);
   virtual HuxData* FindByStringID(const char* text);
   virtual void Clear() = 0;
   // Answers the event's type: "handled".
-  virtual int32_t HandleEvent(HuxEventStruct* event);
+  virtual int32_t HandleEvent(HuxEventStruct& event);
   virtual HuxDataReadFunction GetReadFunction() const = 0;
 
   int32_t BeginUpdate();

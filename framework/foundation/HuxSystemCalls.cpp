@@ -39,6 +39,17 @@ int RemoveFile(const char* name) {
   return local.ok && HuxRawRemoveFile(local.text) ? 0 : -1;
 }
 
+int LinkFile(const char* existing, const char* newName) {
+  LocalName from(existing);
+  LocalName to(newName);
+  return from.ok && to.ok && HuxRawLinkFile(from.text, to.text) ? 0 : -1;
+}
+
+int FlushFileToDisk(std::FILE* stream) {
+  if (stream == nullptr || std::fflush(stream) != 0) return -1;
+  return HuxRawSyncFile(stream) ? 0 : -1;
+}
+
 int CreateNewFile(const char* name) {
   LocalName local(name);
   return local.ok ? HuxRawCreateNewFile(local.text) : -1;

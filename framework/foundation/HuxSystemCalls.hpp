@@ -14,6 +14,12 @@ std::FILE* OpenStdioFile(const char* name, const char* mode);
 int ChangeCurrentDirectory(const char* path);
 int RenameFile(const char* oldName, const char* newName);  // replaces newName
 int RemoveFile(const char* name);
+// Gives the existing file a second name (a hard link); fails when newName
+// exists or the file system has no links.
+int LinkFile(const char* existing, const char* newName);
+// Flushes the stream and has the system put its bytes on the disk, so that a
+// file that replaces another is complete even after a crash.
+int FlushFileToDisk(std::FILE* stream);
 // Creates the file only when nothing of that name exists (a link counts as
 // existing): 0 created, 1 the name exists already, -1 any other failure.
 int CreateNewFile(const char* name);

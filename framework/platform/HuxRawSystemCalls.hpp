@@ -10,6 +10,8 @@ std::FILE* HuxRawOpenStream(const char* name, const char* mode);
 bool HuxRawChangeDirectory(const char* path);
 bool HuxRawRename(const char* oldName, const char* newName);
 bool HuxRawRemoveFile(const char* name);
+bool HuxRawLinkFile(const char* existing, const char* newName);
+bool HuxRawSyncFile(std::FILE* stream);  // the stream is flushed already
 int HuxRawCreateNewFile(const char* name);  // 0 created, 1 exists, -1 failed
 // False when the directory cannot be read or needs more than size bytes.
 bool HuxRawCurrentDirectory(char* buffer, size_t size);

@@ -1,4 +1,5 @@
 // Win32 system calls, through the ANSI entry points.
+#include <io.h>
 #include <windows.h>
 
 #include <cstring>
@@ -16,6 +17,15 @@ bool HuxRawRename(const char* oldName, const char* newName) {
 }
 
 bool HuxRawRemoveFile(const char* name) { return DeleteFileA(name) != 0; }
+
+bool HuxRawLinkFile(const char* existing, const char* newName) {
+  return CreateHardLinkA(newName, existing, nullptr) != 0;
+}
+
+bool HuxRawSyncFile(std::FILE* stream) {
+  auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  return handle != INVALID_HANDLE_VALUE && FlushFileBuffers(handle) != 0;
+}
 
 int HuxRawCreateNewFile(const char* name) {
   HANDLE file = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_NEW,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/HuxData.hpp"
+#include "foundation/HuxEvent.hpp"
 #include "foundation/HuxNotification.hpp"
 
 namespace {
@@ -410,12 +411,10 @@ TEST_F(Data, FindByIdentifiersAnswersItselfOrNull) {
 
 TEST_F(Data, HandleEventAnswersEventType) {
   TestData d;
-  struct {
-    int32_t type;
-    int32_t more[4];
-  } record = {517, {1, 2, 3, 4}};
-  EXPECT_EQ(d.HandleEvent(reinterpret_cast<HuxEventStruct*>(&record)), 517);
-  EXPECT_EQ(d.HandleEvent(nullptr), 0);
+  for (int32_t type : {517, -34, 0}) {
+    HuxEventStruct event(type, 7u);
+    EXPECT_EQ(d.HandleEvent(event), type);
+  }
 }
 
 TEST_F(Data, SetErrorAndDeletingObservedObject) {

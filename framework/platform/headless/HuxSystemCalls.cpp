@@ -21,6 +21,12 @@ bool HuxRawRename(const char* oldName, const char* newName) {
 
 bool HuxRawRemoveFile(const char* name) { return unlink(name) == 0; }
 
+bool HuxRawLinkFile(const char* existing, const char* newName) {
+  return link(existing, newName) == 0;
+}
+
+bool HuxRawSyncFile(std::FILE* stream) { return fsync(fileno(stream)) == 0; }
+
 int HuxRawCreateNewFile(const char* name) {
   // O_EXCL fails on any existing name, a dangling link included.
   int fd = open(name, O_WRONLY | O_CREAT | O_EXCL, 0666);

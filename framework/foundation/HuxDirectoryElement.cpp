@@ -1,0 +1,79 @@
+#include "foundation/HuxDirectoryElement.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/HuxStrings.hpp"
+
+HuxDirectoryElement::HuxDirectoryElement(const char* entryName, uint16_t entryFlags,
+                                         const char* tag, int16_t number)
+    : name(DuplicateString(entryName != nullptr ? entryName : "")), flags(entryFlags) {
+  SetStringID(tag);
+  SetNumberID(number);
+}
+
+HuxDirectoryElement::~HuxDirectoryElement() {
+  index.clear();
+  children.DeleteAll();
+  std::free(name);
+}
+
+bool HuxDirectoryElement::TagsMatch(const char* tag, int16_t number) const {
+  if (tag != nullptr && (stringID == nullptr || std::strcmp(tag, stringID) != 0)) return false;
+  return number == 0 || number == numberID;
+}
+
+void HuxDirectoryElement::AddChild(HuxDirectoryElement* child) {
+  child->parent = this;
+  children.Add(child, nullptr);
+  // A multimap puts an equal key after the ones it holds: the list's order.
+  index.emplace(std::string_view(child->name), child);
+}
+
+void HuxDirectoryElement::RemoveChild(HuxDirectoryElement* child) {
+  auto range = index.equal_range(std::string_view(child->name));
+  for (auto it = range.first; it != range.second; ++it) {
+    if (it->second == child) {
+      index.erase(it);
+      break;
+    }
+  }
+  children.Remove(child);
+  child->parent = nullptr;
+}
+
+HuxDirectoryElement* HuxDirectoryElement::FindChild(const char* childName, const char* tag,
+                                                    int16_t number) const {
+  if (childName == nullptr) return nullptr;
+  auto range = index.equal_range(std::string_view(childName));
+  for (auto it = range.first; it != range.second; ++it)
+    if (it->second->TagsMatch(tag, number)) return it->second;
+  return nullptr;
+}
+
+void HuxDirectoryElement::SetName(const char* newName) {
+  char* copy = DuplicateString(newName != nullptr ? newName : "");
+  std::free(name);
+  name = copy;
+}
+
+bool HuxDirectoryElement::IsWithin(const HuxDirectoryElement* ancestor) const {
+  for (const HuxDirectoryElement* e = this; e != nullptr; e = e->parent)
+    if (e == ancestor) return true;
+  return false;
+}
+
+int HuxDirectoryElement::Depth() const {
+  int depth = 0;
+  for (const HuxDirectoryElement* e = parent; e != nullptr; e = e->parent) ++depth;
+  return depth;
+}
+
+int HuxDirectoryElement::Height() const {
+  int height = 0;
+  for (HuxElement* e = children.first; e != nullptr; e = e->next) {
+    int below = static_cast<HuxDirectoryElement*>(e)->Height() + 1;
+    if (below > height) height = below;
+  }
+  return height;
+}

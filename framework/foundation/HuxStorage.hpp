@@ -1,0 +1,149 @@
+// The storage data file (.vrn): a tree of named entries in one file, each a
+// directory or a stream of bytes, reached by paths of names separated by "~".
+//
+// A writable storage never changes its data file until Save: every stream
+// that is closed after writing is appended to a temporary file beside the
+// data file. Save writes a complete new file under a fresh name, and only
+// then puts it in the data file's place with one atomic rename; the old file
+// (and every backup) stays as it was when any step fails.
+//
+// A file read from disk is never trusted: every offset, length, count and
+// nesting level is checked before it is used, and a damaged file is refused
+// (error 18 when it is not a storage data file of version 5 or later, 16 when
+// its tree is damaged or cut short), leaving an empty root.
+//
+// Names are matched exactly, byte for byte; "*" and "?" are wildcards only in
+// the last name of a FindFirstEntry/FindNextEntry pattern.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "foundation/HuxDirectoryElement.hpp"
+#include "foundation/HuxDiskFileSystem.hpp"
+#include "foundation/HuxFileSystem.hpp"
+
+class HuxDiskFile;
+class HuxFile;
+class HuxStorageFile;
+
+// Open flags.
+constexpr int16_t HUX_STORAGE_READ = 0x01;            // an existing file; no temporary file
+constexpr int16_t HUX_STORAGE_WRITABLE = 0x02;        // also a temporary file; can be saved
+constexpr int16_t HUX_STORAGE_CREATE = 0x04;          // an empty tree, no file read; implies 2
+constexpr int16_t HUX_STORAGE_OPEN_OR_CREATE = 0x08;  // empty when the file does not exist; implies 2
+
+constexpr int32_t HUX_STORAGE_HEADER_SIZE = 72;  // signature, versions, magic, tree offset
+constexpr uint16_t HUX_STORAGE_MAGIC = 1455;
+constexpr int16_t HUX_STORAGE_VERSION = 0x0500;  // major 5, minor 0
+constexpr size_t HUX_STORAGE_NAME_SIZE = 256;    // file names and paths, with their zero
+// Names below the root on the way to the deepest entry. Deeper trees are
+// neither read nor made, so that every saved tree can be read again.
+constexpr int HUX_STORAGE_MAXIMUM_DEPTH = 64;
+constexpr int HUX_STORAGE_MAXIMUM_BACKUPS = 9;
+
+class HuxStorage : public HuxFileSystem {
+ public:
+  int16_t openFlags = 0;
+  int16_t version = HUX_STORAGE_VERSION;  // major * 256 + minor
+  HuxDiskFile* dataFile = nullptr;        // null for a new storage or after a failed open
+  HuxDiskFile* tempFile = nullptr;        // null unless writable
+  HuxDiskFileSystem diskFileSystem;       // every real file goes through it
+  char* fileName = nullptr;               // HUX_STORAGE_NAME_SIZE bytes; null when untitled
+  char* tempName = nullptr;               // HUX_STORAGE_NAME_SIZE bytes
+  HuxDirectoryElement* current = nullptr;
+  HuxDirectoryElement* root = nullptr;
+
+  // Opens (or with flag 4 creates) the storage of the name, ".vrn" appended
+  // when the name holds no ".". Usable when error is 0; after a failed open
+  // it holds an empty root and no temporary file. Flag 8 starts empty only
+  // when no file of the name exists; an existing file that cannot be opened
+  // or read is reported and left alone.
+  HuxStorage(const char* name, int16_t flags);
+  // An untitled writable storage, its temporary file in the current directory.
+  HuxStorage();
+  ~HuxStorage() override;  // unsaved changes are lost; the temporary file is removed
+
+  // Writes everything to the data file, keeping backupCount (0 to 9) numbered
+  // backups ".bk1" (the newest) to ".bk9". Answers 10 when not writable, 0
+  // when this save succeeded, -1 when it failed (error tells why; the data
+  // file is then as it was, and no backup is lost).
+  int32_t Save(int backupCount);
+  // Saves under the name (".vrn" appended when it holds no "."); the storage
+  // keeps its old name when the save fails.
+  int32_t SaveAs(const char* name, int backupCount);
+
+  int32_t ChangeDirectory(const char* path, const char* stringID, int16_t numberID) override;
+  // FindNextEntry answers -1 with error 16 when the record's entry was
+  // removed since, or is not a child of the pattern's directory.
+  int32_t FindFirstEntry(HuxFindStruct* record, const char* pattern, const char* stringID,
+                         int16_t numberID) override;
+  int32_t FindNextEntry(HuxFindStruct* record, const char* pattern, const char* stringID,
+                        int16_t numberID) override;
+  int32_t EndFind(HuxFindStruct* record) override;
+  // "~" at the root, else "~name~name..."; -1 (buffer emptied) when it does
+  // not fit.
+  int32_t GetCurrentDirectoryPath(char* buffer, size_t size) override;
+  int32_t MakeDirectory(const char* path, const char* stringID, int16_t numberID) override;
+  int32_t RemoveDirectory(const char* path, bool withContents) override;
+  // Writes a modified stream back and deletes it. -1 when nothing could be
+  // written: error 10 read-only, 2 its entry is gone, 14 no temporary file,
+  // 15 or 17 the temporary file failed (the entry keeps its old data then).
+  int32_t CloseObject(HuxFile* file) override;
+  HuxFile* OpenObject(const char* name, uint16_t mode, const char* stringID,
+                      int16_t numberID) override;
+  int32_t RemoveObject(const char* name) override;
+  int32_t RenameObject(const char* oldName, const char* newName, const char* stringID,
+                       int16_t numberID) override;
+
+  // The entry at the path, or null. A path longer than 255 characters never
+  // resolves.
+  HuxDirectoryElement* ResolvePath(const char* path);
+  // The entry that holds the path's last name, which is copied into lastName
+  // (HUX_STORAGE_NAME_SIZE bytes); null when it does not resolve.
+  HuxDirectoryElement* ResolveParent(const char* path, char* lastName);
+
+ private:
+  friend class HuxStorageFile;
+
+  // What the storage knows of its open streams and live entries, so that a
+  // removed entry never leaves a stream or a find record pointing at it.
+  std::vector<HuxStorageFile*> openStreams;
+  std::unordered_set<const HuxDirectoryElement*> liveEntries;
+  int32_t dataFileLength = 0;  // as checked when the file was opened or saved
+  int32_t tempFileLength = 0;  // bytes appended to the temporary file
+
+  void AttachStream(HuxStorageFile* stream);
+  void DetachStream(HuxStorageFile* stream);
+  void DetachStreamsWithin(const HuxDirectoryElement* entry);
+
+  HuxDirectoryElement* NewEntry(const char* name, uint16_t flags, const char* stringID,
+                                int16_t numberID);
+  void ForgetEntries(const HuxDirectoryElement* entry);
+  // Unlinks the entry, cuts off the streams on its subtree and deletes it.
+  void DeleteEntry(HuxDirectoryElement* entry);
+  void ResetTree();  // an empty root, which becomes current
+
+  // HuxStorageTree.cpp: the file's structure.
+  int32_t ReadFile();  // header and tree of dataFile; 0 or the error code
+  int32_t ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement** entry, int depth,
+                    int32_t& entriesLeft);
+  int32_t WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement*>& order,
+                    std::vector<int32_t>& offsets, int32_t& fileLength);
+  void WriteEntry(HuxFile* file, HuxDirectoryElement* entry, const std::vector<int32_t>& offsets,
+                  size_t& index);
+
+  // HuxStorage.cpp: opening and saving.
+  void Open(const char* name, int16_t flags);
+  bool MakeTempFile(const char* directory);
+  void CloseTempFile();
+  int32_t SaveFile(int backupCount);
+  int32_t KeepOldFile(const char* directory, int backupCount, char* keptName);
+  int32_t RotateBackups(int backupCount, const char* keptName);
+  bool ReopenDataFile(const char* path);
+  void PointEntriesAt(HuxDirectoryElement* entry, HuxFile* from, HuxFile* to);
+  // Whether the bytes lie inside what was checked or written of the file.
+  bool KnownSpan(const HuxFile* file, int32_t offset, int32_t length) const;
+};

@@ -1,0 +1,172 @@
+// The storage data file's structure: the header, the entries' data and the
+// directory tree, read with every number checked and written byte for byte.
+#include <cstdlib>
+#include <cstring>
+
+#include "foundation/HuxDiskFile.hpp"
+#include "foundation/HuxStorage.hpp"
+
+namespace {
+constexpr int32_t signatureSize = 64;
+constexpr int32_t treeOffsetPosition = 68;
+constexpr char signature[] = "Vorn Data File Version 5.0\x1A";
+constexpr uint8_t majorVersion = 5;
+constexpr uint8_t minorVersion = 0;
+// The smallest entry record: a one-character name, an empty stringID, the
+// numberID, offset, length and flags, and the empty text that ends its
+// children. A tree cannot hold more entries than its bytes allow for.
+constexpr int32_t smallestRecord = 3 + 2 + 2 + 4 + 4 + 2 + 2;
+constexpr int32_t copyBlock = 64 * 1024;
+
+void CollectPreOrder(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order) {
+  order.push_back(entry);
+  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next)
+    CollectPreOrder(static_cast<HuxDirectoryElement*>(e), order);
+}
+}  // namespace
+
+int32_t HuxStorage::ReadFile() {
+  int32_t fileLength = dataFile->GetLength();
+  uint8_t header[treeOffsetPosition];
+  if (fileLength < treeOffsetPosition) return HUX_FILE_ERROR_VERSION;
+  if (dataFile->Seek(0, 0) != 0 ||
+      dataFile->ReadData(header, treeOffsetPosition) != treeOffsetPosition)
+    return HUX_FILE_ERROR_READ;
+  uint8_t major = header[64];
+  uint16_t magic = static_cast<uint16_t>(header[66] | (header[67] << 8));
+  if (magic != HUX_STORAGE_MAGIC || major < majorVersion) return HUX_FILE_ERROR_VERSION;
+  version = static_cast<int16_t>((major << 8) | header[65]);
+
+  int32_t treeOffset = 0;
+  if (dataFile->Read(treeOffset) != 4) return HUX_FILE_ERROR_READ;
+  if (treeOffset < HUX_STORAGE_HEADER_SIZE || treeOffset > fileLength - smallestRecord ||
+      dataFile->Seek(treeOffset, 0) != 0)
+    return HUX_FILE_ERROR_READ;
+  dataFileLength = fileLength;
+
+  int32_t entriesLeft = (fileLength - treeOffset) / smallestRecord;
+  HuxDirectoryElement* top = nullptr;
+  int32_t failure = ReadEntry(nullptr, &top, 0, entriesLeft);
+  if (failure == 0 && top == nullptr) failure = HUX_FILE_ERROR_READ;  // a root without a name
+  if (failure != 0) {
+    if (top != nullptr) {
+      ForgetEntries(top);
+      delete top;
+    }
+    return failure;
+  }
+  ForgetEntries(root);
+  delete root;
+  root = current = top;
+  return 0;
+}
+
+// Reads one record and, below it, its children. The entry is attached to the
+// parent at once (or handed out through entry for the root), so that nothing
+// leaks when a later record fails. entry is null for the text that ends a
+// list of children.
+int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement** entry,
+                              int depth, int32_t& entriesLeft) {
+  *entry = nullptr;
+  char* name = nullptr;
+  if (dataFile->Read(&name) <= 0 || dataFile->error != 0) {
+    std::free(name);
+    return HUX_FILE_ERROR_READ;
+  }
+  if (name[0] == 0) {
+    std::free(name);
+    return 0;
+  }
+  char* tag = nullptr;
+  uint16_t number = 0;
+  int32_t offset = 0;
+  int32_t length = 0;
+  uint16_t flags = 0;
+  bool read = dataFile->Read(&tag) > 0 && dataFile->Read(number) == 2 &&
+              dataFile->Read(offset) == 4 && dataFile->Read(length) == 4 &&
+              dataFile->Read(flags) == 2 && dataFile->error == 0;
+  bool sound = read && depth <= HUX_STORAGE_MAXIMUM_DEPTH && --entriesLeft >= 0 && length >= 0 &&
+               (length == 0 || (offset >= HUX_STORAGE_HEADER_SIZE &&
+                                offset <= dataFileLength - length));
+  if (!sound) {
+    std::free(name);
+    std::free(tag);
+    return HUX_FILE_ERROR_READ;
+  }
+  HuxDirectoryElement* made = NewEntry(name, flags, tag[0] != 0 ? tag : nullptr,
+                                       static_cast<int16_t>(number));
+  std::free(name);
+  std::free(tag);
+  made->file = dataFile;
+  made->offset = offset;
+  made->length = length;
+  if (parent != nullptr) parent->AddChild(made);
+  *entry = made;
+
+  for (;;) {
+    HuxDirectoryElement* child = nullptr;
+    int32_t failure = ReadEntry(made, &child, depth + 1, entriesLeft);
+    if (failure != 0) return failure;
+    if (child == nullptr) return 0;
+  }
+}
+
+// Writes the whole file: header, the entries' data in pre-order (order
+// receives the entries, offsets their places in the new file), the tree, and
+// the tree's offset into the header. 0 or the error code; length receives
+// the file's length.
+int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement*>& order,
+                              std::vector<int32_t>& offsets, int32_t& fileLength) {
+  char head[signatureSize] = {};
+  std::memcpy(head, signature, sizeof signature - 1);
+  file->WriteData(head, signatureSize);
+  file->Write(majorVersion);
+  file->Write(minorVersion);
+  file->Write(HUX_STORAGE_MAGIC);
+  file->Write(treeOffsetPosition);  // the place of the tree offset, until it is known
+  if (file->error != 0) return HUX_FILE_ERROR_WRITE;
+
+  CollectPreOrder(root, order);
+  offsets.assign(order.size(), -1);
+  std::vector<uint8_t> block;
+  int32_t position = HUX_STORAGE_HEADER_SIZE;
+  for (size_t i = 0; i < order.size(); ++i) {
+    HuxDirectoryElement* entry = order[i];
+    offsets[i] = entry->offset;
+    if (entry->length <= 0) continue;
+    if (!KnownSpan(entry->file, entry->offset, entry->length) ||
+        entry->file->Seek(entry->offset, 0) != 0)
+      return HUX_FILE_ERROR_READ;
+    if (entry->length > INT32_MAX - position) return HUX_FILE_ERROR_WRITE;
+    if (block.empty()) block.resize(copyBlock);
+    for (int32_t done = 0; done < entry->length;) {
+      int32_t part = entry->length - done < copyBlock ? entry->length - done : copyBlock;
+      if (entry->file->ReadData(block.data(), part) != part) return HUX_FILE_ERROR_READ;
+      if (file->WriteData(block.data(), part) != part) return HUX_FILE_ERROR_WRITE;
+      done += part;
+    }
+    offsets[i] = position;
+    position += entry->length;
+  }
+
+  size_t index = 0;
+  WriteEntry(file, root, offsets, index);
+  fileLength = file->Tell();
+  file->Seek(treeOffsetPosition, 0);
+  file->Write(position);
+  if (file->error != 0 || fileLength < position) return HUX_FILE_ERROR_WRITE;
+  return 0;
+}
+
+void HuxStorage::WriteEntry(HuxFile* file, HuxDirectoryElement* entry,
+                            const std::vector<int32_t>& offsets, size_t& index) {
+  file->Write(entry->name);
+  file->Write(entry->stringID);
+  file->Write(static_cast<uint16_t>(entry->numberID));
+  file->Write(offsets[index++]);
+  file->Write(entry->length);
+  file->Write(entry->flags);
+  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next)
+    WriteEntry(file, static_cast<HuxDirectoryElement*>(e), offsets, index);
+  file->Write(static_cast<const char*>(nullptr));  // the empty text ends the children
+}
