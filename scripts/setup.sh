@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ g++-multilib
+  clang libclang-rt-14-dev
   g++-mingw-w64-i686-posix
   googletest
   wine wine32:i386 wine64 fonts-wine

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both builds and runs all their tests:
-# native tests directly, Windows tests under Wine inside a private Xvfb.
+# native tests directly, the fuzz targets for a fixed count of inputs,
+# Windows tests under Wine inside a private Xvfb.
 # Exits non-zero when anything fails.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,9 @@ bash "$root/scripts/build.sh" "$build" || exit 1
 status=0
 echo "== native tests"
 (cd "$build/native" && ctest --output-on-failure -j "$jobs") || status=1
+
+echo "== fuzz targets (short fixed runs)"
+(cd "$build/fuzz" && ctest --output-on-failure -j "$jobs") || status=1
 
 echo "== windows tests (Wine)"
 # shellcheck source=xvfb.sh

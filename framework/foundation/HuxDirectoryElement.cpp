@@ -31,6 +31,7 @@ void HuxDirectoryElement::AddChild(HuxDirectoryElement* child) {
 }
 
 void HuxDirectoryElement::RemoveChild(HuxDirectoryElement* child) {
+  if (child == nullptr || child->parent != this) return;
   auto range = index.equal_range(std::string_view(child->name));
   for (auto it = range.first; it != range.second; ++it) {
     if (it->second == child) {
@@ -38,7 +39,19 @@ void HuxDirectoryElement::RemoveChild(HuxDirectoryElement* child) {
       break;
     }
   }
-  children.Remove(child);
+  // Unlinked here rather than by HuxList::Remove, which walks to the front of
+  // the list to check that the element is in it: among thousands of
+  // children that would make every removal slow. The parent link says it.
+  if (child->previous != nullptr)
+    child->previous->next = child->next;
+  else
+    children.first = child->next;
+  if (child->next != nullptr)
+    child->next->previous = child->previous;
+  else
+    children.last = child->previous;
+  if (children.current == child) children.current = nullptr;
+  child->previous = child->next = nullptr;
   child->parent = nullptr;
 }
 

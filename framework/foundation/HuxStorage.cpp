@@ -100,11 +100,13 @@ void HuxStorage::Open(const char* name, int16_t flags) {
       std::free(fileName);
       fileName = nullptr;
       error = HUX_FILE_ERROR_OPEN;
+      openFailed = true;
       return;
     }
     SetStringID(file);
   } else if ((openFlags & HUX_STORAGE_CREATE) == 0) {
     error = HUX_FILE_ERROR_OPEN;
+    openFailed = true;
     return;
   }
 
@@ -132,6 +134,7 @@ void HuxStorage::Open(const char* name, int16_t flags) {
       dataFileLength = 0;
       ResetTree();
       error = failure;
+      openFailed = true;
       return;
     }
   }
@@ -160,6 +163,7 @@ void HuxStorage::CloseTempFile() {
 
 int32_t HuxStorage::Save(int backupCount) {
   if ((openFlags & HUX_STORAGE_WRITABLE) == 0) return HUX_FILE_ERROR_NOT_WRITABLE;
+  if (openFailed) return -1;  // error still tells why the open failed
   if (fileName == nullptr) {
     error = HUX_FILE_ERROR_OPEN;
     return -1;
@@ -261,7 +265,7 @@ int32_t HuxStorage::SaveFile(int backupCount) {
   if (tempFile != nullptr) diskFileSystem.CloseObject(tempFile);
   tempFile = nullptr;
   tempFileLength = 0;
-  if (tempName[0] != 0) {
+  if (tempName != nullptr && tempName[0] != 0) {
     tempFile = static_cast<HuxDiskFile*>(diskFileSystem.OpenObject(tempName, newFileMode, nullptr, 0));
     if (tempFile->error != 0) CloseTempFile();
   } else {

@@ -23,10 +23,10 @@
 
 #include "foundation/HuxDirectoryElement.hpp"
 #include "foundation/HuxDiskFileSystem.hpp"
+#include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
 
 class HuxDiskFile;
-class HuxFile;
 class HuxStorageFile;
 
 // Open flags.
@@ -69,7 +69,8 @@ class HuxStorage : public HuxFileSystem {
   // Writes everything to the data file, keeping backupCount (0 to 9) numbered
   // backups ".bk1" (the newest) to ".bk9". Answers 10 when not writable, 0
   // when this save succeeded, -1 when it failed (error tells why; the data
-  // file is then as it was, and no backup is lost).
+  // file is then as it was, and no backup is lost) or when the storage's
+  // own open failed.
   int32_t Save(int backupCount);
   // Saves under the name (".vrn" appended when it holds no "."); the storage
   // keeps its old name when the save fails.
@@ -102,8 +103,9 @@ class HuxStorage : public HuxFileSystem {
   // resolves.
   HuxDirectoryElement* ResolvePath(const char* path);
   // The entry that holds the path's last name, which is copied into lastName
-  // (HUX_STORAGE_NAME_SIZE bytes); null when it does not resolve.
-  HuxDirectoryElement* ResolveParent(const char* path, char* lastName);
+  // (a buffer of size bytes); null when it does not resolve or the name does
+  // not fit.
+  HuxDirectoryElement* ResolveParent(const char* path, char* lastName, size_t size);
 
  private:
   friend class HuxStorageFile;
@@ -112,6 +114,9 @@ class HuxStorage : public HuxFileSystem {
   // removed entry never leaves a stream or a find record pointing at it.
   std::vector<HuxStorageFile*> openStreams;
   std::unordered_set<const HuxDirectoryElement*> liveEntries;
+  // A storage whose file could not be opened or read never saves: that would
+  // put an empty tree in the place of a file it could not read.
+  bool openFailed = false;
   int32_t dataFileLength = 0;  // as checked when the file was opened or saved
   int32_t tempFileLength = 0;  // bytes appended to the temporary file
 

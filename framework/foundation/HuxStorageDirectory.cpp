@@ -75,16 +75,14 @@ HuxDirectoryElement* HuxStorage::ResolvePath(const char* path) {
   return Walk(root, current, text);
 }
 
-HuxDirectoryElement* HuxStorage::ResolveParent(const char* path, char* lastName) {
+HuxDirectoryElement* HuxStorage::ResolveParent(const char* path, char* lastName, size_t size) {
   char text[HUX_STORAGE_NAME_SIZE];
+  if (lastName == nullptr || size == 0) return nullptr;
   lastName[0] = 0;
   if (!CopyPath(path, text)) return nullptr;
   char* tilde = std::strrchr(text, '~');
-  if (tilde == nullptr) {
-    std::strcpy(lastName, text);
-    return current;
-  }
-  std::strcpy(lastName, tilde + 1);
+  if (!CopyStringChecked(lastName, size, tilde != nullptr ? tilde + 1 : text)) return nullptr;
+  if (tilde == nullptr) return current;
   if (tilde == text) return root;
   *tilde = 0;
   return Walk(root, current, text);
@@ -107,7 +105,7 @@ int32_t HuxStorage::ChangeDirectory(const char* path, const char* stringID, int1
 int32_t HuxStorage::FindFirstEntry(HuxFindStruct* record, const char* pattern,
                                    const char* stringID, int16_t numberID) {
   char last[HUX_STORAGE_NAME_SIZE];
-  HuxDirectoryElement* parent = ResolveParent(pattern, last);
+  HuxDirectoryElement* parent = ResolveParent(pattern, last, sizeof last);
   if (record != nullptr) *record = HuxFindStruct();
   if (record == nullptr || parent == nullptr) {
     error = HUX_FILE_ERROR_READ;
@@ -119,7 +117,7 @@ int32_t HuxStorage::FindFirstEntry(HuxFindStruct* record, const char* pattern,
 int32_t HuxStorage::FindNextEntry(HuxFindStruct* record, const char* pattern,
                                   const char* stringID, int16_t numberID) {
   char last[HUX_STORAGE_NAME_SIZE];
-  HuxDirectoryElement* parent = ResolveParent(pattern, last);
+  HuxDirectoryElement* parent = ResolveParent(pattern, last, sizeof last);
   // The record's entry is looked up before it is touched: it may be gone.
   auto* entry = record != nullptr ? static_cast<HuxDirectoryElement*>(record->search) : nullptr;
   if (parent == nullptr || entry == nullptr || liveEntries.count(entry) == 0 ||
@@ -143,7 +141,7 @@ int32_t HuxStorage::GetCurrentDirectoryPath(char* buffer, size_t size) {
 
 int32_t HuxStorage::MakeDirectory(const char* path, const char* stringID, int16_t numberID) {
   char last[HUX_STORAGE_NAME_SIZE];
-  HuxDirectoryElement* parent = ResolveParent(path, last);
+  HuxDirectoryElement* parent = ResolveParent(path, last, sizeof last);
   if (parent == nullptr || !IsNewName(last) || parent->FindChild(last) != nullptr ||
       parent->Depth() >= HUX_STORAGE_MAXIMUM_DEPTH)
     return -1;
@@ -164,7 +162,7 @@ int32_t HuxStorage::RemoveDirectory(const char* path, bool withContents) {
 HuxFile* HuxStorage::OpenObject(const char* name, uint16_t mode, const char* stringID,
                                 int16_t numberID) {
   char last[HUX_STORAGE_NAME_SIZE];
-  HuxDirectoryElement* parent = ResolveParent(name, last);
+  HuxDirectoryElement* parent = ResolveParent(name, last, sizeof last);
   bool creating = (mode & (HUX_FILE_CREATE | HUX_FILE_APPEND)) != 0;
   if (parent == nullptr || (creating && !IsNewName(last))) return nullptr;
   HuxDirectoryElement* entry = parent->FindChild(last, stringID, numberID);
@@ -231,7 +229,7 @@ int32_t HuxStorage::CloseObject(HuxFile* file) {
 
 int32_t HuxStorage::RemoveObject(const char* name) {
   char last[HUX_STORAGE_NAME_SIZE];
-  HuxDirectoryElement* parent = ResolveParent(name, last);
+  HuxDirectoryElement* parent = ResolveParent(name, last, sizeof last);
   HuxDirectoryElement* entry = parent != nullptr ? parent->FindChild(last) : nullptr;
   if (entry == nullptr || entry->IsDirectory()) return HUX_FILE_ERROR_NOT_FOUND;
   DeleteEntry(entry);
@@ -242,8 +240,8 @@ int32_t HuxStorage::RenameObject(const char* oldName, const char* newName, const
                                  int16_t numberID) {
   char oldLast[HUX_STORAGE_NAME_SIZE];
   char newLast[HUX_STORAGE_NAME_SIZE];
-  HuxDirectoryElement* oldParent = ResolveParent(oldName, oldLast);
-  HuxDirectoryElement* newParent = ResolveParent(newName, newLast);
+  HuxDirectoryElement* oldParent = ResolveParent(oldName, oldLast, sizeof oldLast);
+  HuxDirectoryElement* newParent = ResolveParent(newName, newLast, sizeof newLast);
   HuxDirectoryElement* entry = oldParent != nullptr ? oldParent->FindChild(oldLast) : nullptr;
   if (entry == nullptr || newParent == nullptr) return HUX_FILE_ERROR_NOT_FOUND;
   HuxDirectoryElement* existing = newParent->FindChild(newLast);

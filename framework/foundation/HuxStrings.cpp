@@ -111,8 +111,9 @@ int MatchWildcard(const char* text, const char* pattern) {
     if (*p == '*') {
       while (*p == '*') ++p;
       if (*p == 0) return 0;
+      // A "?" after the star stands for any character, so it is tried everywhere.
       for (const Byte* s = t; *s != 0; ++s)
-        if (*s == *p && MatchWildcard(reinterpret_cast<const char*>(s),
+        if ((*s == *p || *p == '?') && MatchWildcard(reinterpret_cast<const char*>(s),
                                       reinterpret_cast<const char*>(p)) == 0)
           return 0;
       ++t;  // the star stands for this one character

@@ -129,6 +129,11 @@ TEST_P(DamagedFile, IsRefusedAndLeftAlone) {
       EXPECT_EQ(ReadStream(storage, "~d~s"), std::nullopt);
       HuxFindStruct record;
       EXPECT_EQ(storage.FindFirstEntry(&record, "*", nullptr, 0), -1);
+      // Saving would put an empty tree where the unreadable file is.
+      if (flags != HUX_STORAGE_READ) {
+        EXPECT_EQ(storage.Save(0), -1);
+        EXPECT_EQ(storage.error, c.error);
+      }
     }
     EXPECT_EQ(ReadFile(name), bytes);
   }

@@ -218,6 +218,7 @@ TEST_F(StorageFile, FailedSaveLeavesEverythingAndTheNextSaveSucceeds) {
       {temp.Path("missing/doc.vrn"), 2},
       {temp.Path("dir.vrn"), 0},
       {temp.Path("dir.vrn"), 2},
+      {temp.Path("doc.bk1"), 1},  // its own backup 1 would be the document itself
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " backups " + std::to_string(c.backups));
@@ -323,7 +324,9 @@ TEST_F(StorageFile, OpenOrCreateStartsEmptyOnlyWhenNothingIsThere) {
       EXPECT_EQ(storage.error, c.error);
       EXPECT_EQ(storage.tempFile, nullptr);
       EXPECT_EQ(storage.root->children.first, nullptr);
+      EXPECT_EQ(storage.Save(1), -1);
     }
+    EXPECT_FALSE(Exists(Doc(std::string(c.name).substr(0, std::string(c.name).size() - 4) + ".bk1")));
     if (fs::is_directory(Doc(c.name)))
       EXPECT_EQ(ReadFile(Doc("folder.vrn/inside")), "x");
     else

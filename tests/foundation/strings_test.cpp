@@ -136,6 +136,7 @@ TEST(Strings, MatchWildcardTable) {
       {"abc", "abc*", true},  {"abcbc", "*bc", true}, {"abcbd", "a*bc", false},
       {"vdesign.vrn", "*.vrn", true},  {"VTMP12.$$$", "VTMP*.$$$", true},
       {"a.b.c", "*.c", true}, {"ab", "a?c", false},
+      {"abc", "*?c", true},   {"abc", "*??", true},   {"ab", "*???", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(MatchWildcard(c.text, c.pattern) == 0, c.matches) << c.text << " ~ " << c.pattern;
