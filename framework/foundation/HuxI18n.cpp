@@ -39,10 +39,8 @@ bool RegisterI18nHandlers(HuxI18nReleaseFunction release, HuxI18nInitFunction in
   int32_t n = CountRows();
   // Room for 5 rows at first; a list of n rows grows to n + 6 when n + 1 is
   // a multiple of 5.
-  int32_t wanted = i18nHandlerList == nullptr ? kGrowth
-                   : (n + 1) % kGrowth == 0 || handlerCapacity < n + 2 ? n + 6
-                                                                       : handlerCapacity;
-  if (wanted != handlerCapacity || i18nHandlerList == nullptr) {
+  if (i18nHandlerList == nullptr || (n + 1) % kGrowth == 0 || handlerCapacity < n + 2) {
+    int32_t wanted = i18nHandlerList == nullptr ? kGrowth : n + 6;
     auto* grown = static_cast<HuxI18nHandlerStruct*>(
         std::malloc(static_cast<size_t>(wanted) * sizeof(HuxI18nHandlerStruct)));
     if (grown == nullptr) return false;
