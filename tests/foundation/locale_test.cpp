@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/HuxIsoLookup.hpp"
+#include "foundation/HuxLocaleCheck.hpp"
 #include "foundation/HuxLocaleStruct.hpp"
 #include "foundation/HuxRegionalSettings.hpp"
 #include "locale_test_support.hpp"
@@ -337,4 +338,52 @@ TEST(RegionalSettings, LimitedCopiesAreCutAndTerminated) {
   EXPECT_STREQ(field, "abc");
   EXPECT_FALSE(CopyLimitedText("x", field, 0));
   EXPECT_STREQ(field, "abc");
+}
+
+TEST(LocaleCheck, DateTimeFormatsMayNotExpandWhatTheBuiltInTextDoesNot) {
+  struct Case {
+    const char* candidate;
+    const char* reference;
+    bool safe;
+  } cases[] = {
+      {"%d.%m.%Y", "%m/%d/%Y", true},
+      {"%x", "%m/%d/%Y", false},
+      {"%c", "", false},
+      {"%r", "", false},
+      {"%X", "", false},
+      {"%D", "%D%T", true},
+      {"%T%D", "%D%T", true},
+      {"%D%T%x", "%D%T", false},
+      {"%EY", "%EC %Ey", false},
+      {"%EC %Ey %EX", "%EC %Ey", true},  // "%E" and another letter writes nothing
+      {"%%x %%c", "", true},             // "%%" is a plain "%"
+      {"%n", "%n", false},
+      {"%d%", "", true},                 // a lone "%" at the end ends the walk
+      {"%E", "", true},
+      {nullptr, "%d", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsSafeDateTimeFormat(c.candidate, c.reference), c.safe) << (c.candidate != nullptr ? c.candidate : "<null>");
+}
+
+TEST(LocaleCheck, GroupingsAndDigitsTheFormattersCanWalk) {
+  const int8_t ended[10] = {3, 0};
+  const int8_t endsLast[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+  const int8_t empty[10] = {};
+  int8_t unended[10];
+  std::memset(unended, 3, sizeof unended);
+  const int8_t negative[10] = {3, -1, 0};
+  EXPECT_TRUE(IsValidGrouping(ended, 10));
+  EXPECT_TRUE(IsValidGrouping(endsLast, 10));
+  EXPECT_TRUE(IsValidGrouping(empty, 10));
+  EXPECT_FALSE(IsValidGrouping(unended, 10));
+  EXPECT_FALSE(IsValidGrouping(negative, 10));
+  EXPECT_FALSE(IsValidGrouping(nullptr, 10));
+
+  EXPECT_TRUE(IsValidDigits("0123456789"));
+  EXPECT_TRUE(IsValidDigits("0123456789ABCDEFGHI"));   // nine units
+  EXPECT_FALSE(IsValidDigits("0123456789ABCDEFGHIJ"));
+  EXPECT_FALSE(IsValidDigits("012345678"));
+  EXPECT_FALSE(IsValidDigits(""));
+  EXPECT_FALSE(IsValidDigits(nullptr));
 }

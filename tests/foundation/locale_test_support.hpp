@@ -85,8 +85,8 @@ inline std::vector<std::string> Differences(const HuxLocaleStruct& a, const HuxL
   number("calendarCutover", a.calendarCutover, b.calendarCutover);
   number("calendarGap", a.calendarGap, b.calendarGap);
   number("eraCount", a.eraCount, b.eraCount);
-  bool sameEras = true;
-  for (int32_t i = 0; a.eraCount == b.eraCount && sameEras && i < a.eraCount; ++i)
+  bool sameEras = a.eraCount == b.eraCount;
+  for (int32_t i = 0; sameEras && i < a.eraCount; ++i)
     sameEras = a.eras != nullptr && b.eras != nullptr && SameEra(a.eras[i], b.eras[i]);
   if (!sameEras) names.push_back("eras");
   return names;
