@@ -39,6 +39,21 @@ std::string Local(char c) { return std::string(1, c); }
 
 // ---------------------------------------------------------------- lookups
 
+TEST(CodeSetData, ClassIdentity) {
+  HuxCodeSetData codeSet;
+  EXPECT_EQ(codeSet.GetClassID(), 3121);
+  EXPECT_STREQ(codeSet.GetClassName(), "HuxCodeSetData");
+  for (int16_t id : {3121, 3120, 3100, 0}) EXPECT_TRUE(codeSet.IsA(id)) << id;
+  EXPECT_FALSE(codeSet.IsA(3107));
+  for (const char* name : {HuxCodeSetData::className, HuxI18nData::className, HuxData::className,
+                           HuxElement::className})
+    EXPECT_TRUE(codeSet.IsAByName(name)) << name;
+  EXPECT_EQ(codeSet.GetReadFunction(), &HuxCodeSetData::Read);
+  EXPECT_EQ(HuxCharLookup::classID, 3122);
+  EXPECT_STREQ(HuxCharLookup::className, "HuxCharLookup");
+}
+
+
 TEST(CharLookup, MapsOnlyNonZeroEntriesBetweenFirstAndLast) {
   uint8_t table[256] = {};
   table[0xE9] = 0x82;

@@ -18,6 +18,7 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxLanguageData.hpp"
+#include "foundation/HuxLocaleData.hpp"
 #include "foundation/HuxStorage.hpp"
 
 namespace i18ntest {
@@ -52,6 +53,7 @@ inline const HuxReadFunctionStruct* ReadFunctions() {
   static const HuxReadFunctionStruct rows[] = {
       {HuxLanguageData::classID, HuxLanguageData::className, HuxLanguageData::Read, nullptr},
       {HuxCodeSetData::classID, HuxCodeSetData::className, HuxCodeSetData::Read, nullptr},
+      {HuxLocaleData::classID, HuxLocaleData::className, HuxLocaleData::Read, nullptr},
       {-1, nullptr, nullptr, nullptr},
   };
   return rows;
@@ -130,6 +132,7 @@ inline void ResetI18n() {
   RunI18nHandlers(1);
   ReleaseCodeSet(1);
   ReleaseLanguage(1);
+  ReleaseLocale(1);
   delete dataManager;
   delete i18nPersistence;
   i18nPersistence = nullptr;
@@ -137,6 +140,8 @@ inline void ResetI18n() {
   i18nStorage = nullptr;
   currentCodeSet = nullptr;
   currentLanguage = nullptr;
+  currentLocale = nullptr;
+  canonicalLocale = nullptr;
 }
 
 class I18nTest : public ::testing::Test {

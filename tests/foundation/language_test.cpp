@@ -64,6 +64,19 @@ void ExpectSameEntries(const HuxLanguageStruct* got, const HuxLanguageStruct* wa
 
 // ---------------------------------------------------------------- lookups
 
+TEST(LanguageData, ClassIdentity) {
+  HuxLanguageData data;
+  EXPECT_EQ(data.GetClassID(), 3107);
+  EXPECT_STREQ(data.GetClassName(), "HuxLanguageData");
+  for (int16_t id : {3107, 3120, 3100, 0}) EXPECT_TRUE(data.IsA(id)) << id;
+  EXPECT_FALSE(data.IsA(3121));
+  for (const char* name : {HuxLanguageData::className, HuxI18nData::className, HuxData::className,
+                           HuxElement::className})
+    EXPECT_TRUE(data.IsAByName(name)) << name;
+  EXPECT_EQ(data.GetReadFunction(), &HuxLanguageData::Read);
+}
+
+
 TEST(LanguageData, FindMessageByNumberAndByDefault) {
   HuxLanguageData data(kTable, 1);
   struct Case {
