@@ -23,6 +23,8 @@ echo "== windows tests (Wine)"
 . "$root/scripts/xvfb.sh"
 start_xvfb
 trap stop_xvfb EXIT
+# Make the Wine prefix once, before the tests start side by side.
+"$root/scripts/wine-run.sh" "$build/windows/wineprefix" --prepare || status=1
 (cd "$build/windows" && ctest --output-on-failure -j "$jobs") || status=1
 WINEPREFIX="$build/windows/wineprefix" wineserver -k 2>/dev/null || true
 stop_xvfb

@@ -2,6 +2,7 @@
 # Runs a Windows program under Wine in a prefix of its own (made on first use),
 # so that a test run never depends on the user's own Wine setup.
 # Usage: wine-run.sh PREFIX PROGRAM.exe [ARGS...]
+#        wine-run.sh PREFIX --prepare   (only make the prefix)
 set -euo pipefail
 prefix=$1
 shift
@@ -18,4 +19,5 @@ if [ ! -f "$prefix/system.reg" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
+[ "${1:-}" = --prepare ] && exit 0
 exec wine "$@"

@@ -1,6 +1,6 @@
 // Conversion of names between the framework's ISO 8859-1 and the system's
-// local code set, and the directory separator. Until a code set is loaded
-// both directions are the identity.
+// local code set (through the current code set), and the directory
+// separator. Until a code set is loaded both directions are the identity.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@ bool IsoToLocalName(const char* text, char* buffer, size_t size);
 bool LocalToIsoName(const char* text, char* buffer, size_t size);
 
 // The separator of directory names as the system writes it ("\" on Windows,
-// "/" in the headless build), and the same character as the framework sees it.
+// "/" in the headless build), and the same character as the framework sees it
+// (converted through the current code set).
 const char* LocalDirectorySeparator();
 char DirectorySeparatorChar();

@@ -2,4 +2,3 @@
 #include "foundation/HuxTextConversion.hpp"
 
 const char* LocalDirectorySeparator() { return "\\"; }
-char DirectorySeparatorChar() { return '\\'; }

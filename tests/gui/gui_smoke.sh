@@ -13,7 +13,7 @@ cleanup() { kill "$pid" 2>/dev/null; }
 trap cleanup EXIT
 
 window=
-for _ in $(seq 1 300); do
+for _ in $(seq 1 1200); do  # up to 2 minutes: Wine may still be starting
   window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
   kill -0 "$pid" 2>/dev/null || { echo "gui_smoke: program ended before its window showed"; exit 1; }
