@@ -15,7 +15,7 @@ HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
 }  // namespace
 
 HuxIconStruct::HuxIconStruct(int32_t width, int32_t height, const uint8_t* pixels,
-                                 uint8_t staticArray) {
+                             uint8_t staticArray) {
   this->width = width;
   this->height = height;
   // A borrowed array is only ever read; an owned one is the filler's.
