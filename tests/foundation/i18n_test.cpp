@@ -273,12 +273,12 @@ TEST_F(I18nName, ChangeLoadsTheNewSetAndReloadsTheClassTables) {
   file.Open();
   InitializeI18n("fr_US.ISO8859-1");
   EXPECT_STREQ(WindowText(), "Window");
-  HuxLanguageData* french = currentLanguage;
+  EXPECT_STREQ(currentLanguage->stringID, "fr");
 
   const char* name = "de_US.437";
   EXPECT_STREQ(ChangeI18nName(name), "de_US.437");
+  // (Not compared by address: the new object may reuse the old one's memory.)
   EXPECT_STREQ(currentLanguage->stringID, "de");
-  EXPECT_NE(currentLanguage, french);
   EXPECT_STREQ(currentCodeSet->stringID, "437");
   EXPECT_EQ(currentCodeSet->error, 0);
   EXPECT_STREQ(windowMessages.table->FindMessage(0, 1, nullptr, nullptr), "Fenster");
