@@ -101,7 +101,9 @@ HuxStringData::HuxStringData(const char* name, HuxDataPersistence* persistence)
       // The stored maximum is only a number from a file: any negative one
       // means none, and SetText cuts the text to it.
       int32_t maximum = NormalMaximum(storedMaximum);
-      if (stream->error == 0 && storedText != nullptr) {
+      // An empty stored text is the null text of the record: the default
+      // buffer below.
+      if (stream->error == 0 && storedText != nullptr && *storedText != 0) {
         SetText(storedText, maximum);
       } else if (stream->error == 0) {
         maxLength = maximum;
