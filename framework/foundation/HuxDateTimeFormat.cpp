@@ -115,13 +115,13 @@ int32_t HuxUTimeData::FormatDateTime(char* buffer, int32_t size, const char* for
   if (format == nullptr)
     format = DateTimeLocaleText(*fields.locale, HUX_LOCALE_DATE_TIME_OUTPUT_FORMAT);
   Writer writer{buffer, size, 0};
-  if (!FormatInto(writer, format, fields, 0)) return 0;
+  Nesting nesting{0, 0};
+  if (!FormatInto(writer, format, fields, nesting)) return 0;
   return writer.used;
 }
 
 bool HuxUTimeData::FormatInto(Writer& writer, const char* format, const Fields& fields,
-                              int32_t depth) const {
-  if (depth > HUX_DATE_TIME_NESTING) return false;
+                              Nesting& nesting) const {
   const char* f = format;
   while (*f != 0) {
     if (*f != '%') {
@@ -131,16 +131,26 @@ bool HuxUTimeData::FormatInto(Writer& writer, const char* format, const Fields& 
     }
     ++f;
     if (*f == 0) break;  // a lone "%" at the end ends the walk
-    if (!FormatConversion(writer, f, fields, depth)) return false;
+    if (!FormatConversion(writer, f, fields, nesting)) return false;
   }
   return true;
 }
 
 // Writes the conversion whose letter f points at and moves f past it.
 bool HuxUTimeData::FormatConversion(Writer& w, const char*& f, const Fields& v,
-                                    int32_t depth) const {
+                                    Nesting& nesting) const {
   const HuxLocaleStruct& locale = *v.locale;
-  auto expand = [&](const char* nested) { return FormatInto(w, nested, v, depth + 1); };
+  // An expansion past the limits stops the whole output, as one that does
+  // not fit does.
+  auto expand = [&](const char* nested) {
+    if (nesting.depth >= HUX_DATE_TIME_NESTING || nesting.expansions >= HUX_DATE_TIME_EXPANSIONS)
+      return false;
+    ++nesting.depth;
+    ++nesting.expansions;
+    bool written = FormatInto(w, nested, v, nesting);
+    --nesting.depth;
+    return written;
+  };
   auto localeText = [&](size_t text) { return DateTimeLocaleText(locale, text); };
   int32_t twelve = v.hour % 12 == 0 ? 12 : v.hour % 12;
   char letter = *f++;

@@ -85,12 +85,13 @@ const char* HuxUTimeData::ParseDateTime(const char* text, const char* format) {
   else
     DateTimeLocaleForText();
   BeginUpdate();
-  const char* answer = ParseAt(text, format, 0);
+  Nesting nesting{0, 0};
+  const char* answer = ParseAt(text, format, nesting);
   EndUpdate(1);
   return answer;
 }
 
-const char* HuxUTimeData::ParseAt(const char* text, const char* format, int32_t depth) {
+const char* HuxUTimeData::ParseAt(const char* text, const char* format, Nesting& nesting) {
   if (text == nullptr || *text == 0) {
     SetBlank();
     return nullptr;
@@ -103,7 +104,7 @@ const char* HuxUTimeData::ParseAt(const char* text, const char* format, int32_t 
     uint8_t value;
     ~Restore() { flag = value; }
   } restore{nestedParse, started};
-  if (depth > HUX_DATE_TIME_NESTING || format == nullptr) return nullptr;
+  if (format == nullptr) return nullptr;
   if (started != 0) {
     day = 0;
     milliseconds = 0;
@@ -131,7 +132,7 @@ const char* HuxUTimeData::ParseAt(const char* text, const char* format, int32_t 
       ++f;
       if (*f == 0) return nullptr;
       char letter = *f++;
-      if (!ParseConversion(p, letter, parts, depth)) return nullptr;
+      if (!ParseConversion(p, letter, parts, nesting)) return nullptr;
     }
     nestedParse = started;
   }
@@ -147,10 +148,11 @@ const char* HuxUTimeData::ParseAt(const char* text, const char* format, int32_t 
   return p;
 }
 
-bool HuxUTimeData::ParseConversion(const char*& p, char letter, Components& c, int32_t depth) {
+bool HuxUTimeData::ParseConversion(const char*& p, char letter, Components& c,
+                                   Nesting& nesting) {
   const HuxLocaleStruct& locale = DateTimeLocaleForText();
   auto lines = [&](size_t text, int32_t takes) {
-    const char* answer = ParseNestedLines(p, DateTimeLocaleText(locale, text), takes, c, depth);
+    const char* answer = ParseNestedLines(p, DateTimeLocaleText(locale, text), takes, c, nesting);
     if (answer == nullptr) return false;
     p = answer;
     return true;
@@ -218,7 +220,7 @@ bool HuxUTimeData::ParseConversion(const char*& p, char letter, Components& c, i
     case 'T':
     case 'X': return lines(HUX_LOCALE_TIME_INPUT_FORMATS, takesTime);
     case 'R': {
-      const char* answer = ParseNestedLines(p, "%H:%M", takesTime, c, depth);
+      const char* answer = ParseNestedLines(p, "%H:%M", takesTime, c, nesting);
       if (answer == nullptr) return false;
       p = answer;
       return true;
@@ -250,19 +252,23 @@ bool HuxUTimeData::ParseConversion(const char*& p, char letter, Components& c, i
 // field it does not take is kept; the components it takes come from the
 // value it read.
 const char* HuxUTimeData::ParseNestedLines(const char* text, const char* list, int32_t takes,
-                                           Components& c, int32_t depth) {
-  if (depth + 1 > HUX_DATE_TIME_NESTING) return nullptr;
+                                           Components& c, Nesting& nesting) {
+  // Past the limits the conversion fails: the value is left alone.
+  if (nesting.depth >= HUX_DATE_TIME_NESTING) return nullptr;
   int32_t savedDay = day;
   int32_t savedMilliseconds = milliseconds;
   const char* answer = nullptr;
   char line[HUX_FORMAT_LINE_SIZE];
   const char* rest = list;
+  ++nesting.depth;
   do {
     rest = ExtractFormatLine(line, sizeof line, rest);
-    if (line[0] == 0) break;
+    if (line[0] == 0 || nesting.expansions >= HUX_DATE_TIME_EXPANSIONS) break;
+    ++nesting.expansions;
     nestedParse = 1;
-    answer = ParseAt(text, line, depth + 1);
+    answer = ParseAt(text, line, nesting);
   } while (answer == nullptr && rest != nullptr);
+  --nesting.depth;
   if ((takes & takesDate) == 0) day = savedDay;
   if ((takes & takesTime) == 0) milliseconds = savedMilliseconds;
   if (answer == nullptr) return nullptr;

@@ -14,9 +14,11 @@
 #include "foundation/HuxFormatData.hpp"
 
 // How deep formats may expand other formats (%c, %x, %D, %EY, ...) in
-// writing and reading; a locale format that names itself fails there
+// writing and reading, and how many expansions (in reading, nested parses)
+// one call may make in all; a locale format that names itself fails there
 // instead of recursing without end.
 constexpr int32_t HUX_DATE_TIME_NESTING = 8;
+constexpr int32_t HUX_DATE_TIME_EXPANSIONS = 1024;
 
 class HuxUTimeData : public HuxFormatData {
   HUX_DECLARE_CLASS();
@@ -134,6 +136,10 @@ class HuxUTimeData : public HuxFormatData {
   struct Fields;
   struct Writer;
   struct Components;
+  struct Nesting {
+    int32_t depth;
+    int32_t expansions;
+  };
 
   // Sets the normalised day and milliseconds inside one update; false, with
   // the value unchanged, when the day does not fit 32 bits.
@@ -142,13 +148,14 @@ class HuxUTimeData : public HuxFormatData {
   void ReadRecord(HuxDataPersistence* persistence);
 
   void CollectFields(Fields& fields) const;
-  bool FormatInto(Writer& writer, const char* format, const Fields& fields, int32_t depth) const;
+  bool FormatInto(Writer& writer, const char* format, const Fields& fields,
+                  Nesting& nesting) const;
   bool FormatConversion(Writer& writer, const char*& format, const Fields& fields,
-                        int32_t depth) const;
-  const char* ParseAt(const char* text, const char* format, int32_t depth);
-  bool ParseConversion(const char*& text, char letter, Components& parts, int32_t depth);
+                        Nesting& nesting) const;
+  const char* ParseAt(const char* text, const char* format, Nesting& nesting);
+  bool ParseConversion(const char*& text, char letter, Components& parts, Nesting& nesting);
   const char* ParseNestedLines(const char* text, const char* list, int32_t takes,
-                               Components& parts, int32_t depth);
+                               Components& parts, Nesting& nesting);
 };
 
 // A copy of the left operand with the right one added or subtracted
