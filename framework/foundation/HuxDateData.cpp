@@ -56,10 +56,10 @@ int32_t HuxDateData::Write(HuxDataPersistence* persistence) {
 
 void HuxDateData::Clear() { HuxUTimeData::Clear(); }
 
-int32_t HuxDateData::GetFormattedText(char* buffer, int32_t size, const char* formatList) {
+int32_t HuxDateData::GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) {
   if (formatList == nullptr)
     formatList = DateTimeLocaleText(DateTimeLocaleForText(), HUX_LOCALE_DATE_OUTPUT_FORMAT);
-  return FormatFirstLine(buffer, size, formatList);
+  return FormatFirstLine(buffer, BufferSize(bufferSize), formatList);
 }
 
 int32_t HuxDateData::SetDate(int32_t year, int32_t month, int32_t dayOfMonth) {

@@ -27,7 +27,7 @@ class HuxDateData : public HuxUTimeData {
   void Clear() override;
   HuxDataReadFunction GetReadFunction() const override;
   // The locale's dateOutputFormat for a null list.
-  int32_t GetFormattedText(char* buffer, int32_t size, const char* formatList) override;
+  int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) override;
 
   // The date at midnight.
   virtual int32_t SetDate(int32_t year, int32_t month, int32_t dayOfMonth);

@@ -231,13 +231,13 @@ bool HuxUTimeData::FormatConversion(Writer& w, const char*& f, const Fields& v,
 }
 
 int32_t HuxUTimeData::FormatFirstLine(char* buffer, int32_t size, const char* formatList) const {
-  char line[HUX_FORMAT_LINE_SIZE];
-  ExtractFormatLine(line, sizeof line, formatList);
+  char line[HUX_FORMAT_LINE_MAXIMUM + 1];
+  HuxFormatData::ExtractFormatLine(line, sizeof line, formatList);
   return FormatDateTime(buffer, size, line);
 }
 
-int32_t HuxUTimeData::GetFormattedText(char* buffer, int32_t size, const char* formatList) {
+int32_t HuxUTimeData::GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) {
   if (formatList == nullptr)
     formatList = DateTimeLocaleText(DateTimeLocaleForText(), HUX_LOCALE_DATE_TIME_OUTPUT_FORMAT);
-  return FormatFirstLine(buffer, size, formatList);
+  return FormatFirstLine(buffer, BufferSize(bufferSize), formatList);
 }

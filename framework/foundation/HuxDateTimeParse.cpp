@@ -258,11 +258,11 @@ const char* HuxUTimeData::ParseNestedLines(const char* text, const char* list, i
   int32_t savedDay = day;
   int32_t savedMilliseconds = milliseconds;
   const char* answer = nullptr;
-  char line[HUX_FORMAT_LINE_SIZE];
+  char line[HUX_FORMAT_LINE_MAXIMUM + 1];
   const char* rest = list;
   ++nesting.depth;
   do {
-    rest = ExtractFormatLine(line, sizeof line, rest);
+    rest = HuxFormatData::ExtractFormatLine(line, sizeof line, rest);
     if (line[0] == 0 || nesting.expansions >= HUX_DATE_TIME_EXPANSIONS) break;
     ++nesting.expansions;
     nestedParse = 1;
@@ -291,12 +291,12 @@ const char* HuxUTimeData::ParseNestedLines(const char* text, const char* list, i
 }
 
 bool HuxUTimeData::ParseFormatList(const char* text, const char* formatList) {
-  char line[HUX_FORMAT_LINE_SIZE];
-  const char* rest = ExtractFormatLine(line, sizeof line, formatList);
+  char line[HUX_FORMAT_LINE_MAXIMUM + 1];
+  const char* rest = HuxFormatData::ExtractFormatLine(line, sizeof line, formatList);
   while (line[0] != 0) {
     if (ParseDateTime(text, line) != nullptr) return true;
     if (rest == nullptr) break;
-    rest = ExtractFormatLine(line, sizeof line, rest);
+    rest = HuxFormatData::ExtractFormatLine(line, sizeof line, rest);
   }
   return false;
 }

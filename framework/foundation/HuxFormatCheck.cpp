@@ -54,3 +54,74 @@ bool SameFormatConversions(const char* candidate, const char* reference) {
     if (lengthA != lengthB || std::memcmp(startA, startB, lengthA) != 0) return false;
   }
 }
+
+namespace {
+
+bool IsEngineFlag(char c, bool input) {
+  if (c == 0) return false;
+  return std::strchr(input ? "$*,@LZhl+-" : " #$,-0@LZahlq+", c) != nullptr;
+}
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Past the specification after a "%": flags, width and precision as the
+// engine reads them. Sets takesArgument for an output "*". Answers the
+// conversion letter's position (its terminator when the format ends).
+const char* SkipSpecification(const char* p, bool input, bool& takesArgument) {
+  for (;;) {
+    char c = *p;
+    if (c == '*' && !input) {
+      takesArgument = true;
+      ++p;
+    } else if (IsEngineFlag(c, input)) {
+      ++p;
+    } else if (c >= '1' && c <= '9') {
+      while (IsDecimalDigit(*p)) ++p;
+    } else if (c == '.') {
+      ++p;
+      if (*p == '*') {
+        if (!input) takesArgument = true;
+        ++p;
+      } else {
+        while (IsDecimalDigit(*p)) ++p;
+      }
+    } else {
+      return p;
+    }
+  }
+}
+
+// Past the scan set that follows "[": an optional "^", a first member that
+// may be "]", then up to and past the closing "]" or to the end.
+const char* SkipScanSet(const char* p) {
+  if (*p == '^') ++p;
+  if (*p != 0) ++p;
+  while (*p != 0 && *p != ']') ++p;
+  return *p == ']' ? p + 1 : p;
+}
+
+}  // namespace
+
+bool FormatMatchesConversions(const char* format, const char* allowedLetters, int count, bool input) {
+  int found = 0;
+  const char* p = format != nullptr ? format : "";
+  while (*p != 0) {
+    if (*p != '%') {
+      ++p;
+      continue;
+    }
+    if (p[1] == '%') {
+      p += 2;
+      continue;
+    }
+    bool takesArgument = false;
+    p = SkipSpecification(p + 1, input, takesArgument);
+    char letter = *p;
+    if (letter == 0 || letter == 'n' || takesArgument) return false;
+    if (allowedLetters != nullptr && std::strchr(allowedLetters, letter) == nullptr) return false;
+    ++found;
+    ++p;
+    if (input && letter == '[') p = SkipScanSet(p);
+  }
+  return found == count;
+}

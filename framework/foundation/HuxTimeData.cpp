@@ -56,10 +56,10 @@ int32_t HuxTimeData::Write(HuxDataPersistence* persistence) {
 
 void HuxTimeData::Clear() { HuxUTimeData::Clear(); }
 
-int32_t HuxTimeData::GetFormattedText(char* buffer, int32_t size, const char* formatList) {
+int32_t HuxTimeData::GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) {
   if (formatList == nullptr)
     formatList = DateTimeLocaleText(DateTimeLocaleForText(), HUX_LOCALE_TIME_OUTPUT_FORMAT);
-  return FormatFirstLine(buffer, size, formatList);
+  return FormatFirstLine(buffer, BufferSize(bufferSize), formatList);
 }
 
 int32_t HuxTimeData::SetTime(int32_t hour, int32_t minute, int32_t second, int32_t millisecond) {

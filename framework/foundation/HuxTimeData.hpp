@@ -29,7 +29,7 @@ class HuxTimeData : public HuxUTimeData {
   void Clear() override;
   HuxDataReadFunction GetReadFunction() const override;
   // The locale's timeOutputFormat for a null list.
-  int32_t GetFormattedText(char* buffer, int32_t size, const char* formatList) override;
+  int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) override;
 
   // Day 0 at that time.
   virtual int32_t SetTime(int32_t hour, int32_t minute, int32_t second, int32_t millisecond);

@@ -13,10 +13,10 @@ namespace {
 void FormatUTimeConversion(va_list* arguments, HuxFormatOutput& output, char, int32_t, int32_t,
                            int32_t) {
   const HuxUTimeData* value = va_arg(*arguments, const HuxUTimeData*);
-  if (output.position == nullptr || output.position > output.limit) return;
-  // At most 255 characters, and never past the engine's buffer (its last
-  // byte, at limit, is the terminator's).
-  int64_t room = output.limit - output.position + 1;
+  if (output.position == nullptr || output.limit == nullptr || output.position >= output.limit) return;
+  // At most 255 characters, and never past the engine's buffer, which ends
+  // before limit.
+  int64_t room = output.limit - output.position;
   int32_t size = room < 256 ? static_cast<int32_t>(room) : 256;
   *output.position = 0;
   if (value == nullptr) return;

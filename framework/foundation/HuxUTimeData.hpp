@@ -9,6 +9,7 @@
 // every component is 0.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/HuxFormatData.hpp"
@@ -53,7 +54,7 @@ class HuxUTimeData : public HuxFormatData {
   // The first line of the list (the locale's dateTimeOutputFormat for null).
   // Answers the length written; 0 for the blank value and for a text that
   // does not fit.
-  int32_t GetFormattedText(char* buffer, int32_t size, const char* formatList) override;
+  int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) override;
 
   virtual int32_t SetPivotYear(int32_t year);
   virtual int32_t SetZeroBasedValue(int32_t year, int32_t month, int32_t dayOfMonth, int32_t hour,
@@ -131,6 +132,12 @@ class HuxUTimeData : public HuxFormatData {
   bool ParseFormatList(const char* text, const char* formatList);
 
   static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+
+ protected:
+  // A buffer size for the formatter, whose sizes are 32-bit.
+  static int32_t BufferSize(size_t bufferSize) {
+    return bufferSize > INT32_MAX ? INT32_MAX : static_cast<int32_t>(bufferSize);
+  }
 
  private:
   struct Fields;

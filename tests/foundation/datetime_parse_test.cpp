@@ -2,9 +2,11 @@
 // a.m. and p.m., nested locale formats, format lists and outside input.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "datetime_test_support.hpp"
+#include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxLocaleData.hpp"
 #include "foundation/HuxUTimeData.hpp"
 
@@ -223,6 +225,65 @@ TEST_F(DateTimeParse, WrittenValuesReadBack) {
       ASSERT_NE(back.ParseDateTime(text, format), nullptr) << text << " / " << format;
       EXPECT_EQ(back.Compare(value), 0) << text << " / " << format;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using datetimetest::DateTimeTest;
+using datetimetest::Describe;
+
+class UConversion : public DateTimeTest {};
+
+TEST_F(UConversion, TheEnginesWriteValuesWithTheLocaleFormat) {
+  HuxUTimeData value(2000, 7, 4, 15, 30, 0, 0);
+  char buffer[64];
+  EXPECT_EQ(FormatText(buffer, sizeof buffer, "at %U.", &value), 28);
+  EXPECT_STREQ(buffer, "at 07/04/2000 03:30:00 p.m..");
+  EXPECT_EQ(FormatText(buffer, sizeof buffer, "[%-30ZU]", &value), 26);
+  EXPECT_STREQ(buffer, "[07/04/2000 03:30:00 p.m.]");
+  HuxUTimeData blank(0);
+  EXPECT_EQ(FormatText(buffer, sizeof buffer, "[%U]", &blank), 2);
+  EXPECT_STREQ(buffer, "[]");
+}
+
+TEST_F(UConversion, AValueThatDoesNotFitTheBufferIsLeftOut) {
+  HuxUTimeData value(2000, 7, 4, 15, 30, 0, 0);
+  const std::string whole = "ab07/04/2000 03:30:00 p.m.cd";
+  for (size_t size = 1; size <= 32; ++size) {
+    std::string buffer(size + 8, '\x7f');
+    int32_t length = FormatText(&buffer[0], size, "ab%Ucd", &value);
+    EXPECT_EQ(buffer.substr(size), std::string(8, '\x7f')) << size;
+    EXPECT_EQ(length, static_cast<int32_t>(std::strlen(buffer.c_str()))) << size;
+    // The value goes in whole or not at all; the rest is cut to the buffer.
+    std::string expect = size > 26 ? whole : "abcd";
+    EXPECT_EQ(buffer.c_str(), expect.substr(0, size - 1)) << size;
+  }
+}
+
+TEST_F(UConversion, TheEnginesReadValuesWithTheLocaleFormat) {
+  HuxUTimeData value(2000, 7, 4, 15, 30, 0, 0);
+  int32_t number = 0;
+  EXPECT_EQ(ParseFormattedText("12/25/99 10:30 and 7", "%U and %d", &value, &number), 2);
+  EXPECT_EQ(Describe(value), "1999-12-25 10:30:00.000");
+  EXPECT_EQ(number, 7);
+  EXPECT_EQ(ParseFormattedText("1/2/2003 4:05", "%ZU", &value), 1);
+  EXPECT_EQ(Describe(value), "2003-01-02 04:05:00.000");
+  // Suppressed: read, passed over and not stored.
+  number = 0;
+  EXPECT_EQ(ParseFormattedText("12/25/99 10:30 8", "%*U %d", &number), 2);
+  EXPECT_EQ(number, 8);
+  EXPECT_EQ(Describe(value), "2003-01-02 04:05:00.000");
+}
+
+TEST_F(UConversion, TextThatFitsNoFormatEndsTheParse) {
+  HuxUTimeData value(2000, 7, 4, 15, 30, 0, 0);
+  int32_t number = 5;
+  EXPECT_EQ(ParseFormattedText("junk 7", "%U %d", &value, &number), 0);
+  EXPECT_EQ(number, 5);
+  EXPECT_EQ(ParseFormattedText("12/25/99", "%U", &value), 0);
+  EXPECT_EQ(ParseFormattedText("", "%U", &value), 0);
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "foundation/HuxIntegerData.hpp"
+
+#include "foundation/HuxDataPersistence.hpp"
+#include "foundation/HuxFile.hpp"
+#include "foundation/HuxFormatEngine.hpp"
+#include "foundation/HuxNumberOutput.hpp"
+
+HUX_DEFINE_CLASS(HuxIntegerData, HuxFormatData, 3103, "HuxIntegerData")
+
+namespace {
+HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
+  return persistence != nullptr ? persistence->PushLevel(HuxIntegerData::className, HuxIntegerData::classID, 3)
+                                : nullptr;
+}
+
+const char* LocaleFormat(const char* format, size_t text) {
+  return format != nullptr && *format != 0 ? format : GetLocaleText(NumberLocale(), text);
+}
+
+// Two's-complement arithmetic without the undefined overflow of int.
+int32_t Wrap(uint32_t bits) { return static_cast<int32_t>(bits); }
+}  // namespace
+
+HuxIntegerData::HuxIntegerData() { RegisterIntegerConversions(); }
+
+HuxIntegerData::HuxIntegerData(int32_t initial) : value(initial) { RegisterIntegerConversions(); }
+
+HuxIntegerData::HuxIntegerData(const char* text, const char* format) {
+  RegisterIntegerConversions();
+  if (ParseValue(text, LocaleFormat(format, HUX_LOCALE_INTEGER_INPUT_FORMAT)) <= 0) SetError(5);
+}
+
+HuxIntegerData::HuxIntegerData(const HuxIntegerData& other) : HuxFormatData(other), value(other.value) {
+  RegisterIntegerConversions();
+}
+
+HuxIntegerData::HuxIntegerData(const char* name, HuxDataPersistence* persistence)
+    : HuxFormatData(name, EnterLevel(persistence)) {
+  RegisterIntegerConversions();
+  if (persistence == nullptr) return;
+  HuxFile* stream = persistence->GetCurrentStream();
+  if (persistence->error == 0 && stream != nullptr) stream->Read(value);
+  persistence->PopLevel();
+  if (persistence->error != 0) SetError(persistence->error);
+}
+
+HuxIntegerData::~HuxIntegerData() = default;
+
+HuxData* HuxIntegerData::Duplicate() const { return new HuxIntegerData(*this); }
+
+int32_t HuxIntegerData::Write(HuxDataPersistence* persistence) {
+  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
+  persistence->PushLevel(className, classID, 3);
+  HuxFormatData::Write(persistence);
+  HuxFile* stream = persistence->GetCurrentStream();
+  if (persistence->error == 0 && stream != nullptr) stream->Write(value);
+  persistence->PopLevel();
+  if (persistence->error != 0) SetError(persistence->error);
+  return persistence->error;
+}
+
+void HuxIntegerData::Clear() {
+  BeginUpdate();
+  value = 0;
+  SetError(0);
+  EndUpdate(1);
+}
+
+HuxDataReadFunction HuxIntegerData::GetReadFunction() const { return Read; }
+
+int32_t HuxIntegerData::GetFormattedText(char* buffer, size_t bufferSize, const char* format) {
+  if (format == nullptr) format = GetLocaleText(NumberLocale(), HUX_LOCALE_INTEGER_OUTPUT_FORMAT);
+  return FormatValue(buffer, bufferSize, format);
+}
+
+int32_t HuxIntegerData::SetValue(int32_t newValue) {
+  BeginUpdate();
+  value = newValue;
+  EndUpdate(1);
+  return 0;
+}
+
+int32_t HuxIntegerData::SetFormattedText(const char* text, const char* formatList) {
+  BeginUpdate();
+  if (text == nullptr || *text == 0) {
+    Clear();
+  } else {
+    int32_t matched = ParseValue(text, LocaleFormat(formatList, HUX_LOCALE_INTEGER_INPUT_FORMAT));
+    SetError(matched > 0 ? 0 : 5);
+  }
+  EndUpdate(1);
+  return error;
+}
+
+int32_t HuxIntegerData::SetValue(const HuxIntegerData& other) { return SetValue(other.value); }
+
+HuxIntegerData& HuxIntegerData::operator=(int32_t newValue) {
+  SetValue(newValue);
+  return *this;
+}
+
+HuxIntegerData& HuxIntegerData::operator+=(int32_t operand) {
+  return *this = Wrap(static_cast<uint32_t>(value) + static_cast<uint32_t>(operand));
+}
+
+HuxIntegerData& HuxIntegerData::operator-=(int32_t operand) {
+  return *this = Wrap(static_cast<uint32_t>(value) - static_cast<uint32_t>(operand));
+}
+
+HuxIntegerData& HuxIntegerData::operator*=(int32_t operand) {
+  return *this = Wrap(static_cast<uint32_t>(value) * static_cast<uint32_t>(operand));
+}
+
+HuxIntegerData& HuxIntegerData::operator/=(int32_t operand) {
+  BeginUpdate();
+  if (operand == 0)
+    SetError(HUX_NUMBER_ERROR_DIVISION);
+  else if (operand == -1)
+    value = Wrap(0u - static_cast<uint32_t>(value));
+  else
+    value /= operand;
+  EndUpdate(1);
+  return *this;
+}
+
+HuxIntegerData& HuxIntegerData::operator%=(int32_t operand) {
+  BeginUpdate();
+  if (operand == 0)
+    SetError(HUX_NUMBER_ERROR_DIVISION);
+  else if (operand == -1)
+    value = 0;
+  else
+    value %= operand;
+  EndUpdate(1);
+  return *this;
+}
+
+HuxIntegerData HuxIntegerData::operator++() {
+  *this += 1;
+  return *this;
+}
+
+HuxIntegerData HuxIntegerData::operator--() {
+  *this -= 1;
+  return *this;
+}
+
+HuxIntegerData HuxIntegerData::operator++(int) {
+  HuxIntegerData before(*this);
+  *this += 1;
+  return before;
+}
+
+HuxIntegerData HuxIntegerData::operator--(int) {
+  HuxIntegerData before(*this);
+  *this -= 1;
+  return before;
+}
+
+HuxData* HuxIntegerData::Read(const char* name, HuxDataPersistence* persistence) {
+  return new HuxIntegerData(name, persistence);
+}
