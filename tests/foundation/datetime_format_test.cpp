@@ -8,6 +8,7 @@
 
 #include "datetime_test_support.hpp"
 #include "foundation/HuxDateTimeStrings.hpp"
+#include "foundation/HuxI18n.hpp"
 #include "foundation/HuxLanguageData.hpp"
 #include "foundation/HuxLocaleData.hpp"
 #include "foundation/HuxUTimeData.hpp"
@@ -196,6 +197,44 @@ TEST_F(DateTimeFormat, NamesMissingFromTheTablesWriteNothing) {
   dayStrings = nullptr;
   EXPECT_EQ(Format(monday, "[%A]"), "[]");
   dayStrings = days;
+}
+
+// Names of the current language from an i18n.vrn, and the built-in ones
+// again once the language has no names of its own.
+TEST_F(DateTimeFormat, NamesComeFromTheCurrentLanguage) {
+  i18ntest::I18nFile file;
+  HuxLanguageData german(static_cast<uint8_t>(0));
+  german.SetStringID("de");
+  file.Write(german);
+  HuxLocaleData us(usLocaleRecord);
+  us.SetStringID("US");
+  file.Write(us);
+  struct Table {
+    const char* name;
+    std::vector<HuxLanguageStruct> entries;
+  } tables[] = {
+      {"HuxDayStrings", {{"", -1, nullptr, 0, -1}, {"Montag", 2, nullptr, 0, -1}, {"Mo.", 16, nullptr, 0, -1}}},
+      {"HuxMonthStrings", {{"", -1, nullptr, 0, -1}, {"Januar", 1, nullptr, 0, -1}, {"M\xE4rz", 3, nullptr, 0, -1}}},
+      {"HuxTimeStrings", {{"", -1, nullptr, 0, -1}, {"vorm.", 1, nullptr, 0, -1}, {"nachm.", 2, nullptr, 0, -1}}},
+  };
+  for (Table& t : tables) {
+    t.entries.push_back({nullptr, 0, nullptr, 0, -1});
+    HuxLanguageData table(t.entries.data(), 1);
+    table.SetStringID(t.name);
+    ASSERT_EQ(file.Write(table, "de"), 0);
+  }
+  file.Open();
+  ASSERT_EQ(LoadI18nName("de_US"), 0);
+  HuxUTimeData monday(2024, 1, 1, 15, 0, 0, 0);
+  EXPECT_EQ(Format(monday, "%A, %e. %B, %p|%a|%b"), "Montag, 1. Januar, nachm.|Mo.|");
+  HuxUTimeData parsed(2000, 7, 4, 10, 0, 0, 0);
+  ASSERT_NE(parsed.ParseDateTime("Montag, 3. m\xC4rz 2001, 9 vorm.", "%A, %e. %B %Y, %I %p"), nullptr);
+  EXPECT_EQ(datetimetest::Describe(parsed), "2001-03-03 09:00:00.000");
+  EXPECT_EQ(parsed.ParseDateTime("Tuesday", "%A"), nullptr);
+
+  // A language without names of its own has the built-in ones.
+  EXPECT_STREQ(ChangeI18nName("fr_US"), "fr_US.ISO8859-1");
+  EXPECT_EQ(Format(monday, "%A, %e. %B, %p"), "Monday, 1. January, p.m.");
 }
 
 }  // namespace
