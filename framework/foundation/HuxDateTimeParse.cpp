@@ -75,6 +75,18 @@ bool MatchOne(const char*& p, const HuxLanguageData* table, int32_t count, const
   return true;
 }
 
+// The next line of a format list. A line too long to use is passed over, as
+// the engines pass it over; an empty line ends the list as its end does.
+bool NextLine(const char*& rest, char (&line)[HUX_FORMAT_LINE_MAXIMUM + 1]) {
+  while (rest != nullptr) {
+    const char* start = rest;
+    rest = HuxFormatData::ExtractFormatLine(line, sizeof line, start);
+    if (line[0] != 0) return true;
+    if (*start == 0 || *start == '\n') return false;
+  }
+  return false;
+}
+
 bool Fits32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
 
 }  // namespace
@@ -261,13 +273,11 @@ const char* HuxUTimeData::ParseNestedLines(const char* text, const char* list, i
   char line[HUX_FORMAT_LINE_MAXIMUM + 1];
   const char* rest = list;
   ++nesting.depth;
-  do {
-    rest = HuxFormatData::ExtractFormatLine(line, sizeof line, rest);
-    if (line[0] == 0 || nesting.expansions >= HUX_DATE_TIME_EXPANSIONS) break;
+  while (answer == nullptr && nesting.expansions < HUX_DATE_TIME_EXPANSIONS && NextLine(rest, line)) {
     ++nesting.expansions;
     nestedParse = 1;
     answer = ParseAt(text, line, nesting);
-  } while (answer == nullptr && rest != nullptr);
+  }
   --nesting.depth;
   if ((takes & takesDate) == 0) day = savedDay;
   if ((takes & takesTime) == 0) milliseconds = savedMilliseconds;
@@ -292,12 +302,9 @@ const char* HuxUTimeData::ParseNestedLines(const char* text, const char* list, i
 
 bool HuxUTimeData::ParseFormatList(const char* text, const char* formatList) {
   char line[HUX_FORMAT_LINE_MAXIMUM + 1];
-  const char* rest = HuxFormatData::ExtractFormatLine(line, sizeof line, formatList);
-  while (line[0] != 0) {
+  const char* rest = formatList;
+  while (NextLine(rest, line))
     if (ParseDateTime(text, line) != nullptr) return true;
-    if (rest == nullptr) break;
-    rest = HuxFormatData::ExtractFormatLine(line, sizeof line, rest);
-  }
   return false;
 }
 

@@ -125,10 +125,14 @@ class HuxUTimeData : public HuxFormatData {
   // Reads the value by the format (the locale's dateTimeInputFormats for
   // null); the components the format does not mention are kept. Answers the
   // text position after the last element, or null when the text does not fit.
+  // The nested conversions try the lines of their locale list in turn and
+  // take over what they read: %D and %x the date, %T, %X, %r and %R the
+  // time, %c both.
   const char* ParseDateTime(const char* text, const char* format);
   // The list's first line by FormatDateTime, without a default.
   int32_t FormatFirstLine(char* buffer, int32_t size, const char* formatList) const;
-  // Tries the lines in order up to the first empty one; true when one fitted.
+  // Tries the lines in order up to the first empty one (a line longer than
+  // 63 characters is passed over); true when one fitted.
   bool ParseFormatList(const char* text, const char* formatList);
 
   static HuxData* Read(const char* name, HuxDataPersistence* persistence);

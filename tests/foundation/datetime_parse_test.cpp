@@ -193,6 +193,13 @@ TEST_F(DateTimeParse, FormatListsAreTriedLineByLine) {
   EXPECT_FALSE(value.ParseFormatList("10:30", nullptr));
   EXPECT_FALSE(value.ParseFormatList("10:30", ""));
   EXPECT_TRUE(value.ParseFormatList("10:30", "%m/%d\n%H:%M"));
+  // A line longer than 63 characters is not used; the next one is.
+  std::string tooLong = "%H:%M" + std::string(59, ' ');
+  EXPECT_FALSE(value.ParseFormatList("11:45", tooLong.c_str()));
+  EXPECT_TRUE(value.ParseFormatList("11:45", (tooLong + "\n%H.%M\n%H:%M").c_str()));
+  EXPECT_EQ(Describe(value), "1999-12-25 11:45:30.000");
+  std::string longest = "%H:%M" + std::string(58, ' ');
+  EXPECT_TRUE(value.ParseFormatList("12:15", longest.c_str()));
 }
 
 TEST_F(DateTimeParse, SetFormattedTextSetsTheErrorOfTheList) {
