@@ -1,0 +1,16 @@
+#include "platform/HuxLocalClock.hpp"
+
+#include <windows.h>
+
+bool ReadLocalTime(HuxLocalTimeStruct& now) {
+  SYSTEMTIME time;
+  GetLocalTime(&time);
+  now.year = time.wYear;
+  now.month = time.wMonth;
+  now.day = time.wDay;
+  now.hour = time.wHour;
+  now.minute = time.wMinute;
+  now.second = time.wSecond;
+  now.hundredths = time.wMilliseconds / 10;
+  return true;
+}
