@@ -273,12 +273,12 @@ TEST_F(I18nName, ChangeLoadsTheNewSetAndReloadsTheClassTables) {
   file.Open();
   InitializeI18n("fr_US.ISO8859-1");
   EXPECT_STREQ(WindowText(), "Window");
-  HuxLanguageData* french = currentLanguage;
 
   const char* name = "de_US.437";
   EXPECT_STREQ(ChangeI18nName(name), "de_US.437");
+  // The French language is gone; its successor may take its address, so
+  // only the name tells them apart.
   EXPECT_STREQ(currentLanguage->stringID, "de");
-  EXPECT_NE(currentLanguage, french);
   EXPECT_STREQ(currentCodeSet->stringID, "437");
   EXPECT_EQ(currentCodeSet->error, 0);
   EXPECT_STREQ(windowMessages.table->FindMessage(0, 1, nullptr, nullptr), "Fenster");

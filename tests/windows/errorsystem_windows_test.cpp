@@ -79,9 +79,10 @@ TEST_F(ErrorSystemWindows, ButtonPressedIsTheAnswer) {
 
 TEST_F(ErrorSystemWindows, TextIsShownAsItIs) {
   Presser presser("Vorn text", IDOK);
-  EXPECT_EQ(system.ReportError(nullptr, "Vorn text", 1, "Value %d: %s", 12, "100% %s"), S_DLG_OK);
+  int32_t answer = system.ReportError(nullptr, "Vorn text", 1, "Value %d: %s", 12, "100% %s");
   presser.Wait();
   if (!presser.found) GTEST_SKIP() << "the message box cannot be shown here (no display)";
+  EXPECT_EQ(answer, S_DLG_OK);
   EXPECT_EQ(presser.text, "Value 12: 100% %s");
 }
 
