@@ -251,7 +251,7 @@ void FormatBignumConversion(va_list* arguments, HuxFormatOutput& output, char, i
                             int32_t precision) {
   auto* object = va_arg(*arguments, HuxFormatData*);
   if (object == nullptr || !object->IsA(HuxBignumData::classID)) {
-    *output.position = 0;
+    EndBignumText(output);
     return;
   }
   auto* value = static_cast<HuxBignumData*>(object);

@@ -89,6 +89,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+void EndBignumText(HuxFormatOutput& output) {
+  if (output.position < output.limit) *output.position = 0;
+}
+
 const HuxLocaleStruct& BignumCurrentLocale() {
   return currentLocale != nullptr ? currentLocale->record : usLocaleRecord;
 }
@@ -176,7 +180,7 @@ void WriteBignumText(int32_t sign, const uint16_t* groups, const HuxLocaleStruct
   }
   for (const Piece& piece : suffix) Put(output, piece);
   if ((flags & HUX_OUT_LEFT) != 0) PutRepeated(output, ' ', padding);
-  *output.position = 0;
+  EndBignumText(output);
 }
 
 int32_t ScanBignumText(const char** text, int32_t flags, const HuxLocaleStruct& locale, int32_t& sign,

@@ -17,6 +17,9 @@ const HuxLocaleStruct& BignumCanonicalLocale();
 void WriteBignumText(int32_t sign, const uint16_t* groups, const HuxLocaleStruct& locale, int32_t flags,
                      int32_t width, int32_t precision, HuxFormatOutput& output);
 
+// Terminates at the position without moving it.
+void EndBignumText(HuxFormatOutput& output);
+
 // The answers of ScanBignumText.
 constexpr int32_t HUX_BIGNUM_SCANNED = 1;
 constexpr int32_t HUX_BIGNUM_TOO_MANY_DIGITS = -1;

@@ -14,6 +14,7 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFormatEngine.hpp"
+#include "foundation/HuxIntegerData.hpp"
 #include "foundation/HuxLocaleData.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "locale_test_support.hpp"
@@ -198,6 +199,13 @@ TEST_F(BignumTest, FormatTextTakesTheObjectAsArgumentAndStaysInItsBuffer) {
     EXPECT_EQ(std::strlen(small), 11u) << format;
     EXPECT_EQ(small[12], 'x') << format;  // nothing past the size given
   }
+  // Another value type given to "B" is neither written nor read.
+  HuxIntegerData integer(5);
+  EXPECT_EQ(FormatText(buffer, sizeof buffer, "[%B]", &integer), 2);
+  EXPECT_STREQ(buffer, "[]");
+  EXPECT_EQ(ParseFormattedText("12", "%B", &integer), 0);
+  EXPECT_EQ(integer.value, 5);
+
   // The object's own text answers 0 when it does not fit whole.
   char tiny[8];
   EXPECT_EQ(value.GetFormattedText(tiny, sizeof tiny, nullptr), 0);
