@@ -20,6 +20,10 @@ constexpr int32_t S_REMOVE_CHILD = -401;
 // Dialog results.
 constexpr int32_t S_DLG_OK = -2999;
 constexpr int32_t S_DLG_YES = -2998;
+constexpr int32_t S_DLG_NO = -2997;
+constexpr int32_t S_DLG_ABORT = -2996;
+constexpr int32_t S_DLG_RETRY = -2995;
+constexpr int32_t S_DLG_IGNORE = -2994;
 constexpr int32_t S_DLG_CANCEL = -2993;
 constexpr int32_t S_DLG_HELP = -2992;
 

@@ -1,0 +1,46 @@
+// The report on Windows. Until the framework's message window exists the
+// system's message box stands in for it; that window replaces the box.
+#include "foundation/HuxErrorSystem.hpp"
+
+#include <windows.h>
+
+#include "foundation/HuxEventCodes.hpp"
+#include "platform/HuxPlatformServices.hpp"
+
+namespace {
+
+// The message box offers fixed sets of buttons: the set that holds the
+// buttons asked for, else OK alone.
+UINT ButtonSet(uint16_t buttons) {
+  uint16_t set = buttons & static_cast<uint16_t>(~HUX_BUTTON_HELP);
+  UINT type = MB_OK;
+  if (set == (HUX_BUTTON_OK | HUX_BUTTON_CANCEL)) type = MB_OKCANCEL;
+  else if (set == (HUX_BUTTON_YES | HUX_BUTTON_NO)) type = MB_YESNO;
+  else if (set == (HUX_BUTTON_YES | HUX_BUTTON_NO | HUX_BUTTON_CANCEL)) type = MB_YESNOCANCEL;
+  else if (set == (HUX_BUTTON_ABORT | HUX_BUTTON_RETRY | HUX_BUTTON_IGNORE)) type = MB_ABORTRETRYIGNORE;
+  else if (set == (HUX_BUTTON_RETRY | HUX_BUTTON_CANCEL)) type = MB_RETRYCANCEL;
+  if ((buttons & HUX_BUTTON_HELP) != 0) type |= MB_HELP;
+  return type;
+}
+
+int32_t DialogResult(int answer) {
+  switch (answer) {
+    case IDOK: return S_DLG_OK;
+    case IDYES: return S_DLG_YES;
+    case IDNO: return S_DLG_NO;
+    case IDABORT: return S_DLG_ABORT;
+    case IDRETRY: return S_DLG_RETRY;
+    case IDIGNORE: return S_DLG_IGNORE;
+    default: return S_DLG_CANCEL;  // closed, or the box could not be shown
+  }
+}
+
+}  // namespace
+
+int32_t HuxErrorSystem::ReportMessage(HuxWindowManager*, const char* title, uint16_t buttons, const char* text) {
+  SoundBeep();
+  // The text is shown as it is: the box does no formatting of its own.
+  int answer = MessageBoxA(nullptr, text != nullptr ? text : "", title != nullptr ? title : "",
+                           ButtonSet(buttons) | MB_ICONHAND | MB_DEFBUTTON1 | MB_TASKMODAL);
+  return DialogResult(answer);
+}

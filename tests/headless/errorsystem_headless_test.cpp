@@ -1,0 +1,52 @@
+// The headless report: one beep, the recorded title, buttons and text, and
+// the scripted answer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/HuxErrorSystem.hpp"
+#include "foundation/HuxEventCodes.hpp"
+#include "foundation/HuxI18n.hpp"
+#include "platform/headless/HuxHeadless.hpp"
+
+namespace {
+
+class HeadlessErrorSystem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HuxHeadless::reports.clear();
+    HuxHeadless::reportAnswer = S_DLG_OK;
+  }
+  void TearDown() override {
+    HuxHeadless::reports.clear();
+    HuxHeadless::reportAnswer = S_DLG_OK;
+    HuxErrorSystem::ReleaseMessages(1);
+    UnregisterI18nHandlers(HuxErrorSystem::ReleaseMessages, HuxErrorSystem::LoadMessages);
+  }
+};
+
+TEST_F(HeadlessErrorSystem, ReportErrorBeepsOnceAndShowsTheFormattedText) {
+  HuxErrorSystem system;
+  int beeps = HuxHeadless::beepCount;
+  EXPECT_EQ(system.ReportError(nullptr, "Error", 1, "Value %d refused", 12), S_DLG_OK);
+  EXPECT_EQ(HuxHeadless::beepCount, beeps + 1);
+  ASSERT_EQ(HuxHeadless::reports.size(), 1u);
+  EXPECT_EQ(HuxHeadless::reports[0].title, "Error");
+  EXPECT_EQ(HuxHeadless::reports[0].buttons, 1);
+  EXPECT_EQ(HuxHeadless::reports[0].text, "Value 12 refused");
+}
+
+TEST_F(HeadlessErrorSystem, ReportMessageShowsTheTextAsItIsAndAnswersTheButton) {
+  HuxErrorSystem system;
+  HuxHeadless::reportAnswer = S_DLG_CANCEL;
+  int beeps = HuxHeadless::beepCount;
+  EXPECT_EQ(system.ReportMessage(nullptr, "Amount", 65, "50% off %s"), S_DLG_CANCEL);
+  EXPECT_EQ(system.ReportError(nullptr, "Amount", 65, "%s", std::string(3000, 'x').c_str()), S_DLG_CANCEL);
+  EXPECT_EQ(HuxHeadless::beepCount, beeps + 2);
+  ASSERT_EQ(HuxHeadless::reports.size(), 2u);
+  EXPECT_EQ(HuxHeadless::reports[0].text, "50% off %s");
+  EXPECT_EQ(HuxHeadless::reports[0].buttons, 65);
+  EXPECT_EQ(HuxHeadless::reports[1].text, std::string(1023, 'x'));
+}
+
+}  // namespace
