@@ -27,10 +27,14 @@ bool IntegerOfData(HuxFormatData* data, int32_t& value) {
   }
   if (data->IsA(HuxRealData::classID)) {
     double real = static_cast<HuxRealData*>(data)->value;
-    if (std::isnan(real)) value = 0;
-    else if (real >= 2147483647.0) value = INT32_MAX;
-    else if (real <= -2147483648.0) value = INT32_MIN;
-    else value = static_cast<int32_t>(real);
+    if (std::isnan(real))
+      value = 0;
+    else if (real >= 2147483647.0)
+      value = INT32_MAX;
+    else if (real <= -2147483648.0)
+      value = INT32_MIN;
+    else
+      value = static_cast<int32_t>(real);
     return true;
   }
   return false;
@@ -132,7 +136,8 @@ void FormatIntegerConversion(va_list* arguments, HuxFormatOutput& output, char l
         v >>= 3;
         if (v == 0) break;
       }
-    if ((flags & HUX_OUT_ALTERNATE) != 0 && (digits.Length() == 0 || *digits.start != '0')) digits.Prepend('0');
+    if ((flags & HUX_OUT_ALTERNATE) != 0 && (digits.Length() == 0 || *digits.start != '0'))
+      digits.Prepend('0');
   } else if (letter == 'x' || letter == 'X') {
     const char* table = letter == 'x' ? "0123456789abcdefx" : "0123456789ABCDEFX";
     if (!noDigits)
@@ -275,5 +280,6 @@ void RegisterIntegerConversions() {
   if (currentLocale == nullptr) InitializeI18n(nullptr);
   for (const char* letter = "diouxX"; *letter != 0; ++letter)
     RegisterOutputConversion(*letter, FormatIntegerConversion);
-  for (const char* letter = "dDioOuxX"; *letter != 0; ++letter) RegisterInputConversion(*letter, ParseIntegerConversion);
+  for (const char* letter = "dDioOuxX"; *letter != 0; ++letter)
+    RegisterInputConversion(*letter, ParseIntegerConversion);
 }

@@ -9,8 +9,9 @@ HUX_DEFINE_CLASS(HuxIntegerData, HuxFormatData, 3103, "HuxIntegerData")
 
 namespace {
 HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr ? persistence->PushLevel(HuxIntegerData::className, HuxIntegerData::classID, 3)
-                                : nullptr;
+  return persistence != nullptr
+             ? persistence->PushLevel(HuxIntegerData::className, HuxIntegerData::classID, 3)
+             : nullptr;
 }
 
 const char* LocaleFormat(const char* format, size_t text) {
@@ -27,7 +28,8 @@ HuxIntegerData::HuxIntegerData(int32_t initial) : value(initial) { RegisterInteg
 
 HuxIntegerData::HuxIntegerData(const char* text, const char* format) {
   RegisterIntegerConversions();
-  if (ParseValue(text, LocaleFormat(format, HUX_LOCALE_INTEGER_INPUT_FORMAT)) <= 0) SetError(5);
+  if (ParseValue(text, LocaleFormat(format, HUX_LOCALE_INTEGER_INPUT_FORMAT), HUX_NUMBER_INPUT_LETTERS) <= 0)
+    SetError(5);
 }
 
 HuxIntegerData::HuxIntegerData(const HuxIntegerData& other) : HuxFormatData(other), value(other.value) {
@@ -70,7 +72,7 @@ HuxDataReadFunction HuxIntegerData::GetReadFunction() const { return Read; }
 
 int32_t HuxIntegerData::GetFormattedText(char* buffer, size_t bufferSize, const char* format) {
   if (format == nullptr) format = GetLocaleText(NumberLocale(), HUX_LOCALE_INTEGER_OUTPUT_FORMAT);
-  return FormatValue(buffer, bufferSize, format);
+  return FormatValue(buffer, bufferSize, format, HUX_NUMBER_OUTPUT_LETTERS);
 }
 
 int32_t HuxIntegerData::SetValue(int32_t newValue) {
@@ -85,7 +87,8 @@ int32_t HuxIntegerData::SetFormattedText(const char* text, const char* formatLis
   if (text == nullptr || *text == 0) {
     Clear();
   } else {
-    int32_t matched = ParseValue(text, LocaleFormat(formatList, HUX_LOCALE_INTEGER_INPUT_FORMAT));
+    int32_t matched =
+        ParseValue(text, LocaleFormat(formatList, HUX_LOCALE_INTEGER_INPUT_FORMAT), HUX_NUMBER_INPUT_LETTERS);
     SetError(matched > 0 ? 0 : 5);
   }
   EndUpdate(1);

@@ -54,7 +54,9 @@ void PutText(HuxFormatOutput& output, const char* text, size_t length) {
   output.position += count;
 }
 
-void PutPiece(HuxFormatOutput& output, const HuxTextPiece& piece) { PutText(output, piece.text, piece.length); }
+void PutPiece(HuxFormatOutput& output, const HuxTextPiece& piece) {
+  PutText(output, piece.text, piece.length);
+}
 
 void PutRepeated(HuxFormatOutput& output, char character, int64_t count) {
   if (count <= 0) return;
@@ -66,7 +68,8 @@ void PutRepeated(HuxFormatOutput& output, char character, int64_t count) {
 }
 
 void EndOutput(HuxFormatOutput& output) {
-  if (output.position != nullptr && output.limit != nullptr && output.position < output.limit) *output.position = 0;
+  if (output.position != nullptr && output.limit != nullptr && output.position < output.limit)
+    *output.position = 0;
 }
 
 int64_t HuxNumberAffixes::CountedLength() const {
@@ -126,8 +129,8 @@ void BuildNumberAffixes(const HuxLocaleStruct& locale, bool negative, int32_t fl
   }
 }
 
-void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, int32_t flags,
-                      int32_t width, const HuxNumberField& field) {
+void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, int32_t flags, int32_t width,
+                      const HuxNumberField& field) {
   int64_t counted = affixes.CountedLength() + static_cast<int64_t>(field.radixPrefix.length) +
                     static_cast<int64_t>(field.head.length) + field.excessZeros +
                     static_cast<int64_t>(field.tail.length);

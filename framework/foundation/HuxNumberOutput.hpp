@@ -9,6 +9,11 @@
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxLocaleStruct.hpp"
 
+// The conversions a number's own formats may hold: formats can come from a
+// file, and only these letters take a number object.
+constexpr char HUX_NUMBER_OUTPUT_LETTERS[] = "diouxXpeEfFgG";
+constexpr char HUX_NUMBER_INPUT_LETTERS[] = "dDioOuxXpeEfFgG";
+
 // The current locale's record; the internationalisation service is started
 // when there is none, and the built-in "US" record answers when it still
 // cannot supply one.
@@ -74,5 +79,5 @@ struct HuxNumberField {
   HuxTextPiece tail;
 };
 
-void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, int32_t flags,
-                      int32_t width, const HuxNumberField& field);
+void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, int32_t flags, int32_t width,
+                      const HuxNumberField& field);

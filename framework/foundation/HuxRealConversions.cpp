@@ -252,10 +252,14 @@ bool StoreIntoData(HuxFormatData* data, double value) {
   }
   if (data != nullptr && data->IsA(HuxIntegerData::classID)) {
     int32_t integer;
-    if (std::isnan(value)) integer = 0;
-    else if (value >= 2147483647.0) integer = INT32_MAX;
-    else if (value <= -2147483648.0) integer = INT32_MIN;
-    else integer = static_cast<int32_t>(value);
+    if (std::isnan(value))
+      integer = 0;
+    else if (value >= 2147483647.0)
+      integer = INT32_MAX;
+    else if (value <= -2147483648.0)
+      integer = INT32_MIN;
+    else
+      integer = static_cast<int32_t>(value);
     static_cast<HuxIntegerData*>(data)->value = integer;
     return true;
   }
@@ -325,9 +329,10 @@ void FormatRealConversion(va_list* arguments, HuxFormatOutput& output, char lett
     return;
   }
   const HuxLocaleStruct& locale = NumberLocale();
-  HuxTextPiece separatorField = (flags & HUX_OUT_CURRENCY) != 0
-                                    ? FieldPiece(locale.monDecimalSeparator, sizeof locale.monDecimalSeparator)
-                                    : FieldPiece(locale.decimalSeparator, sizeof locale.decimalSeparator);
+  HuxTextPiece separatorField =
+      (flags & HUX_OUT_CURRENCY) != 0
+          ? FieldPiece(locale.monDecimalSeparator, sizeof locale.monDecimalSeparator)
+          : FieldPiece(locale.decimalSeparator, sizeof locale.decimalSeparator);
   char separator[8] = {};
   std::memcpy(separator, separatorField.text, separatorField.length < 7 ? separatorField.length : 7);
 
@@ -341,8 +346,8 @@ void FormatRealConversion(va_list* arguments, HuxFormatOutput& output, char lett
   char digits[HUX_REAL_DIGITS_SIZE];
   bool negative = false;
   size_t mantissa = 0;
-  size_t length = FormatRealDigits(value, precision, flags, negative, letter, digits, sizeof digits, separator,
-                                   &mantissa);
+  size_t length = FormatRealDigits(value, precision, flags, negative, letter, digits, sizeof digits,
+                                   separator, &mantissa);
   HuxNumberAffixes affixes;
   BuildNumberAffixes(locale, negative, flags, affixes);
   HuxNumberField field;
@@ -353,8 +358,8 @@ void FormatRealConversion(va_list* arguments, HuxFormatOutput& output, char lett
   WriteNumberField(output, affixes, flags, width, field);
 }
 
-int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, int32_t flags,
-                            int32_t width, const char** format) {
+int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, int32_t flags, int32_t width,
+                            const char** format) {
   (void)format;
   if (text == nullptr || *text == nullptr) return -1;
   if (letter == 'E' || letter == 'F') flags |= HUX_IN_LONG;
@@ -380,7 +385,7 @@ int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, 
   bool pointTaken = false;
   size_t mantissaDigits = 0;
   bool exponentTaken = false;
-  size_t exponentStart = 0;       // where the exponent letter was taken
+  size_t exponentStart = 0;  // where the exponent letter was taken
   size_t exponentNormalStart = 0;
   bool exponentSignTaken = false;
   size_t exponentDigits = 0;
@@ -392,8 +397,8 @@ int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, 
     size_t length;
     char c = *at;
     if (!exponentTaken) {
-      if (!signTaken && !pointTaken && mantissaDigits == 0 && ((length = minus.At(at, room)) != 0 ||
-                                                               (length = plus.At(at, room)) != 0)) {
+      if (!signTaken && !pointTaken && mantissaDigits == 0 &&
+          ((length = minus.At(at, room)) != 0 || (length = plus.At(at, room)) != 0)) {
         negativeMantissa = minus.At(at, room) != 0;
         if (negativeMantissa) normal[normalLength++] = '-';
         signTaken = true;
@@ -478,8 +483,10 @@ int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, 
       bool significant = false;
       bool afterPoint = false;
       for (; *p != 0 && *p != 'e'; ++p) {
-        if (*p == '.') afterPoint = true;
-        else if (!significant && *p == '0') zerosAfter += afterPoint ? 1 : 0;
+        if (*p == '.')
+          afterPoint = true;
+        else if (!significant && *p == '0')
+          zerosAfter += afterPoint ? 1 : 0;
         else {
           significant = true;
           if (!afterPoint) ++before;

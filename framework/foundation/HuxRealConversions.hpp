@@ -19,8 +19,8 @@ constexpr size_t HUX_REAL_DIGITS_SIZE = 400;
 // these back (and "nan", "inf", "infinity" in any case).
 void FormatRealConversion(va_list* arguments, HuxFormatOutput& output, char letter, int32_t flags,
                           int32_t width, int32_t precision);
-int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, int32_t flags,
-                            int32_t width, const char** format);
+int32_t ParseRealConversion(va_list* arguments, const char** text, char letter, int32_t flags, int32_t width,
+                            const char** format);
 
 // Writes the digits of the value without its sign into the buffer (always
 // terminated, cut to its size) and answers their length. negative tells

@@ -80,7 +80,8 @@ HuxRealData::HuxRealData(double initial) : value(initial) { RegisterRealConversi
 
 HuxRealData::HuxRealData(const char* text, const char* format) {
   RegisterRealConversions();
-  if (ParseValue(text, LocaleFormat(format, HUX_LOCALE_REAL_INPUT_FORMAT)) <= 0) SetError(5);
+  if (ParseValue(text, LocaleFormat(format, HUX_LOCALE_REAL_INPUT_FORMAT), HUX_NUMBER_INPUT_LETTERS) <= 0)
+    SetError(5);
 }
 
 HuxRealData::HuxRealData(const HuxRealData& other) : HuxFormatData(other), value(other.value) {
@@ -133,7 +134,7 @@ HuxDataReadFunction HuxRealData::GetReadFunction() const { return Read; }
 
 int32_t HuxRealData::GetFormattedText(char* buffer, size_t bufferSize, const char* format) {
   if (format == nullptr) format = GetLocaleText(NumberLocale(), HUX_LOCALE_REAL_OUTPUT_FORMAT);
-  return FormatValue(buffer, bufferSize, format);
+  return FormatValue(buffer, bufferSize, format, HUX_NUMBER_OUTPUT_LETTERS);
 }
 
 int32_t HuxRealData::SetValue(double newValue) {
@@ -148,7 +149,8 @@ int32_t HuxRealData::SetFormattedText(const char* text, const char* formatList) 
   if (text == nullptr || *text == 0) {
     Clear();
   } else {
-    int32_t matched = ParseValue(text, LocaleFormat(formatList, HUX_LOCALE_REAL_INPUT_FORMAT));
+    int32_t matched =
+        ParseValue(text, LocaleFormat(formatList, HUX_LOCALE_REAL_INPUT_FORMAT), HUX_NUMBER_INPUT_LETTERS);
     SetError(matched > 0 ? 0 : 5);
   }
   EndUpdate(1);

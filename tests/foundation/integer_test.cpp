@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,8 @@ struct OutputCase {
 };
 
 void ExpectOutputs(const std::vector<OutputCase>& cases) {
-  for (const OutputCase& c : cases) EXPECT_EQ(Format(c.format, c.value), c.expected) << c.format << " of " << c.value;
+  for (const OutputCase& c : cases)
+    EXPECT_EQ(Format(c.format, c.value), c.expected) << c.format << " of " << c.value;
 }
 
 // ---------------------------------------------------------------- output
@@ -109,7 +110,8 @@ TEST_F(UsLocale, ShortArgumentsAreWidenedByTheirLetter) {
 TEST_F(UsLocale, PointerIsHexadecimalAfter0x) {
   int object = 0;
   char expected[32];
-  std::snprintf(expected, sizeof expected, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(&object)));
+  std::snprintf(expected, sizeof expected, "0x%lx",
+                static_cast<unsigned long>(reinterpret_cast<uintptr_t>(&object)));
   EXPECT_EQ(Format("%p", static_cast<void*>(&object)), expected);
 }
 
@@ -277,16 +279,11 @@ TEST_F(UsLocale, InputStopsWhereTheNumberEnds) {
     int32_t used;
   };
   const Case cases[] = {
-      {"0x", 'x', 0, 1, 1},      // a dangling x is given back
-      {"0xg", 'i', 0, 1, 1},
-      {"0x1f", 'i', 0, 1, 4},
-      {"089", 'i', 0, 1, 1},
-      {"  -7 ", 'd', 0, 1, 4},
-      {"-a", 'd', 0, -1, 0},
-      {"  x", 'd', 0, -1, 2},
-      {"12345", 'd', 3, 1, 3},
-      {"(5)", 'd', 0, 1, 2},      // no closing parenthesis is looked for
-      {" 7", 'd', 0, -1, 0},       // white space kept under 0x20
+      {"0x", 'x', 0, 1, 1},  // a dangling x is given back
+      {"0xg", 'i', 0, 1, 1},   {"0x1f", 'i', 0, 1, 4}, {"089", 'i', 0, 1, 1},
+      {"  -7 ", 'd', 0, 1, 4}, {"-a", 'd', 0, -1, 0},  {"  x", 'd', 0, -1, 2},
+      {"12345", 'd', 3, 1, 3}, {"(5)", 'd', 0, 1, 2},  // no closing parenthesis is looked for
+      {" 7", 'd', 0, -1, 0},                           // white space kept under 0x20
   };
   for (const Case& c : cases) {
     int32_t value = 0;
@@ -328,10 +325,12 @@ TEST_F(UsLocale, NumbersBeyondThirtyTwoBitsAreRefused) {
   }
   // The whole run is passed over all the same, 39 characters at most.
   int32_t value = 0;
-  Read r = CallInput(ParseIntegerConversion, "99999999999999999999999999999999999999999999", 'd', 0, 0, &value);
+  Read r =
+      CallInput(ParseIntegerConversion, "99999999999999999999999999999999999999999999", 'd', 0, 0, &value);
   EXPECT_EQ(r.answer, -1);
   EXPECT_EQ(value, 0);
-  r = CallInput(ParseIntegerConversion, "99999999999999999999999999999999999999999999", 'd', HUX_IN_SUPPRESS, 0);
+  r = CallInput(ParseIntegerConversion, "99999999999999999999999999999999999999999999", 'd', HUX_IN_SUPPRESS,
+                0);
   EXPECT_EQ(r.answer, 0);
   EXPECT_EQ(r.used, 39);
 }
@@ -372,8 +371,8 @@ TEST_F(UsLocale, IdentityAndDefaults) {
   EXPECT_STREQ(data.GetClassName(), "HuxIntegerData");
   for (int16_t id : {3103, 3101, 3100, 0}) EXPECT_TRUE(data.IsA(id)) << id;
   EXPECT_FALSE(data.IsA(3104));
-  for (const char* name : {HuxIntegerData::className, HuxFormatData::className, HuxData::className,
-                           HuxElement::className})
+  for (const char* name :
+       {HuxIntegerData::className, HuxFormatData::className, HuxData::className, HuxElement::className})
     EXPECT_TRUE(data.IsAByName(name)) << name;
   EXPECT_EQ(data.value, 0);
   EXPECT_EQ(HuxIntegerData(17).value, 17);
@@ -389,6 +388,15 @@ TEST_F(UsLocale, TextInAndOut) {
   EXPECT_STREQ(buffer, "(1234)");
   EXPECT_EQ(data.GetFormattedText(buffer, sizeof buffer, "%#x"), 10);
   EXPECT_STREQ(buffer, "0xfffffb2e");
+  // A number's format may come from a file: only number conversions, one
+  // of them, and no %n are taken.
+  EXPECT_EQ(data.GetFormattedText(buffer, sizeof buffer, "%s"), 0);
+  EXPECT_EQ(data.GetFormattedText(buffer, sizeof buffer, "%d%n"), 0);
+  EXPECT_EQ(data.GetFormattedText(buffer, sizeof buffer, "%d %d"), 0);
+  EXPECT_EQ(data.GetFormattedText(buffer, sizeof buffer, "n=%d"), 7);
+  EXPECT_STREQ(buffer, "n=-1234");
+  // The whole text must fit.
+  EXPECT_EQ(data.GetFormattedText(buffer, 5, nullptr), 0);
 
   EXPECT_EQ(HuxIntegerData("  42", static_cast<const char*>(nullptr)).value, 42);
   EXPECT_EQ(HuxIntegerData("ff", "%x").value, 255);
@@ -409,9 +417,11 @@ TEST_F(UsLocale, TextInAndOut) {
   EXPECT_EQ(data.SetFormattedText("ff", "%d\n%x"), 0);
   EXPECT_EQ(data.value, 255);
   EXPECT_EQ(data.SetFormattedText("x10", "%d\n%x"), 5);
+  EXPECT_EQ(data.SetFormattedText("12", "%s\n%[0-9]"), 5);
+  EXPECT_EQ(data.value, 255);
   EXPECT_EQ(data.SetFormattedText("", nullptr), 0);
   EXPECT_EQ(data.value, 0);
-  EXPECT_EQ(notices.count, 6);
+  EXPECT_EQ(notices.count, 7);
   data.RemoveObserver(&notices, nullptr);
 }
 

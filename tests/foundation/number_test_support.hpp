@@ -91,8 +91,8 @@ inline std::string Format(const char* format, ...) {
 }
 
 // A handler called directly: what it wrote into a buffer of the size.
-inline std::string CallOutput(HuxOutputHandler handler, size_t size, char letter, int32_t flags, int32_t width,
-                              int32_t precision, ...) {
+inline std::string CallOutput(HuxOutputHandler handler, size_t size, char letter, int32_t flags,
+                              int32_t width, int32_t precision, ...) {
   std::string buffer(size + 8, '#');
   HuxFormatOutput output{&buffer[0], &buffer[0] + size};
   va_list arguments;

@@ -195,7 +195,9 @@ TEST(RealOutput, CommaLocale) {
       {"%g", 0.25, "0,25"},
       {"%e", -1234.5, "-1,234500e+03"},
       {"%.2f", 0.999, "1,00"},
-      {"%$.2f", 1.5, "1\xB7" "50 EUR"},
+      {"%$.2f", 1.5,
+       "1\xB7"
+       "50 EUR"},
       {"%,.2f", 1234567.0, "1234567,00"},
   });
 }
@@ -263,8 +265,8 @@ TEST_F(UsReal, InputGivesBackWhatIsNotANumber) {
     double value;
   };
   const Case cases[] = {
-      {"1e", 0, 1, 1, 1},      {"1e+", 0, 1, 1, 1},  {"1e+2x", 0, 1, 4, 100}, {"  2", 0, 1, 3, 2},
-      {"-x", 0, -1, 0, -99},   {" .e", 0, -1, 1, -99}, {"1.25", 3, 1, 3, 1.2},  {"infx", 0, 1, 3, inf},
+      {"1e", 0, 1, 1, 1},    {"1e+", 0, 1, 1, 1},    {"1e+2x", 0, 1, 4, 100}, {"  2", 0, 1, 3, 2},
+      {"-x", 0, -1, 0, -99}, {" .e", 0, -1, 1, -99}, {"1.25", 3, 1, 3, 1.2},  {"infx", 0, 1, 3, inf},
   };
   for (const Case& c : cases) {
     double value = -99;
@@ -338,8 +340,8 @@ TEST_F(UsReal, IdentityTextAndOperators) {
   EXPECT_STREQ(data.GetClassName(), "HuxRealData");
   for (int16_t id : {3104, 3101, 3100, 0}) EXPECT_TRUE(data.IsA(id)) << id;
   EXPECT_FALSE(data.IsA(3103));
-  for (const char* name : {HuxRealData::className, HuxFormatData::className, HuxData::className,
-                           HuxElement::className})
+  for (const char* name :
+       {HuxRealData::className, HuxFormatData::className, HuxData::className, HuxElement::className})
     EXPECT_TRUE(data.IsAByName(name)) << name;
   EXPECT_EQ(data.GetReadFunction(), &HuxRealData::Read);
 
@@ -462,9 +464,9 @@ TEST_F(RealRecords, ValuesComeBackExactlyUnderACommaLocale) {
   Record r;
   MakeCommaLocale(r);
   CurrentLocale locale(r.record);
-  const std::vector<double> values = {0.1,     1e300,   -2.5e-308, 123456.789, 0.0,  -1.0,  1.0 / 3.0,
-                                      DBL_MAX, DBL_MIN, 4.9406564584124654e-324, -DBL_MAX, 1e-5,
-                                      inf,     -inf,    nan};
+  const std::vector<double> values = {0.1,      1e300,     -2.5e-308, 123456.789, 0.0,
+                                      -1.0,     1.0 / 3.0, DBL_MAX,   DBL_MIN,    4.9406564584124654e-324,
+                                      -DBL_MAX, 1e-5,      inf,       -inf,       nan};
   WriteAll(values);
   for (size_t i = 0; i < values.size(); ++i) {
     HuxRealData* read = ReadBack(Name(i).c_str());

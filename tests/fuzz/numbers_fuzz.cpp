@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double raw;
     if (text.size() >= sizeof raw) {
       std::memcpy(&raw, text.data(), sizeof raw);
-      CallOutput(FormatRealConversion, *letter, flags & outputFlags & ~HUX_OUT_LONG_DOUBLE, width, precision, raw);
+      CallOutput(FormatRealConversion, *letter, flags & outputFlags & ~HUX_OUT_LONG_DOUBLE, width, precision,
+                 raw);
     }
   }
   return 0;
