@@ -133,6 +133,13 @@ TEST_F(StringData, SetMaxLengthCutsAndNeverEnlargesABorrowedBuffer) {
     view.SetMaxLength(2);
     EXPECT_EQ(view.bufferSize, 3);
     EXPECT_STREQ(view.text, "ab");
+    // A maximum larger than the buffer, set by hand: the buffer still bounds every write.
+    view.maxLength = 50;
+    view.Append("cdefgh");
+    view.SetFormattedText("wxyz", "%s");
+    view.Insert(1, "12345");
+    view.SetChar(2, 'q');
+    EXPECT_STREQ(view.text, "wx");
   }
   EXPECT_TRUE(b.Intact());
 }
