@@ -64,7 +64,7 @@ bool IsEngineFlag(char c, bool input) {
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Past the specification after a "%": flags, width and precision as the
+// Past the conversion after a "%": flags, width and precision as the
 // engine reads them. Sets takesArgument for an output "*". Answers the
 // conversion letter's position (its terminator when the format ends).
 const char* SkipSpecification(const char* p, bool input, bool& takesArgument) {

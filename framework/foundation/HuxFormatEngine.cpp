@@ -178,7 +178,7 @@ int32_t FormatTextArgs(char* buffer, size_t bufferSize, const char* format, va_l
           break;
       }
     }
-    if (letter == 0) break;  // the format ended inside the specification
+    if (letter == 0) break;  // the format ended inside a conversion
 
     if (letter == 'n') {
       StoreOutputCount(&cursor, flags, static_cast<int32_t>(output.position - buffer));

@@ -58,7 +58,7 @@ using HuxInputHandler = int32_t (*)(va_list* arguments, const char** text, char 
 int32_t FormatText(char* buffer, size_t bufferSize, const char* format, ...);
 int32_t FormatTextArgs(char* buffer, size_t bufferSize, const char* format, va_list arguments);
 // Answers the conversions counted, or -1 when the format ends inside a
-// conversion specification.
+// conversion (after its "%").
 int32_t ParseFormattedText(const char* text, const char* format, ...);
 int32_t ParseFormattedTextArgs(const char* text, const char* format, va_list arguments);
 

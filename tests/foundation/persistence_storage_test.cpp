@@ -121,7 +121,7 @@ TEST_F(PersistenceStorage, LanguageSuffixSelectsTheStream) {
             "HuxLanguageData/\n"
             "  HuxDialog/ HuxLanguageData 3160\n"
             "    objectData.de\n");
-  const Spec table{"HuxLanguageData", 3160, 0, "HuxDialog"};
+  const LevelEntry table{"HuxLanguageData", 3160, 0, "HuxDialog"};
   EXPECT_EQ(ReadChain(p, {table}).error, HUX_FILE_ERROR_OPEN);  // no "objectData"
   p.PushNameSuffix("de");
   EXPECT_EQ(ReadChain(p, {table}).value, 5);

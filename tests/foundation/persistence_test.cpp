@@ -259,9 +259,9 @@ TEST_F(Persistence, FailedReadLeavesDirectoriesAndErrorsAlone) {
   fs.Add("", "Work", true);
   fs.ChangeDirectory("~Work", nullptr, 0);
   fs.error = 0;
-  const Spec specs[] = {kMain, {"HuxButton", 1010, 2, "OK"}, {"HuxValue", 3190, 3, "Total"},
+  const LevelEntry entries[] = {kMain, {"HuxButton", 1010, 2, "OK"}, {"HuxValue", 3190, 3, "Total"},
                         {"HuxLone", 1300, 1, nullptr}};
-  for (const Spec& s : specs) {
+  for (const LevelEntry& s : entries) {
     SCOPED_TRACE(s.className);
     EXPECT_EQ(ReadChain(p, {s}).error, HUX_FILE_ERROR_OPEN);
     EXPECT_EQ(fs.CurrentPath(), "~Work");

@@ -44,13 +44,13 @@ inline int32_t WriteObj(HuxDataPersistence& p, const Obj& o) {
   return p.error;
 }
 
-struct Spec {
+struct LevelEntry {
   const char* className;
   int16_t classID;
   int32_t type;
   const char* name;
 };
-inline const Spec kMain{"HuxWindow", 1007, 0, "Main"};
+inline const LevelEntry kMain{"HuxWindow", 1007, 0, "Main"};
 
 struct Got {
   int32_t error;
@@ -58,8 +58,8 @@ struct Got {
 };
 
 // Reads each object of the chain inside the one before; answers the last.
-inline Got ReadChain(HuxDataPersistence& p, const std::vector<Spec>& chain, size_t i = 0) {
-  const Spec& s = chain[i];
+inline Got ReadChain(HuxDataPersistence& p, const std::vector<LevelEntry>& chain, size_t i = 0) {
+  const LevelEntry& s = chain[i];
   p.PushLevel(s.className, s.classID, s.type);
   Got got{0, -1};
   if (p.OpenObjectStream(s.name, kRead) == 0) {

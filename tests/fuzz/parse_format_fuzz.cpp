@@ -43,7 +43,7 @@ std::string Rewrite(const std::string& raw, bool withData, std::string& letters)
       out += raw[i++];
       continue;
     }
-    // The specification's pieces in their order: flags and precisions as
+    // The conversion's pieces in their order: flags and precisions as
     // they stand, each width as a number of its own (a digit must not meet
     // a "." that was before it).
     size_t j = i + 1;
