@@ -161,3 +161,46 @@ bool HuxImageData::ReadPixels(HuxFile* stream, HuxImageStruct& image, int32_t wi
   image.staticArray = 0;
   return true;
 }
+
+HuxDataPersistence* HuxImageData::EnterClassLevel(HuxDataPersistence* persistence,
+                                                  const char* name, int16_t id) {
+  return persistence != nullptr ? persistence->PushLevel(name, id, 0) : nullptr;
+}
+
+bool HuxImageData::ReadRecord(HuxDataPersistence* persistence, HuxImageStruct& image,
+                              int32_t* fields, int32_t fieldCount) {
+  if (persistence == nullptr) return false;
+  bool read = false;
+  HuxFile* stream = persistence->GetCurrentStream();
+  if (persistence->error == 0 && stream != nullptr) {
+    int32_t width = 0;
+    int32_t height = 0;
+    stream->Read(width);
+    stream->Read(height);
+    for (int32_t i = 0; i < fieldCount; ++i) stream->Read(fields[i]);
+    read = ReadPixels(stream, image, width, height);
+  }
+  persistence->PopLevel();
+  if (persistence->error != 0) SetError(persistence->error);
+  return read;
+}
+
+int32_t HuxImageData::WriteRecord(HuxDataPersistence* persistence, const char* name, int16_t id,
+                                  const HuxImageStruct& image, const int32_t* fields,
+                                  int32_t fieldCount) {
+  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
+  persistence->PushLevel(name, id, 0);
+  HuxFile* stream = HuxImageData::Write(persistence) == 0 ? persistence->GetCurrentStream() : nullptr;
+  if (stream != nullptr) {
+    int32_t width;
+    int32_t height;
+    RecordSize(image, width, height);
+    stream->Write(width);
+    stream->Write(height);
+    for (int32_t i = 0; i < fieldCount; ++i) stream->Write(fields[i]);
+    WritePixels(stream, image);
+  }
+  persistence->PopLevel();
+  if (persistence->error != 0) SetError(persistence->error);
+  return persistence->error;
+}

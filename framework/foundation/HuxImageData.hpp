@@ -10,6 +10,7 @@
 
 #include "foundation/HuxData.hpp"
 
+class HuxDisplay;
 class HuxFile;
 
 // A native bitmap, icon or cursor of the platform, untyped here.
@@ -72,4 +73,44 @@ class HuxImageData : public HuxData {
   // holds is refused before anything is allocated, as is a stream that
   // already failed: the picture stays empty and the stream's error is 16.
   static bool ReadPixels(HuxFile* stream, HuxImageStruct& image, int32_t width, int32_t height);
+
+  // What the bitmap, icon and mouse data share. Their records are the
+  // size, then fieldCount more int32_t fields of the class, then the
+  // pixels; each class pushes its own level (type 0) around this level.
+  static HuxDataPersistence* EnterClassLevel(HuxDataPersistence* persistence,
+                                             const char* name, int16_t id);
+  // Reads the record within the level EnterClassLevel pushed, then pops it;
+  // answers whether the pixels were read (only then are the fields valid).
+  bool ReadRecord(HuxDataPersistence* persistence, HuxImageStruct& image, int32_t* fields,
+                  int32_t fieldCount);
+  int32_t WriteRecord(HuxDataPersistence* persistence, const char* name, int16_t id,
+                      const HuxImageStruct& image, const int32_t* fields, int32_t fieldCount);
+
+  // The steps that call the display; each class passes its description and
+  // the display's operations for its kind of picture. Defined in
+  // HuxImageDataSteps.hpp.
+  template <class Image>
+  using DisplayOperation = int32_t (HuxDisplay::*)(Image&);
+
+  // From a description: its size and array, the given staticHandle, no handles.
+  template <class Image>
+  static void StartImage(Image& image, const HuxImageStruct& source, uint8_t staticHandle);
+  // Empty, staticHandle 0, no handles.
+  template <class Image>
+  static void StartEmptyImage(Image& image);
+  // What a destructor does: borrowed handles and arrays are left alone.
+  template <class Image>
+  static void DestroyImage(Image& image, DisplayOperation<Image> destroyOS,
+                           DisplayOperation<Image> destroyArray);
+  // What Clear does: the handles and the pixels go; the size stays.
+  template <class Image>
+  void ReleaseImage(Image& image, DisplayOperation<Image> destroyOS,
+                    DisplayOperation<Image> destroyArray);
+  // What the setters do: the native picture goes first, then the pixels are set.
+  template <class Image>
+  int32_t ReplacePixels(Image& image, int32_t width, int32_t height, const uint8_t* pixels,
+                        DisplayOperation<Image> destroyOS);
+  // Borrowed handles of the source come along with its staticHandle.
+  template <class Image>
+  int32_t ReplaceImage(Image& image, const Image& source, DisplayOperation<Image> destroyOS);
 };
