@@ -16,7 +16,8 @@ HuxDataPersistence::HuxDataPersistence(HuxFileSystem* fileSystem,
 }
 
 HuxDataPersistence::HuxDataPersistence(const HuxReadFunctionStruct& dataClass) {
-  AddDataClass(dataClass.className, dataClass.classID, dataClass.dataReadFunction);
+  AddDataClass(dataClass.className, dataClass.classID,
+               dataClass.readFunction.GetDataReadFunction());
 }
 
 HuxDataPersistence::HuxDataPersistence(const HuxDataPersistence& other) {
@@ -60,10 +61,7 @@ void HuxDataPersistence::Merge(HuxDataPersistence* other) {
     other->fileSystems.Remove(moved);
     fileSystems.Add(moved, nullptr);
   }
-  for (int32_t i = 0; other->dataClasses != nullptr && !table::IsEnd(other->dataClasses[i]); ++i) {
-    const HuxReadFunctionStruct& row = other->dataClasses[i];
-    AddDataClass(row.className, row.classID, row.dataReadFunction);
-  }
+  AddDataClasses(other->dataClasses);
 }
 
 // ---------------------------------------------------------------- levels
@@ -180,58 +178,41 @@ int32_t HuxDataPersistence::PopNameSuffix() {
 
 void HuxDataPersistence::AddDataClass(const char* className, int16_t classID,
                                       HuxDataReadFunction readFunction) {
-  if (className == nullptr || *className == 0 || classID == -1) return;
-  int32_t found = table::Find(dataClasses, [&](const HuxReadFunctionStruct& row) {
-    return CompareStrings(row.className, className) == 0;
-  });
-  if (found >= 0) {
-    dataClasses[found].dataReadFunction = readFunction;
-    return;
-  }
-  HuxReadFunctionStruct row;
-  row.classID = classID;
-  row.className = className;
-  row.dataReadFunction = readFunction;
-  table::Append(dataClasses, row);
+  table::Put(dataClasses, HuxReadFunctionStruct{classID, className, readFunction});
 }
 
 void HuxDataPersistence::ClearDataClasses() { table::Clear(dataClasses); }
 
 void HuxDataPersistence::SetDataClassTable(const HuxReadFunctionStruct* rows) {
   ClearDataClasses();
-  for (int32_t i = 0; rows != nullptr && !table::IsEnd(rows[i]); ++i)
-    AddDataClass(rows[i].className, rows[i].classID, rows[i].dataReadFunction);
+  AddDataClasses(rows);
+}
+
+void HuxDataPersistence::AddDataClasses(const HuxReadFunctionStruct* rows) {
+  // A row that holds an object read function adds its class without one.
+  table::ForEach(rows, [&](const HuxReadFunctionStruct& row) {
+    AddDataClass(row.className, row.classID, row.readFunction.GetDataReadFunction());
+  });
 }
 
 const HuxReadFunctionStruct* HuxDataPersistence::FindDataClassByID(int16_t classID) const {
-  int32_t found = table::Find(dataClasses, [&](const HuxReadFunctionStruct& row) {
-    return row.classID == classID;
-  });
+  int32_t found = table::FindID(dataClasses, classID);
   return found >= 0 ? &dataClasses[found] : nullptr;
 }
 
 const HuxReadFunctionStruct* HuxDataPersistence::FindDataClassByName(const char* className) const {
-  if (className == nullptr) return nullptr;
-  int32_t found = table::Find(dataClasses, [&](const HuxReadFunctionStruct& row) {
-    return CompareStrings(row.className, className) == 0;
-  });
+  int32_t found = table::FindName(dataClasses, className);
   return found >= 0 ? &dataClasses[found] : nullptr;
 }
 
 HuxDataReadFunction HuxDataPersistence::GetDataReadFunction(int16_t classID,
                                                             const char* className) const {
-  int32_t found = table::Find(dataClasses, [&](const HuxReadFunctionStruct& row) {
-    return (classID != 0 && row.classID == classID) ||
-           (className != nullptr && CompareStrings(row.className, className) == 0);
-  });
-  return found >= 0 ? dataClasses[found].dataReadFunction : nullptr;
+  int32_t found = table::FindClass(dataClasses, classID, className);
+  return found >= 0 ? dataClasses[found].readFunction.GetDataReadFunction() : nullptr;
 }
 
 bool HuxDataPersistence::RemoveDataClass(int16_t classID, const char* className) {
-  int32_t found = table::Find(dataClasses, [&](const HuxReadFunctionStruct& row) {
-    return (classID != 0 && row.classID == classID) ||
-           (className != nullptr && CompareStrings(row.className, className) == 0);
-  });
+  int32_t found = table::FindClass(dataClasses, classID, className);
   if (found < 0) return false;
   table::RemoveAt(dataClasses, found);
   return true;

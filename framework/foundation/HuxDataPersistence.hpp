@@ -105,6 +105,8 @@ class HuxDataPersistence {
 
  private:
   struct Target;
+  // Adds every row up to the end row with AddDataClass.
+  void AddDataClasses(const HuxReadFunctionStruct* rows);
   bool TryFileSystem(HuxFileSystem* fileSystem, const Target& target, HuxLevelStruct& current);
   bool EnterObjectDirectory(HuxFileSystem* fileSystem, const Target& target);
   void CloseLevelStream(HuxLevelStruct& current);

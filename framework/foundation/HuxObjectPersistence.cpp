@@ -1,48 +1,34 @@
 #include "foundation/HuxObjectPersistence.hpp"
 
 #include "foundation/HuxPersistenceTable.hpp"
-#include "foundation/HuxStrings.hpp"
 
 namespace table = HuxPersistenceTable;
 
 namespace {
 
-int32_t FindName(const HuxNameStruct* rows, const char* name) {
-  if (name == nullptr) return -1;
-  return table::Find(rows, [&](const HuxNameStruct& row) { return CompareStrings(row.name, name) == 0; });
-}
-
-void AddName(HuxNameStruct*& rows, const char* name, HuxGenericFunction function, void* object) {
-  if (name == nullptr || *name == 0) return;
-  int32_t found = FindName(rows, name);
-  if (found >= 0) {
-    rows[found].function = function;
-    rows[found].object = object;
-    return;
-  }
-  HuxNameStruct row;
-  row.name = name;
-  row.function = function;
-  row.object = object;
-  table::Append(rows, row);
-}
-
 bool RemoveName(HuxNameStruct*& rows, const char* name) {
-  int32_t found = FindName(rows, name);
+  int32_t found = table::FindName(rows, name);
   if (found < 0) return false;
   table::RemoveAt(rows, found);
   return true;
 }
 
-void SetNames(HuxNameStruct*& rows, const HuxNameStruct* source) {
-  table::Clear(rows);
-  for (int32_t i = 0; source != nullptr && !table::IsEnd(source[i]); ++i)
-    AddName(rows, source[i].name, source[i].function, source[i].object);
+// The value of the row of that name, read as the kind of its table: null
+// when none, or when the row holds a value of another kind.
+template <typename Value>
+Value ValueOfName(const HuxNameStruct* rows, const char* name,
+                  Value (HuxNamedValue::*get)() const) {
+  int32_t found = table::FindName(rows, name);
+  return found >= 0 ? (rows[found].value.*get)() : nullptr;
 }
 
-const char* NameOfFunction(const HuxNameStruct* rows, HuxGenericFunction function) {
-  if (function == nullptr) return nullptr;
-  int32_t found = table::Find(rows, [&](const HuxNameStruct& row) { return row.function == function; });
+// The name of the first row whose value of that kind is the given one; null
+// for a null value or none.
+template <typename Value>
+const char* NameOfValue(const HuxNameStruct* rows, Value value,
+                        Value (HuxNamedValue::*get)() const) {
+  if (value == nullptr) return nullptr;
+  int32_t found = table::Find(rows, [&](const HuxNameStruct& row) { return (row.value.*get)() == value; });
   return found >= 0 ? rows[found].name : nullptr;
 }
 
@@ -73,16 +59,10 @@ HuxObjectPersistence::~HuxObjectPersistence() {
 void HuxObjectPersistence::Merge(HuxObjectPersistence* other) {
   if (other == nullptr || other == this) return;
   HuxDataPersistence::Merge(other);
-  for (int32_t i = 0; other->compareFunctions != nullptr && !table::IsEnd(other->compareFunctions[i]); ++i)
-    AddCompareFunction(other->compareFunctions[i].name, other->compareFunctions[i].function);
-  for (int32_t i = 0; other->objectClasses != nullptr && !table::IsEnd(other->objectClasses[i]); ++i) {
-    const HuxReadFunctionStruct& row = other->objectClasses[i];
-    AddObjectClass(row.className, row.classID, row.objectReadFunction);
-  }
-  for (int32_t i = 0; other->userFunctions != nullptr && !table::IsEnd(other->userFunctions[i]); ++i)
-    AddUserFunction(other->userFunctions[i].name, other->userFunctions[i].function);
-  for (int32_t i = 0; other->userObjects != nullptr && !table::IsEnd(other->userObjects[i]); ++i)
-    AddUserObject(other->userObjects[i].name, other->userObjects[i].object);
+  AddCompareFunctions(other->compareFunctions);
+  AddObjectClasses(other->objectClasses);
+  AddUserFunctions(other->userFunctions);
+  AddUserObjects(other->userObjects);
 }
 
 // ---------------------------------------------------------------- current class
@@ -114,100 +94,98 @@ const char* HuxObjectPersistence::GetClassNameOf(int16_t classID) const {
 
 void HuxObjectPersistence::AddObjectClass(const char* className, int16_t classID,
                                           HuxObjectReadFunction readFunction) {
-  if (className == nullptr || *className == 0 || classID == -1) return;
-  int32_t found = table::Find(objectClasses, [&](const HuxReadFunctionStruct& row) {
-    return CompareStrings(row.className, className) == 0;
-  });
-  if (found >= 0) {
-    objectClasses[found].objectReadFunction = readFunction;
-    return;
-  }
-  HuxReadFunctionStruct row;
-  row.classID = classID;
-  row.className = className;
-  row.objectReadFunction = readFunction;
-  table::Append(objectClasses, row);
+  table::Put(objectClasses, HuxReadFunctionStruct{classID, className, readFunction});
 }
 
 void HuxObjectPersistence::ClearObjectClasses() { table::Clear(objectClasses); }
 
 void HuxObjectPersistence::SetObjectClassTable(const HuxReadFunctionStruct* rows) {
   ClearObjectClasses();
-  for (int32_t i = 0; rows != nullptr && !table::IsEnd(rows[i]); ++i)
-    AddObjectClass(rows[i].className, rows[i].classID, rows[i].objectReadFunction);
+  AddObjectClasses(rows);
+}
+
+void HuxObjectPersistence::AddObjectClasses(const HuxReadFunctionStruct* rows) {
+  // A row that holds a data read function adds its class without one.
+  table::ForEach(rows, [&](const HuxReadFunctionStruct& row) {
+    AddObjectClass(row.className, row.classID, row.readFunction.GetObjectReadFunction());
+  });
 }
 
 HuxObjectReadFunction HuxObjectPersistence::GetObjectReadFunction(int16_t classID,
                                                                   const char* className) const {
-  int32_t found = table::Find(objectClasses, [&](const HuxReadFunctionStruct& row) {
-    return (classID != 0 && row.classID == classID) ||
-           (className != nullptr && CompareStrings(row.className, className) == 0);
-  });
-  return found >= 0 ? objectClasses[found].objectReadFunction : nullptr;
+  int32_t found = table::FindClass(objectClasses, classID, className);
+  return found >= 0 ? objectClasses[found].readFunction.GetObjectReadFunction() : nullptr;
 }
 
 bool HuxObjectPersistence::RemoveObjectClass(int16_t classID, const char* className) {
-  int32_t found = table::Find(objectClasses, [&](const HuxReadFunctionStruct& row) {
-    return (classID != 0 && row.classID == classID) ||
-           (className != nullptr && CompareStrings(row.className, className) == 0);
-  });
+  int32_t found = table::FindClass(objectClasses, classID, className);
   if (found < 0) return false;
   table::RemoveAt(objectClasses, found);
   return true;
 }
 
 const HuxReadFunctionStruct* HuxObjectPersistence::FindObjectClassByID(int16_t classID) const {
-  int32_t found = table::Find(objectClasses, [&](const HuxReadFunctionStruct& row) {
-    return row.classID == classID;
-  });
+  int32_t found = table::FindID(objectClasses, classID);
   return found >= 0 ? &objectClasses[found] : nullptr;
 }
 
 const HuxReadFunctionStruct* HuxObjectPersistence::FindObjectClassByName(const char* className) const {
-  if (className == nullptr) return nullptr;
-  int32_t found = table::Find(objectClasses, [&](const HuxReadFunctionStruct& row) {
-    return CompareStrings(row.className, className) == 0;
-  });
+  int32_t found = table::FindName(objectClasses, className);
   return found >= 0 ? &objectClasses[found] : nullptr;
 }
 
 // ---------------------------------------------------------------- named values
 
-void HuxObjectPersistence::AddCompareFunction(const char* name, HuxGenericFunction function) {
-  AddName(compareFunctions, name, function, nullptr);
+void HuxObjectPersistence::AddCompareFunction(const char* name, HuxCompareFunction function) {
+  table::Put(compareFunctions, HuxNameStruct{name, function});
 }
-void HuxObjectPersistence::AddUserFunction(const char* name, HuxGenericFunction function) {
-  AddName(userFunctions, name, function, nullptr);
+void HuxObjectPersistence::AddUserFunction(const char* name, HuxUserFunction function) {
+  table::Put(userFunctions, HuxNameStruct{name, function});
 }
 void HuxObjectPersistence::AddUserObject(const char* name, void* object) {
-  AddName(userObjects, name, nullptr, object);
+  table::Put(userObjects, HuxNameStruct{name, object});
+}
+
+// A row of another kind adds its name with no value.
+void HuxObjectPersistence::AddCompareFunctions(const HuxNameStruct* rows) {
+  table::ForEach(rows, [&](const HuxNameStruct& row) {
+    AddCompareFunction(row.name, row.value.GetCompareFunction());
+  });
+}
+void HuxObjectPersistence::AddUserFunctions(const HuxNameStruct* rows) {
+  table::ForEach(rows, [&](const HuxNameStruct& row) {
+    AddUserFunction(row.name, row.value.GetUserFunction());
+  });
+}
+void HuxObjectPersistence::AddUserObjects(const HuxNameStruct* rows) {
+  table::ForEach(rows, [&](const HuxNameStruct& row) { AddUserObject(row.name, row.value.GetObject()); });
 }
 
 void HuxObjectPersistence::ClearCompareFunctions() { table::Clear(compareFunctions); }
 void HuxObjectPersistence::ClearUserFunctions() { table::Clear(userFunctions); }
 void HuxObjectPersistence::ClearUserObjects() { table::Clear(userObjects); }
 
-HuxGenericFunction HuxObjectPersistence::GetCompareFunction(const char* name) const {
-  int32_t found = FindName(compareFunctions, name);
-  return found >= 0 ? compareFunctions[found].function : nullptr;
+HuxCompareFunction HuxObjectPersistence::GetCompareFunction(const char* name) const {
+  return ValueOfName(compareFunctions, name, &HuxNamedValue::GetCompareFunction);
 }
-HuxGenericFunction HuxObjectPersistence::GetUserFunction(const char* name) const {
-  int32_t found = FindName(userFunctions, name);
-  return found >= 0 ? userFunctions[found].function : nullptr;
+HuxUserFunction HuxObjectPersistence::GetUserFunction(const char* name) const {
+  return ValueOfName(userFunctions, name, &HuxNamedValue::GetUserFunction);
 }
 void* HuxObjectPersistence::GetUserObject(const char* name) const {
-  int32_t found = FindName(userObjects, name);
-  return found >= 0 ? userObjects[found].object : nullptr;
+  return ValueOfName(userObjects, name, &HuxNamedValue::GetObject);
 }
 
 void HuxObjectPersistence::SetCompareFunctionTable(const HuxNameStruct* rows) {
-  SetNames(compareFunctions, rows);
+  ClearCompareFunctions();
+  AddCompareFunctions(rows);
 }
 void HuxObjectPersistence::SetUserFunctionTable(const HuxNameStruct* rows) {
-  SetNames(userFunctions, rows);
+  ClearUserFunctions();
+  AddUserFunctions(rows);
 }
 void HuxObjectPersistence::SetUserObjectTable(const HuxNameStruct* rows) {
-  SetNames(userObjects, rows);
+  ClearUserObjects();
+  AddUserObjects(rows);
 }
 
 bool HuxObjectPersistence::RemoveCompareFunction(const char* name) {
@@ -218,14 +196,12 @@ bool HuxObjectPersistence::RemoveUserFunction(const char* name) {
 }
 bool HuxObjectPersistence::RemoveUserObject(const char* name) { return RemoveName(userObjects, name); }
 
-const char* HuxObjectPersistence::GetCompareFunctionName(HuxGenericFunction function) const {
-  return NameOfFunction(compareFunctions, function);
+const char* HuxObjectPersistence::GetCompareFunctionName(HuxCompareFunction function) const {
+  return NameOfValue(compareFunctions, function, &HuxNamedValue::GetCompareFunction);
 }
-const char* HuxObjectPersistence::GetUserFunctionName(HuxGenericFunction function) const {
-  return NameOfFunction(userFunctions, function);
+const char* HuxObjectPersistence::GetUserFunctionName(HuxUserFunction function) const {
+  return NameOfValue(userFunctions, function, &HuxNamedValue::GetUserFunction);
 }
 const char* HuxObjectPersistence::GetUserObjectName(void* object) const {
-  if (object == nullptr) return nullptr;
-  int32_t found = table::Find(userObjects, [&](const HuxNameStruct& row) { return row.object == object; });
-  return found >= 0 ? userObjects[found].name : nullptr;
+  return NameOfValue(userObjects, object, &HuxNamedValue::GetObject);
 }

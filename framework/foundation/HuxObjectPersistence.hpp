@@ -27,19 +27,21 @@ class HuxObjectPersistence : public HuxDataPersistence {
 
   // Adds replace the value of a row of that name, else append a row; a null
   // or empty name (and the class identifier -1) is refused.
-  virtual void AddCompareFunction(const char* name, HuxGenericFunction function);
+  virtual void AddCompareFunction(const char* name, HuxCompareFunction function);
   virtual void AddObjectClass(const char* className, int16_t classID,
                               HuxObjectReadFunction readFunction);
-  virtual void AddUserFunction(const char* name, HuxGenericFunction function);
+  virtual void AddUserFunction(const char* name, HuxUserFunction function);
   virtual void AddUserObject(const char* name, void* object);
   virtual void ClearCompareFunctions();
   virtual void ClearObjectClasses();
   virtual void ClearUserFunctions();
   virtual void ClearUserObjects();
-  // Null for a null name or none.
-  virtual HuxGenericFunction GetCompareFunction(const char* name) const;
+  // Null for a null name or none, and from a row that holds a value of
+  // another kind.
+  virtual HuxCompareFunction GetCompareFunction(const char* name) const;
+  // The first row with a non-zero classID's identifier or className's name.
   virtual HuxObjectReadFunction GetObjectReadFunction(int16_t classID, const char* className) const;
-  virtual HuxGenericFunction GetUserFunction(const char* name) const;
+  virtual HuxUserFunction GetUserFunction(const char* name) const;
   virtual void* GetUserObject(const char* name) const;
   // Clear, then add every row up to the end row; null only clears.
   virtual void SetCompareFunctionTable(const HuxNameStruct* rows);
@@ -53,8 +55,8 @@ class HuxObjectPersistence : public HuxDataPersistence {
   // The object classes first, then the data classes; null when none.
   virtual const char* GetClassNameOf(int16_t classID) const;
   // The name of the first row with that value; null for a null value or none.
-  virtual const char* GetCompareFunctionName(HuxGenericFunction function) const;
-  virtual const char* GetUserFunctionName(HuxGenericFunction function) const;
+  virtual const char* GetCompareFunctionName(HuxCompareFunction function) const;
+  virtual const char* GetUserFunctionName(HuxUserFunction function) const;
   virtual const char* GetUserObjectName(void* object) const;
 
   using HuxDataPersistence::Merge;
@@ -65,4 +67,9 @@ class HuxObjectPersistence : public HuxDataPersistence {
  private:
   const HuxReadFunctionStruct* FindObjectClassByID(int16_t classID) const;
   const HuxReadFunctionStruct* FindObjectClassByName(const char* className) const;
+  // Each adds every row up to the end row with its Add operation.
+  void AddObjectClasses(const HuxReadFunctionStruct* rows);
+  void AddCompareFunctions(const HuxNameStruct* rows);
+  void AddUserFunctions(const HuxNameStruct* rows);
+  void AddUserObjects(const HuxNameStruct* rows);
 };

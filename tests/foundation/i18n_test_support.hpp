@@ -51,10 +51,10 @@ class Bytes {
 
 inline const HuxReadFunctionStruct* ReadFunctions() {
   static const HuxReadFunctionStruct rows[] = {
-      {HuxLanguageData::classID, HuxLanguageData::className, HuxLanguageData::Read, nullptr},
-      {HuxCodeSetData::classID, HuxCodeSetData::className, HuxCodeSetData::Read, nullptr},
-      {HuxLocaleData::classID, HuxLocaleData::className, HuxLocaleData::Read, nullptr},
-      {-1, nullptr, nullptr, nullptr},
+      {HuxLanguageData::classID, HuxLanguageData::className, HuxLanguageData::Read},
+      {HuxCodeSetData::classID, HuxCodeSetData::className, HuxCodeSetData::Read},
+      {HuxLocaleData::classID, HuxLocaleData::className, HuxLocaleData::Read},
+      {-1, nullptr, nullptr},
   };
   return rows;
 }

@@ -479,8 +479,10 @@ TEST(PersistenceSuffixes, FullStackRefusesAndStaysBalanced) {
 HuxData* ReadA(const char*, HuxDataPersistence*) { return nullptr; }
 HuxData* ReadB(const char*, HuxDataPersistence*) { return nullptr; }
 HuxElement* ReadWindow(const char*, HuxObjectPersistence*) { return nullptr; }
-void FunctionA() {}
-void FunctionB() {}
+int32_t FunctionA(HuxWindowObject*, HuxEventStruct&, int32_t) { return 1; }
+int32_t FunctionB(HuxWindowObject*, HuxEventStruct&, int32_t) { return 2; }
+int CompareA(HuxElement*, HuxElement*) { return -1; }
+int CompareB(HuxElement*, HuxElement*) { return 1; }
 
 std::vector<std::string> Names(const HuxReadFunctionStruct* rows) {
   std::vector<std::string> names;
@@ -509,7 +511,7 @@ TEST(PersistenceTables, EveryTableGrowsByFiveAndKeepsOrder) {
        [](const HuxObjectPersistence& p) -> const void* { return p.objectClasses; },
        [](const HuxObjectPersistence& p) { return Names(p.objectClasses); }},
       {"compare functions",
-       [](HuxObjectPersistence& p, const char* n, int16_t) { p.AddCompareFunction(n, FunctionA); },
+       [](HuxObjectPersistence& p, const char* n, int16_t) { p.AddCompareFunction(n, CompareA); },
        [](const HuxObjectPersistence& p) -> const void* { return p.compareFunctions; },
        [](const HuxObjectPersistence& p) { return Names(p.compareFunctions); }},
       {"user functions", [](HuxObjectPersistence& p, const char* n, int16_t) { p.AddUserFunction(n, FunctionA); },
@@ -558,7 +560,7 @@ TEST(PersistenceTables, RefusedRows) {
   p.AddObjectClass(nullptr, 1, ReadWindow);
   p.AddObjectClass("End", -1, ReadWindow);
   p.AddUserFunction(nullptr, FunctionA);
-  p.AddCompareFunction("", FunctionA);
+  p.AddCompareFunction("", CompareA);
   p.AddUserObject(nullptr, &p);
   EXPECT_EQ(p.dataClasses, nullptr);
   EXPECT_EQ(p.objectClasses, nullptr);
@@ -594,17 +596,17 @@ TEST(PersistenceTables, NameLookups) {
   int objectA = 0, objectB = 0;
   p.AddUserFunction("a", FunctionA);
   p.AddUserFunction("b", FunctionB);
-  p.AddCompareFunction("byName", FunctionB);
+  p.AddCompareFunction("byName", CompareB);
   p.AddUserObject("one", &objectA);
   EXPECT_EQ(p.GetUserFunction("b"), FunctionB);
   EXPECT_EQ(p.GetUserFunction(nullptr), nullptr);
   EXPECT_EQ(p.GetUserFunction("c"), nullptr);
-  EXPECT_EQ(p.GetCompareFunction("byName"), FunctionB);
+  EXPECT_EQ(p.GetCompareFunction("byName"), CompareB);
   EXPECT_EQ(p.GetCompareFunction("a"), nullptr);
   EXPECT_EQ(p.GetUserObject("one"), &objectA);
   EXPECT_STREQ(p.GetUserFunctionName(FunctionA), "a");
-  EXPECT_STREQ(p.GetCompareFunctionName(FunctionB), "byName");
-  EXPECT_EQ(p.GetCompareFunctionName(FunctionA), nullptr);
+  EXPECT_STREQ(p.GetCompareFunctionName(CompareB), "byName");
+  EXPECT_EQ(p.GetCompareFunctionName(CompareA), nullptr);
   EXPECT_EQ(p.GetUserFunctionName(nullptr), nullptr);
   EXPECT_STREQ(p.GetUserObjectName(&objectA), "one");
   EXPECT_EQ(p.GetUserObjectName(&objectB), nullptr);
@@ -655,7 +657,7 @@ TEST(PersistenceTables, Removals) {
   EXPECT_TRUE(p.RemoveDataClass(1, nullptr));
   EXPECT_EQ(p.dataClasses, nullptr);
   p.AddUserObject("x", &p);
-  p.AddCompareFunction("y", FunctionA);
+  p.AddCompareFunction("y", CompareA);
   EXPECT_TRUE(p.RemoveUserObject("x"));
   EXPECT_TRUE(p.RemoveCompareFunction("y"));
   EXPECT_EQ(p.userObjects, nullptr);
@@ -664,17 +666,17 @@ TEST(PersistenceTables, Removals) {
 
 TEST(PersistenceTables, SetTablesCopyRowsUpToTheEndRow) {
   static const HuxReadFunctionStruct dataRows[] = {
-      {3190, "HuxValue", ReadA, nullptr}, {3191, "HuxOther", ReadB, nullptr}, {-1, nullptr, nullptr, nullptr},
-      {3192, "AfterEnd", ReadA, nullptr}};
-  static const HuxReadFunctionStruct objectRows[] = {{1007, "HuxWindow", nullptr, ReadWindow}, {}};
-  static const HuxNameStruct nameRows[] = {{"a", FunctionA, nullptr}, {"b", FunctionB, nullptr}, {}, {"c", FunctionA, nullptr}};
+      {3190, "HuxValue", ReadA}, {3191, "HuxOther", ReadB}, {-1, nullptr, nullptr}, {3192, "AfterEnd", ReadA}};
+  static const HuxReadFunctionStruct objectRows[] = {{1007, "HuxWindow", ReadWindow}, {}};
+  static const HuxNameStruct nameRows[] = {{"a", FunctionA}, {"b", FunctionB}, {}, {"c", FunctionA}};
+  static const HuxNameStruct compareRows[] = {{"a", CompareA}, {"b", CompareB}, {nullptr, nullptr}, {"c", CompareA}};
   HuxObjectPersistence p(nullptr, dataRows, objectRows);
   EXPECT_EQ(Names(p.dataClasses), (std::vector<std::string>{"HuxValue", "HuxOther"}));
   EXPECT_NE(p.dataClasses[0].className, dataRows[0].className);  // an owned copy
   EXPECT_EQ(p.GetObjectReadFunction(1007, nullptr), ReadWindow);
   EXPECT_EQ(p.GetDataReadFunction(1007, nullptr), nullptr);  // not a data class
   p.SetUserFunctionTable(nameRows);
-  p.SetCompareFunctionTable(nameRows);
+  p.SetCompareFunctionTable(compareRows);
   EXPECT_EQ(Names(p.userFunctions), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(Names(p.compareFunctions), (std::vector<std::string>{"a", "b"}));
   p.SetUserFunctionTable(nullptr);
@@ -688,8 +690,8 @@ TEST(PersistenceTables, SetTablesCopyRowsUpToTheEndRow) {
 }
 
 TEST(PersistenceTables, CurrentClassAndClassNames) {
-  static const HuxReadFunctionStruct dataRows[] = {{3190, "HuxValue", ReadA, nullptr}, {}};
-  static const HuxReadFunctionStruct objectRows[] = {{1007, "HuxWindow", nullptr, ReadWindow}, {}};
+  static const HuxReadFunctionStruct dataRows[] = {{3190, "HuxValue", ReadA}, {}};
+  static const HuxReadFunctionStruct objectRows[] = {{1007, "HuxWindow", ReadWindow}, {}};
   struct Case {
     const char* className;
     int16_t classID;
@@ -737,7 +739,7 @@ TEST(PersistenceTables, MergeMovesFileSystemsAndAddsRows) {
   other.AddDataClass("Shared", 1, ReadB);
   other.AddDataClass("Own", 2, ReadA);
   other.AddObjectClass("HuxWindow", 1007, ReadWindow);
-  other.AddCompareFunction("cmp", FunctionB);
+  other.AddCompareFunction("cmp", CompareB);
   other.AddUserFunction("g", FunctionB);
   other.AddUserObject("o", &other);
 
@@ -750,7 +752,7 @@ TEST(PersistenceTables, MergeMovesFileSystemsAndAddsRows) {
   EXPECT_EQ(Names(p.dataClasses), (std::vector<std::string>{"Shared", "Own"}));
   EXPECT_EQ(p.GetDataReadFunction(0, "Shared"), ReadB);
   EXPECT_EQ(p.GetObjectReadFunction(0, "HuxWindow"), ReadWindow);
-  EXPECT_EQ(p.GetCompareFunction("cmp"), FunctionB);
+  EXPECT_EQ(p.GetCompareFunction("cmp"), CompareB);
   EXPECT_EQ(Names(p.userFunctions), (std::vector<std::string>{"f", "g"}));
   EXPECT_EQ(p.GetUserObject("o"), &other);
   EXPECT_EQ(Names(other.dataClasses), (std::vector<std::string>{"Shared", "Own"}));  // rows stay there too
