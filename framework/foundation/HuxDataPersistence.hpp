@@ -8,7 +8,9 @@
 // N is the object's name (the class name when none is given); S is
 // "objectData" for types 0 to 2 and N for type 3, followed by "." and the top
 // name suffix when one is pushed. Object directories and type-3 streams carry
-// the class name and identifier as tags; class directories carry none.
+// the class name and identifier as tags; class directories carry none. A
+// child's directory and a type-3 stream are found by their tags, a top-level
+// object's directory whatever tags it carries.
 #pragma once
 
 #include <cstddef>

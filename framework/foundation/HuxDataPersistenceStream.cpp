@@ -171,17 +171,22 @@ bool HuxDataPersistence::TryFileSystem(HuxFileSystem* fileSystem, const Target& 
   return true;
 }
 
-// Changes into the directory N of the current directory, tagged with the
-// class; a writing open makes it (afresh with the create bit). Only a
-// directory is ever removed: one tagged with the class, or for a child
-// (type 2) one of another class, which the new object replaces. On failure
-// the current directory is where it was.
+// Changes into the directory N of the current directory; a writing open
+// makes it tagged with the class (afresh with the create bit). A child's
+// directory (type 2) is entered only when its tags name the class, and a
+// writing open replaces one of another class. A top-level object's
+// directory (type 0) is entered whatever tags it carries: its class
+// directory already names the class, and a directory made by a tool without
+// tags stays readable. Only a directory is ever removed. On failure the
+// current directory is where it was.
 bool HuxDataPersistence::EnterObjectDirectory(HuxFileSystem* fileSystem, const Target& target) {
+  bool child = target.type == 2;
   Entry entry = Probe(fileSystem, target.name);
   bool entered = false;
   bool otherTags = false;
   if (entry.kind == EntryKind::directory) {
-    entered = TryChange(fileSystem, target.name, target.className, target.classID);
+    entered = TryChange(fileSystem, target.name, child ? target.className : nullptr,
+                        child ? target.classID : 0);
     otherTags = !entered;
   }
   if (entered && !target.create) return true;
@@ -189,7 +194,8 @@ bool HuxDataPersistence::EnterObjectDirectory(HuxFileSystem* fileSystem, const T
     if (fileSystem->ChangeDirectory("..", nullptr, 0) != 0) return false;
   } else {
     if (target.reading || entry.kind == EntryKind::stream) return false;
-    if (otherTags && target.type != 2) return false;
+    // Without tags to check, a directory that cannot be entered is left alone.
+    if (otherTags && !child) return false;
   }
   // Another entry of the same name would keep the new directory from being
   // made: then the old one stays.

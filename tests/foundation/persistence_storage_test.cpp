@@ -84,6 +84,31 @@ TEST_F(PersistenceStorage, WindowInAnEmptyStorageAndWrittenAgain) {
   EXPECT_EQ(Here(reopened), "~");
 }
 
+// A tool that writes a window's directories without tags: the window is
+// read, and written again with the create bit it gets a tagged directory.
+TEST_F(PersistenceStorage, UntaggedTopLevelDirectoryIsReadAndReplacedWhenWritten) {
+  HuxStorage storage(Path("doc.vrn").c_str(), kNew);
+  ASSERT_EQ(storage.MakeDirectory("~HuxWindow", nullptr, 0), 0);
+  ASSERT_EQ(storage.MakeDirectory("~HuxWindow~Main", nullptr, 0), 0);
+  for (const char* stream : {"~HuxWindow~Main~objectData", "~HuxWindow~Main~extra"}) {
+    HuxFile* file = storage.OpenObject(stream, kWrite, nullptr, 0);
+    ASSERT_NE(file, nullptr);
+    file->Write(int32_t{23});
+    ASSERT_EQ(storage.CloseObject(file), 0);
+  }
+
+  HuxDataPersistence p(&storage);
+  EXPECT_EQ(ReadChain(p, {kMain}).value, 23);
+  EXPECT_EQ(WriteObj(p, Window("Main", 24)), 0);
+  EXPECT_EQ(Tree(storage),
+            "HuxWindow/\n"
+            "  Main/ HuxWindow 1007\n"
+            "    objectData\n");
+  EXPECT_EQ(ReadChain(p, {kMain}).value, 24);
+  EXPECT_EQ(Here(storage), "~");
+  ExpectAtRest(p);
+}
+
 TEST_F(PersistenceStorage, ReadingGoesOnToTheSecondStorage) {
   HuxStorage first(Path("first.vrn").c_str(), kNew);
   HuxStorage second(Path("second.vrn").c_str(), kNew);

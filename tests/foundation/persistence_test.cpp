@@ -235,6 +235,41 @@ TEST_F(Persistence, ReadingFindsTheClassDirectoryInTheSecondFileSystem) {
   p.RemoveFileSystem(&second);
 }
 
+// A top-level object is read from its class directory and its own
+// directory whatever tags they carry, so a file made by a tool without tags
+// stays readable.
+TEST_F(Persistence, TopLevelObjectIsReadWhateverTagsItsDirectoriesCarry) {
+  struct Case {
+    const char* what;
+    const char* classTag;
+    int16_t classNumber;
+    const char* objectTag;
+    int16_t objectNumber;
+  };
+  const Case cases[] = {
+      {"no tags", nullptr, 0, nullptr, 0},
+      {"another class", nullptr, 0, "HuxDialog", 1008},
+      {"the class, another identifier", nullptr, 0, "HuxWindow", 1008},
+      {"a tagged class directory", "HuxTool", 5, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeFileSystem local;
+    local.Add("", "HuxWindow", true, c.classTag, c.classNumber);
+    local.Add("HuxWindow", "Main", true, c.objectTag, c.objectNumber);
+    local.Add("HuxWindow~Main", "objectData", false)->data = Int32Bytes(31);
+    local.Add("HuxWindow~Main", "OK", true, "HuxButton", 1010);
+    local.Add("HuxWindow~Main~OK", "objectData", false)->data = Int32Bytes(32);
+    HuxDataPersistence q(&local);
+    EXPECT_EQ(ReadChain(q, {kMain}).value, 31);
+    Got child = ReadChain(q, {kMain, {"HuxButton", 1010, 2, "OK"}});
+    EXPECT_EQ(child.error, 0);
+    EXPECT_EQ(child.value, 32);
+    EXPECT_EQ(local.CurrentPath(), "~");
+    ExpectAtRest(q);
+  }
+}
+
 TEST_F(Persistence, ChildOfAnotherClassIsNotRead) {
   WriteObj(p, Window("Main", 1, {Obj{"HuxText", 1011, 2, "OK", 2, {}}}));
   EXPECT_EQ(ReadChain(p, {kMain}).value, 1);
@@ -297,6 +332,11 @@ TEST_F(Persistence, WritingOpenRemovesOnlyDirectoriesItMayReplace) {
       f.Add("", "HuxWindow", true);
       f.Add("HuxWindow", "Main", true, "HuxDialog", 1008);
       f.Add("HuxWindow~Main", "objectData", false);
+    } else if (what == "top-level directory without tags") {
+      f.Add("", "HuxWindow", true);
+      f.Add("HuxWindow", "Main", true);
+      f.Add("HuxWindow~Main", "objectData", false);
+      f.Add("HuxWindow~Main", "extra", false);
     } else if (what == "top-level stream of the name") {
       f.Add("", "HuxWindow", true);
       f.Add("HuxWindow", "Main", false, "HuxWindow", 1007);
@@ -312,8 +352,12 @@ TEST_F(Persistence, WritingOpenRemovesOnlyDirectoriesItMayReplace) {
        "OK/ HuxButton 1010\nOK HuxButton 1010\n"},
       {"stream, then a directory of the name", Button("OK", 1), HUX_FILE_ERROR_OPEN,
        "OK\nOK/ HuxButton 1010\n"},
-      {"top-level directory of another class", Window("Main", 1), HUX_FILE_ERROR_OPEN,
-       "HuxWindow/\n  Main/ HuxDialog 1008\n    objectData\n"},
+      // A top-level object's directory is not checked against tags: the
+      // create bit replaces it, and the new one carries the class.
+      {"top-level directory of another class", Window("Main", 1), 0,
+       "HuxWindow/\n  Main/ HuxWindow 1007\n    objectData\n"},
+      {"top-level directory without tags", Window("Main", 1), 0,
+       "HuxWindow/\n  Main/ HuxWindow 1007\n    objectData\n"},
       {"top-level stream of the name", Window("Main", 1), HUX_FILE_ERROR_OPEN,
        "HuxWindow/\n  Main HuxWindow 1007\n"},
       {"class directory name held by a stream", Window("Main", 1), HUX_FILE_ERROR_OPEN,
