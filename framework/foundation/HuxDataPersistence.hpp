@@ -10,7 +10,8 @@
 // name suffix when one is pushed. Object directories and type-3 streams carry
 // the class name and identifier as tags; class directories carry none. A
 // child's directory and a type-3 stream are found by their tags, a top-level
-// object's directory whatever tags it carries.
+// object's directory whatever tags it carries. Names are matched exactly:
+// "*" and "?" are characters like any other; "~", "." and ".." are refused.
 #pragma once
 
 #include <cstddef>

@@ -12,12 +12,13 @@ namespace {
 
 constexpr char kObjectStream[] = "objectData";
 
-// Names come from users and files. One that holds the path separator or a
-// wildcard, or that is a relative step, would reach another entry.
+// Names come from users and files. One that holds the path separator or
+// that is a relative step would reach another entry. "*" and "?" are plain
+// characters of a name: every call below matches names exactly.
 bool IsSingleName(const char* name) {
   if (name == nullptr || *name == 0) return false;
   if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
-  return std::strpbrk(name, "~*?") == nullptr;
+  return std::strchr(name, '~') == nullptr;
 }
 
 enum class EntryKind { missing, stream, directory };
@@ -28,14 +29,19 @@ struct Entry {
 };
 
 // What the file system's own path walk would reach under that name: the
-// first entry of the name. Probing is not a failure of the file system, so
-// its error is left as it was.
+// first entry of the name. The name serves as the find pattern, which a
+// name holding "*" or "?" makes wider than the name, so only entries of
+// exactly that name are counted. Probing is not a failure of the file
+// system, so its error is left as it was.
 Entry Probe(HuxFileSystem* fileSystem, const char* path) {
   Entry entry;
   int32_t kept = fileSystem->error;
+  const char* tilde = std::strrchr(path, '~');
+  const char* name = tilde != nullptr ? tilde + 1 : path;
   HuxFindStruct record;
   for (int32_t found = fileSystem->FindFirstEntry(&record, path, nullptr, 0); found == 0;
        found = fileSystem->FindNextEntry(&record, path, nullptr, 0)) {
+    if (record.name == nullptr || std::strcmp(record.name, name) != 0) continue;
     if (entry.count++ == 0)
       entry.kind = (record.flags & HuxFindStruct::directoryFlag) != 0 ? EntryKind::directory
                                                                       : EntryKind::stream;
@@ -88,7 +94,7 @@ int32_t HuxDataPersistence::OpenObjectStream(const char* name, uint16_t mode) {
     return error = HUX_FILE_ERROR_OPEN;
   const char* suffix = suffixCount > 0 ? suffixes[suffixCount - 1] : nullptr;
   if (suffix != nullptr && *suffix == 0) suffix = nullptr;
-  if (suffix != nullptr && std::strpbrk(suffix, "~*?") != nullptr) return error = HUX_FILE_ERROR_OPEN;
+  if (suffix != nullptr && std::strchr(suffix, '~') != nullptr) return error = HUX_FILE_ERROR_OPEN;
   const char* base = target.type == 3 ? target.name : kObjectStream;
   int written = suffix != nullptr ? std::snprintf(target.streamName, sizeof target.streamName,
                                                   "%s.%s", base, suffix)

@@ -2,9 +2,9 @@
 // and streams with tags, walked like the storage file walks its tree (a
 // leading "~" starts at the root, "~" separates names, ".." and "."). Like
 // the storage it lets ChangeDirectory and RemoveDirectory reach a stream, so
-// the tests show that the persistence never asks that of it. Names along a
-// path match as wildcard patterns, so a name holding one that slipped
-// through would reach another entry.
+// the tests show that the persistence never asks that of it. Names are
+// matched exactly, as the storage matches them; "*" and "?" are wildcards
+// only in the last name of a find pattern.
 #pragma once
 
 #include <cstdint>
@@ -211,7 +211,7 @@ class FakeFileSystem : public HuxFileSystem {
     if (parent == nullptr) return nullptr;
     Node* found = nullptr;
     for (auto& child : parent->children)
-      if (MatchWildcard(child->name.c_str(), last.c_str()) == 0 && child->TagsMatch(id, number)) {
+      if (child->name == last && child->TagsMatch(id, number)) {
         found = child.get();
         break;
       }
@@ -271,7 +271,7 @@ class FakeFileSystem : public HuxFileSystem {
       } else if (name != ".") {
         Node* next = nullptr;
         for (auto& child : node->children)
-          if (MatchWildcard(child->name.c_str(), name.c_str()) == 0) {
+          if (child->name == name) {
             next = child.get();
             break;
           }

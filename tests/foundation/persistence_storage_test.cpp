@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "file_test_support.hpp"
 #include "foundation/HuxDataPersistence.hpp"
@@ -107,6 +108,40 @@ TEST_F(PersistenceStorage, UntaggedTopLevelDirectoryIsReadAndReplacedWhenWritten
   EXPECT_EQ(ReadChain(p, {kMain}).value, 24);
   EXPECT_EQ(Here(storage), "~");
   ExpectAtRest(p);
+}
+
+// Names holding "*" and "?" survive a save and are found only by themselves.
+TEST_F(PersistenceStorage, NamesWithWildcardCharactersAreStoredAndFoundExactly) {
+  std::string name = Path("doc.vrn");
+  {
+    HuxStorage storage(name.c_str(), kNew);
+    HuxDataPersistence p(&storage);
+    EXPECT_EQ(WriteObj(p, Window("Ma?n", 1, {Button("OK?", 2), Button("O*", 3)})), 0);
+    EXPECT_EQ(storage.Save(0), 0);
+  }
+  HuxStorage storage(name.c_str(), HUX_STORAGE_READ);
+  HuxDataPersistence p(&storage);
+  const LevelEntry top{"HuxWindow", 1007, 0, "Ma?n"};
+  struct Case {
+    std::vector<LevelEntry> chain;
+    int32_t error;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {{top}, 0, 1},
+      {{top, {"HuxButton", 1010, 2, "OK?"}}, 0, 2},
+      {{top, {"HuxButton", 1010, 2, "O*"}}, 0, 3},
+      {{top, {"HuxButton", 1010, 2, "O?"}}, HUX_FILE_ERROR_OPEN, -1},
+      {{top, {"HuxButton", 1010, 2, "OK"}}, HUX_FILE_ERROR_OPEN, -1},
+      {{{"HuxWindow", 1007, 0, "M*"}}, HUX_FILE_ERROR_OPEN, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chain.back().name);
+    Got got = ReadChain(p, c.chain);
+    EXPECT_EQ(got.error, c.error);
+    EXPECT_EQ(got.value, c.value);
+  }
+  EXPECT_EQ(Here(storage), "~");
 }
 
 TEST_F(PersistenceStorage, ReadingGoesOnToTheSecondStorage) {

@@ -383,14 +383,14 @@ TEST_F(Persistence, NamesThatWouldReachAnotherEntryAreRefused) {
     const char* suffix;
   };
   const Case cases[] = {
-      {"HuxButton", 2, "a~b", nullptr}, {"HuxButton", 2, "*", nullptr},
-      {"HuxButton", 2, "O?", nullptr},  {"HuxButton", 2, "..", nullptr},
-      {"HuxButton", 2, ".", nullptr},   {"HuxValue", 3, "~Total", nullptr},
-      {"HuxValue", 3, "T*", nullptr},   {"HuxWindow", 0, "~", nullptr},
-      {"Hux~Window", 0, "Main", nullptr}, {"HuxWindow*", 1, nullptr, nullptr},
-      {"", 2, nullptr, nullptr},        {nullptr, 2, nullptr, nullptr},
-      {nullptr, 3, "Total", nullptr},   {"HuxWindow", 0, "Main", "d~e"},
-      {"HuxValue", 3, "Total", "*"},    {"HuxButton", 7, "OK", nullptr},
+      {"HuxButton", 2, "a~b", nullptr},   {"HuxButton", 2, "..", nullptr},
+      {"HuxButton", 2, ".", nullptr},     {"HuxValue", 3, "~Total", nullptr},
+      {"HuxValue", 3, "..", nullptr},     {"HuxWindow", 0, "~", nullptr},
+      {"HuxWindow", 0, "..", nullptr},    {"Hux~Window", 0, "Main", nullptr},
+      {"..", 1, nullptr, nullptr},        {"", 2, nullptr, nullptr},
+      {nullptr, 2, nullptr, nullptr},     {nullptr, 3, "Total", nullptr},
+      {"HuxWindow", 0, "Main", "d~e"},    {"HuxValue", 3, "Total", "~"},
+      {"HuxButton", 7, "OK", nullptr},
   };
   for (const Case& c : cases) {
     for (uint16_t mode : {kRead, kWrite}) {
@@ -414,6 +414,58 @@ TEST_F(Persistence, NamesThatWouldReachAnotherEntryAreRefused) {
       EXPECT_EQ(local.CurrentPath(), "~");
     }
   }
+}
+
+// "*" and "?" are characters of a name like any other: an object is found by
+// its exact name, never by a name that would match it as a pattern.
+TEST_F(Persistence, NamesWithWildcardCharactersAreStoredAndFoundExactly) {
+  const LevelEntry top{"Hux*Window", 1007, 0, "Ma?n"};
+  const LevelEntry child{"HuxButton", 1010, 2, "OK?"};
+  p.PushNameSuffix("d*");
+  EXPECT_EQ(WriteObj(p, Obj{top.className, top.classID, 0, top.name, 1,
+                            {Button(child.name, 2), Obj{"HuxValue", 3190, 3, "T*", 3, {}}}}),
+            0);
+  EXPECT_EQ(fs.Tree(),
+            "Hux*Window/\n"
+            "  Ma?n/ Hux*Window 1007\n"
+            "    objectData.d*\n"
+            "    OK?/ HuxButton 1010\n"
+            "      objectData.d*\n"
+            "    T*.d* HuxValue 3190\n");
+  EXPECT_EQ(ReadChain(p, {top, child}).value, 2);
+  EXPECT_EQ(ReadChain(p, {top, {"HuxValue", 3190, 3, "T*"}}).value, 3);
+
+  // Names that match the stored ones only as patterns find nothing.
+  const std::vector<LevelEntry> misses[] = {
+      {{"Hux*Window", 1007, 0, "Ma*"}},
+      {{"Hux?Window", 1007, 0, "Ma?n"}},
+      {top, {"HuxButton", 1010, 2, "O*"}},
+      {top, {"HuxButton", 1010, 2, "OK"}},
+      {top, {"HuxValue", 3190, 3, "T?"}},
+  };
+  for (const std::vector<LevelEntry>& chain : misses) {
+    SCOPED_TRACE(std::string(chain.back().className) + " " + chain.back().name);
+    EXPECT_EQ(ReadChain(p, chain).error, HUX_FILE_ERROR_OPEN);
+  }
+  p.PopNameSuffix();
+  p.PushNameSuffix("d?");
+  EXPECT_EQ(ReadChain(p, {top}).error, HUX_FILE_ERROR_OPEN);
+  p.PopNameSuffix();
+
+  // A write under a pattern-like name makes its own directory and leaves the
+  // one it would match alone.
+  p.PushLevel(top.className, top.classID, 0);
+  p.PushNameSuffix("d*");
+  ASSERT_EQ(p.OpenObjectStream(top.name, HUX_FILE_READ_WRITE), 0);
+  EXPECT_EQ(WriteObj(p, Button("O*", 4)), 0);
+  p.PopNameSuffix();
+  p.PopLevel();
+  EXPECT_EQ(fs.CurrentPath(), "~");
+  ExpectAtRest(p);
+  EXPECT_NE(fs.At("Hux*Window~Ma?n~OK?~objectData.d*"), nullptr);
+  const fakefs::Node* made = fs.At("Hux*Window~Ma?n~O*~objectData.d*");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->data, Int32Bytes(4));
 }
 
 TEST_F(Persistence, NamesThatDoNotFitAreRefusedNeverCut) {
