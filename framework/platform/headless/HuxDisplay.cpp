@@ -1,6 +1,6 @@
-// Headless stand-in: no screen, but metrics of a typical 96-dpi display so
-// that coordinate conversion works. Tests may set other values (never zero).
-// The image operations make counted fake handles (HuxHeadless.hpp).
+// Headless stand-in: no screen. The image operations make counted fake
+// handles (HuxHeadless.hpp); the metrics are the portable ones, which tests
+// set as they need them.
 #include "platform/HuxDisplay.hpp"
 
 #include <cstdint>
@@ -11,17 +11,6 @@
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
 #include "platform/headless/HuxHeadless.hpp"
-
-int32_t HuxDisplay::cellWidth = 8;
-int32_t HuxDisplay::cellHeight = 24;
-int32_t HuxDisplay::pixelsPerInchX = 96;
-int32_t HuxDisplay::pixelsPerInchY = 96;
-int32_t HuxDisplay::miniNumeratorX = 1;
-int32_t HuxDisplay::miniDenominatorX = 10;
-int32_t HuxDisplay::miniNumeratorY = 1;
-int32_t HuxDisplay::miniDenominatorY = 10;
-
-HuxDisplay* globalDisplay = nullptr;
 
 namespace HuxHeadless {
 HuxHeadlessImageCounts imageCounts;
@@ -68,8 +57,6 @@ void FreeArray(HuxImageStruct& image) {
 }  // namespace
 
 int HuxHeadless::LiveImageHandles() { return static_cast<int>(LiveHandles().size()); }
-
-HuxDisplay::~HuxDisplay() = default;
 
 int32_t HuxDisplay::ConvertBitmapToOS(HuxBitmapStruct& image) {
   if (!HasPixels(image)) return 0;
