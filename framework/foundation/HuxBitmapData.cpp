@@ -13,6 +13,18 @@ HuxBitmapStruct::HuxBitmapStruct(int32_t width, int32_t height, const uint8_t* p
   this->staticArray = staticArray;
 }
 
+int32_t HuxBitmapStruct::ResetOSHandles() {
+  bitmapHandle = nullptr;
+  maskHandle = nullptr;
+  return 0;
+}
+
+int32_t HuxBitmapStruct::CopyOSHandles(const HuxBitmapStruct& other) {
+  bitmapHandle = other.bitmapHandle;
+  maskHandle = other.maskHandle;
+  return 0;
+}
+
 HuxBitmapData::HuxBitmapData(const HuxImageStruct& source) { StartImage(image, source, 0); }
 
 HuxBitmapData::HuxBitmapData(const HuxBitmapStruct& source) {

@@ -2,8 +2,8 @@
 // A stringID of null and a numberID of 0 mean "any"; the disk ignores both.
 // Answers are 0 for success and -1 for failure unless said otherwise.
 //
-// Note for Windows sources: <windows.h> defines RemoveDirectory as a macro;
-// include it after this header only with that macro undefined.
+// Windows sources reach the system headers through platform/HuxWindows.hpp,
+// which takes away their RemoveDirectory macro.
 #pragma once
 
 #include <cstddef>

@@ -13,6 +13,16 @@ HuxIconStruct::HuxIconStruct(int32_t width, int32_t height, const uint8_t* pixel
   this->staticArray = staticArray;
 }
 
+int32_t HuxIconStruct::ResetOSHandles() {
+  iconHandle = nullptr;
+  return 0;
+}
+
+int32_t HuxIconStruct::CopyOSHandles(const HuxIconStruct& other) {
+  iconHandle = other.iconHandle;
+  return 0;
+}
+
 HuxIconData::HuxIconData(const HuxImageStruct& source) { StartImage(image, source, 0); }
 
 // An icon never takes the static-handle flag of a description it is made from.

@@ -14,6 +14,12 @@ HuxMouseStruct::HuxMouseStruct(int32_t width, int32_t height, const uint8_t* pix
   this->staticArray = staticArray;
 }
 
+// They change nothing: the display clears the cursor handle when it destroys
+// the cursor, and a copy never shares a cursor.
+int32_t HuxMouseStruct::ResetOSHandles() { return 0; }
+
+int32_t HuxMouseStruct::CopyOSHandles(const HuxMouseStruct&) { return 0; }
+
 HuxMouseData::HuxMouseData(const HuxImageStruct& source) {
   StartImage(image, source, 0);
   image.hotSpotX = 0;

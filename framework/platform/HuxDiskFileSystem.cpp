@@ -1,11 +1,11 @@
 // Win32 directory calls: FindFirstFileA searches, drives through the C
 // runtime's drive functions.
 #include <direct.h>
-#include <windows.h>
 
 #include <cctype>
 
 #include "platform/HuxRawDiskFileSystem.hpp"
+#include "platform/HuxWindows.hpp"
 
 struct HuxRawSearch {
   HANDLE handle;

@@ -1,6 +1,8 @@
 // The screen device. The foundation reads its class-wide metrics (for
 // coordinate conversion) and calls the image operations of the global
-// display; the device itself is made by the application object.
+// display; the device itself is made by the application object. The metrics,
+// the global display and the destructor are the same on every platform
+// (foundation/HuxDisplay.cpp).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,9 @@ class HuxDisplay {
   static int32_t miniDenominatorY;
 
   virtual ~HuxDisplay();
+
+  // Native half: framework/platform/HuxDisplay.cpp, and the headless
+  // stand-in's framework/platform/headless/HuxDisplay.cpp.
 
   // Image operations. The native handles are stored in the description;
   // handles marked staticHandle and arrays marked staticArray are borrowed

@@ -2,10 +2,9 @@
 // system's message box stands in for it; that window replaces the box.
 #include "foundation/HuxErrorSystem.hpp"
 
-#include <windows.h>
-
 #include "foundation/HuxEventCodes.hpp"
 #include "platform/HuxPlatformServices.hpp"
+#include "platform/HuxWindows.hpp"
 
 namespace {
 

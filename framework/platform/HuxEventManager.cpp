@@ -1,10 +1,10 @@
 // Get on Windows: system messages enter the queue here as type-1 events.
 #include "foundation/HuxEventManager.hpp"
 
-#include <windows.h>
-
 #include <cstddef>
 #include <cstring>
+
+#include "platform/HuxWindows.hpp"
 
 static_assert(sizeof(MSG) == sizeof(HuxNativeMessage), "MSG is the 28-byte native message");
 static_assert(offsetof(MSG, message) == offsetof(HuxNativeMessage, message), "MSG layout");

@@ -1,6 +1,6 @@
 #include "platform/HuxLocalClock.hpp"
 
-#include <windows.h>
+#include "platform/HuxWindows.hpp"
 
 bool ReadLocalTime(HuxLocalTimeStruct& now) {
   SYSTEMTIME time;

@@ -1,7 +1,5 @@
 #include "platform/HuxPlatformServices.hpp"
 
-#include <windows.h>
-
 #include <cstdint>
 
 #include "foundation/HuxIsoLookup.hpp"
@@ -9,6 +7,7 @@
 #include "foundation/HuxRegionalSettings.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "platform/HuxSystemLocale.hpp"
+#include "platform/HuxWindows.hpp"
 
 void SoundBeep() { MessageBeep(MB_OK); }
 

@@ -1,10 +1,10 @@
 // Win32 system calls, through the ANSI entry points.
 #include <io.h>
-#include <windows.h>
 
 #include <cstring>
 
 #include "platform/HuxRawSystemCalls.hpp"
+#include "platform/HuxWindows.hpp"
 
 std::FILE* HuxRawOpenStream(const char* name, const char* mode) {
   return std::fopen(name, mode);

@@ -1,12 +1,11 @@
 #include "platform/HuxSystemLocale.hpp"
 
-#include <windows.h>
-
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
 #include "foundation/HuxRegionalSettings.hpp"
+#include "platform/HuxWindows.hpp"
 
 namespace {
 const char intlSection[] = "Intl";

@@ -16,8 +16,8 @@ struct Metrics {
 
 const Metrics kTypical = {8, 16, 96, 120, 1, 10, 1, 10};
 
-// Both builds start with other display values; each test sets its own and
-// the fixture puts the build's values back.
+// Tests start with the values from before a display exists; each test sets
+// its own and the fixture puts those values back.
 class DisplayMetrics : public ::testing::Test {
  protected:
   void SetUp() override { saved = Current(); }
@@ -107,7 +107,7 @@ TEST_F(Conversion, Table) {
   noNumerator.miniNX = noNumerator.miniNY = 0;
   Metrics noDenominator = kTypical;
   noDenominator.miniDX = noDenominator.miniDY = 0;
-  // Before a display exists on Windows.
+  // Before a display exists.
   const Metrics noDisplay = {0, 0, 0, 0, 1, 1, 10, 10};
 
   const ConversionCase cases[] = {

@@ -1,7 +1,7 @@
 // A plain Win32 program for proving the GUI test pipeline: a top-level window
 // with a push button. Escape pressed on it closes the window and answers 0;
 // any other way of ending answers 2, so the test knows the key arrived.
-#include <windows.h>
+#include "platform/HuxWindows.hpp"
 
 namespace {
 

@@ -13,40 +13,34 @@ namespace {
 
 class HeadlessErrorSystem : public ::testing::Test {
  protected:
-  void SetUp() override {
-    HuxHeadless::reports.clear();
-    HuxHeadless::reportAnswer = S_DLG_OK;
-  }
   void TearDown() override {
-    HuxHeadless::reports.clear();
-    HuxHeadless::reportAnswer = S_DLG_OK;
     HuxErrorSystem::ReleaseMessages(1);
     UnregisterI18nHandlers(HuxErrorSystem::ReleaseMessages, HuxErrorSystem::LoadMessages);
   }
+  HuxHeadlessScope headless;
+  HuxHeadlessState& recorded = HuxHeadless::state;
 };
 
 TEST_F(HeadlessErrorSystem, ReportErrorBeepsOnceAndShowsTheFormattedText) {
   HuxErrorSystem system;
-  int beeps = HuxHeadless::beepCount;
   EXPECT_EQ(system.ReportError(nullptr, "Error", 1, "Value %d refused", 12), S_DLG_OK);
-  EXPECT_EQ(HuxHeadless::beepCount, beeps + 1);
-  ASSERT_EQ(HuxHeadless::reports.size(), 1u);
-  EXPECT_EQ(HuxHeadless::reports[0].title, "Error");
-  EXPECT_EQ(HuxHeadless::reports[0].buttons, 1);
-  EXPECT_EQ(HuxHeadless::reports[0].text, "Value 12 refused");
+  EXPECT_EQ(recorded.beepCount, 1);
+  ASSERT_EQ(recorded.reports.size(), 1u);
+  EXPECT_EQ(recorded.reports[0].title, "Error");
+  EXPECT_EQ(recorded.reports[0].buttons, 1);
+  EXPECT_EQ(recorded.reports[0].text, "Value 12 refused");
 }
 
 TEST_F(HeadlessErrorSystem, ReportMessageShowsTheTextAsItIsAndAnswersTheButton) {
   HuxErrorSystem system;
-  HuxHeadless::reportAnswer = S_DLG_CANCEL;
-  int beeps = HuxHeadless::beepCount;
+  recorded.reportAnswer = S_DLG_CANCEL;
   EXPECT_EQ(system.ReportMessage(nullptr, "Amount", 65, "50% off %s"), S_DLG_CANCEL);
   EXPECT_EQ(system.ReportError(nullptr, "Amount", 65, "%s", std::string(3000, 'x').c_str()), S_DLG_CANCEL);
-  EXPECT_EQ(HuxHeadless::beepCount, beeps + 2);
-  ASSERT_EQ(HuxHeadless::reports.size(), 2u);
-  EXPECT_EQ(HuxHeadless::reports[0].text, "50% off %s");
-  EXPECT_EQ(HuxHeadless::reports[0].buttons, 65);
-  EXPECT_EQ(HuxHeadless::reports[1].text, std::string(1023, 'x'));
+  EXPECT_EQ(recorded.beepCount, 2);
+  ASSERT_EQ(recorded.reports.size(), 2u);
+  EXPECT_EQ(recorded.reports[0].text, "50% off %s");
+  EXPECT_EQ(recorded.reports[0].buttons, 65);
+  EXPECT_EQ(recorded.reports[1].text, std::string(1023, 'x'));
 }
 
 }  // namespace

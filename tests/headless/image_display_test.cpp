@@ -25,20 +25,15 @@ int32_t CountNotice(void* object, int32_t kind) {
 class ImageHandles : public ::testing::Test {
  protected:
   HuxDisplay display;
-  int liveBefore = 0;
+  // After the display: the global display is put back before it goes.
+  HuxHeadlessScope headless;
 
-  void SetUp() override {
-    ASSERT_EQ(globalDisplay, nullptr);
-    globalDisplay = &display;
-    HuxHeadless::imageCounts = HuxHeadlessImageCounts();
-    liveBefore = HuxHeadless::LiveImageHandles();
-  }
+  void SetUp() override { globalDisplay = &display; }
   void TearDown() override {
-    globalDisplay = nullptr;
-    EXPECT_EQ(HuxHeadless::imageCounts.strayDestroys, 0);
-    EXPECT_EQ(HuxHeadless::LiveImageHandles(), liveBefore) << "a native handle was never destroyed";
+    EXPECT_EQ(counts().strayDestroys, 0);
+    EXPECT_TRUE(HuxHeadless::state.liveImageHandles.empty()) << "a native handle was never destroyed";
   }
-  const HuxHeadlessImageCounts& counts() const { return HuxHeadless::imageCounts; }
+  const HuxHeadlessImageCounts& counts() const { return HuxHeadless::state.imageCounts; }
 };
 
 TEST_F(ImageHandles, MaskOnlyForTransparentPixels) {

@@ -8,6 +8,7 @@
 #include "platform/headless/HuxHeadless.hpp"
 
 TEST(HeadlessClock, AnswersTheSystemTimeOrTheFixedOne) {
+  HuxHeadlessScope headless;
   HuxLocalTimeStruct now{};
   ASSERT_TRUE(ReadLocalTime(now));
   EXPECT_GE(now.year, 2020);
@@ -19,9 +20,8 @@ TEST(HeadlessClock, AnswersTheSystemTimeOrTheFixedOne) {
   EXPECT_TRUE(now.hundredths >= 0 && now.hundredths <= 99);
 
   const HuxLocalTimeStruct fixed{2024, 2, 29, 13, 5, 9, 25};
-  HuxHeadless::fixedLocalTime = &fixed;
+  HuxHeadless::state.fixedLocalTime = &fixed;
   ASSERT_TRUE(ReadLocalTime(now));
-  HuxHeadless::fixedLocalTime = nullptr;
   EXPECT_EQ(now.year, 2024);
   EXPECT_EQ(now.hundredths, 25);
 }
@@ -29,16 +29,13 @@ TEST(HeadlessClock, AnswersTheSystemTimeOrTheFixedOne) {
 namespace {
 class HeadlessNow : public datetimetest::DateTimeTest {
  protected:
-  void TearDown() override {
-    HuxHeadless::fixedLocalTime = nullptr;
-    DateTimeTest::TearDown();
-  }
+  HuxHeadlessScope headless;
 };
 }  // namespace
 
 TEST_F(HeadlessNow, ClearTakesTheClockWithHundredths) {
   const HuxLocalTimeStruct fixed{2024, 2, 29, 13, 5, 9, 25};
-  HuxHeadless::fixedLocalTime = &fixed;
+  HuxHeadless::state.fixedLocalTime = &fixed;
   HuxUTimeData now;
   EXPECT_EQ(datetimetest::Describe(now), "2024-02-29 13:05:09.250");
   HuxDateData today;

@@ -14,17 +14,16 @@ TEST(HeadlessServices, LanguageNameComesFromHuxLangOnly) {
 }
 
 TEST(HeadlessServices, BeepsAndReportsAreRecorded) {
-  int before = HuxHeadless::beepCount;
+  HuxHeadlessScope headless;
+  HuxHeadlessState& recorded = HuxHeadless::state;
   SoundBeep();
   SoundBeep();
-  EXPECT_EQ(HuxHeadless::beepCount, before + 2);
+  EXPECT_EQ(recorded.beepCount, 2);
 
-  HuxHeadless::reports.clear();
-  HuxHeadless::reportAnswer = -2993;
+  recorded.reportAnswer = -2993;
   EXPECT_EQ(HuxHeadlessReportMessage("Error", 1, "File not found."), -2993);
-  ASSERT_EQ(HuxHeadless::reports.size(), 1u);
-  EXPECT_EQ(HuxHeadless::reports[0].title, "Error");
-  EXPECT_EQ(HuxHeadless::reports[0].buttons, 1);
-  EXPECT_EQ(HuxHeadless::reports[0].text, "File not found.");
-  HuxHeadless::reportAnswer = -2999;
+  ASSERT_EQ(recorded.reports.size(), 1u);
+  EXPECT_EQ(recorded.reports[0].title, "Error");
+  EXPECT_EQ(recorded.reports[0].buttons, 1);
+  EXPECT_EQ(recorded.reports[0].text, "File not found.");
 }

@@ -15,9 +15,7 @@
 #include "foundation/HuxFileName.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "foundation/HuxTextConversion.hpp"
-
-#include <windows.h>
-#undef RemoveDirectory  // the framework's own operation, not the Win32 macro
+#include "platform/HuxWindows.hpp"
 
 using filetest::TempDirectory;
 namespace fs = filetest::fs;

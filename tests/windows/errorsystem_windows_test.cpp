@@ -1,7 +1,6 @@
 // The Windows report: the system's message box, closed by a helper thread
 // that presses one of its buttons.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <atomic>
 #include <string>
@@ -10,6 +9,7 @@
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxI18n.hpp"
+#include "platform/HuxWindows.hpp"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Get against the real system message queue of the test thread.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include "foundation/HuxEvent.hpp"
 #include "foundation/HuxEventManager.hpp"
+#include "platform/HuxWindows.hpp"
 
 namespace {
 

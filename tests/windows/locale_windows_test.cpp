@@ -3,8 +3,6 @@
 // locale of the prefix (LANG=C: en-US, OEM code page 437).
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +18,7 @@
 #include "foundation/HuxLocaleStruct.hpp"
 #include "platform/HuxPlatformServices.hpp"
 #include "platform/HuxSystemLocale.hpp"
+#include "platform/HuxWindows.hpp"
 
 using localetest::Differences;
 using localetest::OwnedRecord;

@@ -1,44 +1,25 @@
-// Headless stand-in: no screen, but metrics of a typical 96-dpi display so
-// that coordinate conversion works. Tests may set other values (never zero).
-// The image operations make counted fake handles (HuxHeadless.hpp).
+// Headless stand-in: no screen. The image operations make counted fake
+// handles (HuxHeadless.hpp); the metrics are the portable ones, which tests
+// set as they need them.
 #include "platform/HuxDisplay.hpp"
 
 #include <cstdint>
 #include <cstdlib>
-#include <set>
 
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
-int32_t HuxDisplay::cellWidth = 8;
-int32_t HuxDisplay::cellHeight = 24;
-int32_t HuxDisplay::pixelsPerInchX = 96;
-int32_t HuxDisplay::pixelsPerInchY = 96;
-int32_t HuxDisplay::miniNumeratorX = 1;
-int32_t HuxDisplay::miniDenominatorX = 10;
-int32_t HuxDisplay::miniNumeratorY = 1;
-int32_t HuxDisplay::miniDenominatorY = 10;
-
-HuxDisplay* globalDisplay = nullptr;
-
-namespace HuxHeadless {
-HuxHeadlessImageCounts imageCounts;
-}  // namespace HuxHeadless
-
 namespace {
 
-std::set<HuxNativeHandle>& LiveHandles() {
-  static std::set<HuxNativeHandle> live;
-  return live;
-}
+HuxHeadlessImageCounts& Counts() { return HuxHeadless::state.imageCounts; }
 
 HuxNativeHandle MakeHandle(int& made) {
   static uintptr_t next = 0x10000;
   next += 16;
   auto* handle = reinterpret_cast<HuxNativeHandle>(next);
-  LiveHandles().insert(handle);
+  HuxHeadless::state.liveImageHandles.insert(handle);
   ++made;
   return handle;
 }
@@ -47,7 +28,7 @@ HuxNativeHandle MakeHandle(int& made) {
 // field is cleared in either case.
 void DestroyHandle(HuxNativeHandle& handle, uint8_t borrowed, int& destroyed) {
   if (handle != nullptr && borrowed == 0) {
-    if (LiveHandles().erase(handle) == 0) ++HuxHeadless::imageCounts.strayDestroys;
+    if (HuxHeadless::state.liveImageHandles.erase(handle) == 0) ++Counts().strayDestroys;
     ++destroyed;
   }
   handle = nullptr;
@@ -60,31 +41,27 @@ bool HasPixels(const HuxImageStruct& image) {
 void FreeArray(HuxImageStruct& image) {
   if (image.array != nullptr && image.staticArray == 0) {
     std::free(image.array);
-    ++HuxHeadless::imageCounts.arraysFreed;
+    ++Counts().arraysFreed;
   }
   image.array = nullptr;
 }
 
 }  // namespace
 
-int HuxHeadless::LiveImageHandles() { return static_cast<int>(LiveHandles().size()); }
-
-HuxDisplay::~HuxDisplay() = default;
-
 int32_t HuxDisplay::ConvertBitmapToOS(HuxBitmapStruct& image) {
   if (!HasPixels(image)) return 0;
-  image.bitmapHandle = MakeHandle(HuxHeadless::imageCounts.bitmapsMade);
+  image.bitmapHandle = MakeHandle(Counts().bitmapsMade);
   int32_t count = HuxImageData::PixelCount(image.width, image.height);
   bool transparent = false;
   for (int32_t i = 0; i < count && !transparent; ++i)
     transparent = image.array[i] == HUX_TRANSPARENT_PIXEL;
-  image.maskHandle = transparent ? MakeHandle(HuxHeadless::imageCounts.masksMade) : nullptr;
+  image.maskHandle = transparent ? MakeHandle(Counts().masksMade) : nullptr;
   return 0;
 }
 
 int32_t HuxDisplay::DestroyOSBitmap(HuxBitmapStruct& image) {
-  DestroyHandle(image.bitmapHandle, image.staticHandle, HuxHeadless::imageCounts.bitmapsDestroyed);
-  DestroyHandle(image.maskHandle, image.staticHandle, HuxHeadless::imageCounts.masksDestroyed);
+  DestroyHandle(image.bitmapHandle, image.staticHandle, Counts().bitmapsDestroyed);
+  DestroyHandle(image.maskHandle, image.staticHandle, Counts().masksDestroyed);
   return 0;
 }
 
@@ -94,12 +71,12 @@ int32_t HuxDisplay::DestroyBitmapArray(HuxBitmapStruct& image) {
 }
 
 int32_t HuxDisplay::ConvertIconToOS(HuxIconStruct& image) {
-  if (HasPixels(image)) image.iconHandle = MakeHandle(HuxHeadless::imageCounts.iconsMade);
+  if (HasPixels(image)) image.iconHandle = MakeHandle(Counts().iconsMade);
   return 0;
 }
 
 int32_t HuxDisplay::DestroyOSIcon(HuxIconStruct& image) {
-  DestroyHandle(image.iconHandle, image.staticHandle, HuxHeadless::imageCounts.iconsDestroyed);
+  DestroyHandle(image.iconHandle, image.staticHandle, Counts().iconsDestroyed);
   return 0;
 }
 
@@ -109,12 +86,12 @@ int32_t HuxDisplay::DestroyIconArray(HuxIconStruct& image) {
 }
 
 int32_t HuxDisplay::ConvertMouseToOS(HuxMouseStruct& image) {
-  if (HasPixels(image)) image.cursorHandle = MakeHandle(HuxHeadless::imageCounts.cursorsMade);
+  if (HasPixels(image)) image.cursorHandle = MakeHandle(Counts().cursorsMade);
   return 0;
 }
 
 int32_t HuxDisplay::DestroyOSMouse(HuxMouseStruct& image) {
-  DestroyHandle(image.cursorHandle, image.staticHandle, HuxHeadless::imageCounts.cursorsDestroyed);
+  DestroyHandle(image.cursorHandle, image.staticHandle, Counts().cursorsDestroyed);
   return 0;
 }
 

@@ -1,30 +1,24 @@
-// What the headless stand-in records in place of sounds and message boxes,
-// so that tests can read it.
+// What the headless stand-in records in place of sounds, message boxes and
+// native images, and what tests set to steer it. Every test that reads or
+// sets any of it holds a HuxHeadlessScope for its whole length.
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "foundation/HuxEventCodes.hpp"
+#include "foundation/HuxImageData.hpp"
 #include "platform/HuxLocalClock.hpp"
+
+class HuxDisplay;
 
 struct HuxHeadlessReport {
   std::string title;
   int32_t buttons;
   std::string text;
 };
-
-namespace HuxHeadless {
-extern int beepCount;
-extern std::vector<HuxHeadlessReport> reports;
-// The dialog result a recorded report answers (S_DLG_OK unless a test sets it).
-extern int32_t reportAnswer;
-// When set, the local clock answers this time instead of the system's.
-extern const HuxLocalTimeStruct* fixedLocalTime;
-}  // namespace HuxHeadless
-
-// Records a message report and answers HuxHeadless::reportAnswer.
-int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char* text);
 
 // What the headless display's image operations did. Each conversion makes
 // fake native handles (never null, never dereferenced) and counts them;
@@ -43,8 +37,40 @@ struct HuxHeadlessImageCounts {
   int strayDestroys = 0;
 };
 
+// All of it in one record, so that a scope starts and ends it whole; what
+// the stand-in comes to record later belongs here too.
+struct HuxHeadlessState {
+  int beepCount = 0;
+  std::vector<HuxHeadlessReport> reports;
+  // The dialog result a recorded report answers.
+  int32_t reportAnswer = S_DLG_OK;
+  // When set, the local clock answers this time instead of the system's.
+  const HuxLocalTimeStruct* fixedLocalTime = nullptr;
+  HuxHeadlessImageCounts imageCounts;
+  // Handles the display made and has not destroyed yet.
+  std::set<HuxNativeHandle> liveImageHandles;
+};
+
 namespace HuxHeadless {
-extern HuxHeadlessImageCounts imageCounts;
-// Handles made and not yet destroyed.
-int LiveImageHandles();
+extern HuxHeadlessState state;
 }  // namespace HuxHeadless
+
+// Records a message report and answers HuxHeadless::state.reportAnswer.
+int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char* text);
+
+// Starts a test from a clean record and no global display, keeping the
+// display's class-wide metrics as they are; when it ends it puts all three
+// back as they were, whatever the test left behind.
+class HuxHeadlessScope {
+ public:
+  HuxHeadlessScope();
+  ~HuxHeadlessScope();
+  HuxHeadlessScope(const HuxHeadlessScope&) = delete;
+  HuxHeadlessScope& operator=(const HuxHeadlessScope&) = delete;
+
+ private:
+  static constexpr int metricCount = 8;
+  HuxHeadlessState savedState_;
+  HuxDisplay* savedDisplay_;
+  int32_t savedMetrics_[metricCount];
+};

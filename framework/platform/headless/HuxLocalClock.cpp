@@ -5,13 +5,9 @@
 
 #include "platform/headless/HuxHeadless.hpp"
 
-namespace HuxHeadless {
-const HuxLocalTimeStruct* fixedLocalTime = nullptr;
-}  // namespace HuxHeadless
-
 bool ReadLocalTime(HuxLocalTimeStruct& now) {
-  if (HuxHeadless::fixedLocalTime != nullptr) {
-    now = *HuxHeadless::fixedLocalTime;
+  if (HuxHeadless::state.fixedLocalTime != nullptr) {
+    now = *HuxHeadless::state.fixedLocalTime;
     return true;
   }
   now = HuxLocalTimeStruct{};
