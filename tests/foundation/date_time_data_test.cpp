@@ -10,6 +10,7 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxDateData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxLocaleStruct.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxTimeData.hpp"
 
@@ -66,6 +67,32 @@ TEST_F(DateTimeData, FormattedDatesKeepTheTimeOfDay) {
   HuxDateData parsed("7/4/76", noFormat);
   EXPECT_EQ(parsed.error, 0);
   EXPECT_EQ(Describe(parsed).substr(0, 10), "1976-07-04");
+}
+
+// Both built-in records read month names in their date lists; a name the
+// line does not expect leaves the text to a later line, never to "%d" alone.
+TEST_F(DateTimeData, BuiltInDateListsReadMonthNames) {
+  struct Case {
+    const char* text;
+    const char* expect;
+  } cases[] = {
+      {"Dec 24, 2001", "2001-12-24 10:20:30.000"},
+      {"24 Dec 2001", "2001-12-24 10:20:30.000"},
+      {"December 24 01", "2001-12-24 10:20:30.000"},
+      {"24 Dec., 99", "1999-12-24 10:20:30.000"},
+      {"Sept. 3", "2000-09-03 10:20:30.000"},
+      {"3 sep", "2000-09-03 10:20:30.000"},
+  };
+  for (const HuxLocaleStruct* record : {&usLocaleRecord, &canonicalLocaleRecord})
+    for (const Case& c : cases) {
+      HuxDateData date(2000, 7, 4);
+      date.SetValue(2000, 7, 4, 10, 20, 30, 0);
+      EXPECT_TRUE(date.ParseFormatList(c.text, record->dateInputFormats)) << c.text;
+      EXPECT_EQ(Describe(date), c.expect) << c.text;
+    }
+  HuxDateData date(2000, 7, 4);
+  EXPECT_EQ(date.SetFormattedDate("Dec 24, 2001", nullptr), 0);
+  EXPECT_EQ(Describe(date), "2001-12-24 00:00:00.000");
 }
 
 TEST_F(DateTimeData, FormattedTimesKeepTheDay) {

@@ -124,7 +124,7 @@ TEST(BuiltinLocales, UsRecordHoldsTheStatedValues) {
   std::vector<std::string> dates = Lines(us.dateInputFormats);
   ASSERT_EQ(dates.size(), 29u);
   EXPECT_EQ(dates.front(), "%m/%d/%y");
-  EXPECT_EQ(dates[8], "%h%d,%y");
+  EXPECT_EQ(dates[8], "%b%d,%y");
   EXPECT_EQ(dates[12], "%m/%d/%Y");
   EXPECT_EQ(dates.back(), "%d");
 
