@@ -106,10 +106,10 @@ void OrderDateInputsLikeOutput(HuxLocaleStruct& record) {
   size_t length = 0;
   const char* line = record.dateInputFormats;
   const char* next = NextListLine(line, length);
-  while (line != nullptr) {
+  for (bool first = true; line != nullptr; first = false) {
     size_t nextLength = 0;
     const char* afterNext = next != nullptr ? NextListLine(next, nextLength) : nullptr;
-    if (!ordered.empty()) ordered += '\n';
+    if (!first) ordered += '\n';
     if (next != nullptr && FirstDateField(line, length) != order &&
         IsSwappedLine(line, length, next, nextLength)) {
       ordered.append(next, nextLength).append(1, '\n').append(line, length);

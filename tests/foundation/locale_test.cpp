@@ -257,9 +257,10 @@ TEST(RegionalSettings, ShortDatePatternOrdersTheDateInputLines) {
   EXPECT_EQ(dayFirst.back(), "%d");
   // The other lines of a list that is not the built-in one stay where they are.
   OwnedRecord locale;
-  ASSERT_TRUE(ReplaceLocaleText(locale.record, HUX_LOCALE_DATE_INPUT_FORMATS, "%Y\n%v.%e\n%e.%v\n%m%%%d\n%d%%%m\n%m"));
+  ASSERT_TRUE(ReplaceLocaleText(locale.record, HUX_LOCALE_DATE_INPUT_FORMATS,
+                                 "\n%Y\n%v.%e\n%e.%v\n%m%%%d\n%d%%%m\n%m\n"));
   ASSERT_TRUE(ApplyShortDatePattern(locale.record, "dd.MM"));
-  EXPECT_STREQ(locale.record.dateInputFormats, "%Y\n%e.%v\n%v.%e\n%d%%%m\n%m%%%d\n%m");
+  EXPECT_STREQ(locale.record.dateInputFormats, "\n%Y\n%e.%v\n%v.%e\n%d%%%m\n%m%%%d\n%m\n");
 }
 
 TEST(RegionalSettings, TwentyFourHourClockSetsTheTimeAndDateTimeFormats) {
