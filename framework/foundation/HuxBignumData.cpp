@@ -9,6 +9,7 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxI18n.hpp"
+#include "foundation/HuxNumberOutput.hpp"
 
 HUX_DEFINE_CLASS(HuxBignumData, HuxFormatData, 3111, "HuxBignumData")
 
@@ -251,7 +252,7 @@ void FormatBignumConversion(va_list* arguments, HuxFormatOutput& output, char, i
                             int32_t precision) {
   auto* object = va_arg(*arguments, HuxFormatData*);
   if (object == nullptr || !object->IsA(HuxBignumData::classID)) {
-    EndBignumText(output);
+    EndOutput(output);
     return;
   }
   auto* value = static_cast<HuxBignumData*>(object);

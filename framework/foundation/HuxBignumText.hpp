@@ -7,18 +7,18 @@
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxLocaleStruct.hpp"
 
-// The current locale's record, the built-in "US" one when there is none.
+// The locale numbers follow (NumberLocale): the current locale's record, or
+// the canonical one inside a HuxCanonicalNumberScope.
 const HuxLocaleStruct& BignumCurrentLocale();
 // The canonical locale's record, the built-in one when there is none.
 const HuxLocaleStruct& BignumCanonicalLocale();
 
 // Writes sign and groups as "%B" with those flags, width (0 for none) and
-// precision (-1 for none), cut at the output's limit; terminated.
+// precision (-1 for none), cut at the output's limit; terminated. The signs,
+// currency and field are those of the integer and real conversions
+// (HuxNumberOutput), with the bignum's blank flag and whole-text width.
 void WriteBignumText(int32_t sign, const uint16_t* groups, const HuxLocaleStruct& locale, int32_t flags,
                      int32_t width, int32_t precision, HuxFormatOutput& output);
-
-// Terminates at the position without moving it.
-void EndBignumText(HuxFormatOutput& output);
 
 // The answers of ScanBignumText.
 constexpr int32_t HUX_BIGNUM_SCANNED = 1;

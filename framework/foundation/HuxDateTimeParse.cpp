@@ -2,6 +2,7 @@
 // components the format does not mention.
 #include <cstring>
 
+#include "foundation/HuxCalendar.hpp"
 #include "foundation/HuxDateTimeLocale.hpp"
 #include "foundation/HuxDateTimeStrings.hpp"
 #include "foundation/HuxFormatData.hpp"
@@ -15,6 +16,19 @@ struct HuxUTimeData::Components {
   int64_t year, month, dayOfMonth;
   int64_t hour, minute, second, millisecond;
   int64_t adjustment;  // hours added by %p
+
+  // The arguments of SetValue; false when one does not fit 32 bits or the
+  // date has no 32-bit day number.
+  bool Narrow(const HuxLocaleStruct& locale, int32_t (&values)[7]) const {
+    const int64_t wide[7] = {year, month, dayOfMonth, hour + adjustment, minute, second, millisecond};
+    for (size_t i = 0; i < 7; ++i) {
+      if (wide[i] < INT32_MIN || wide[i] > INT32_MAX) return false;
+      values[i] = static_cast<int32_t>(wide[i]);
+    }
+    int32_t number;
+    return (year == 0 && month == 0) ||
+           DayNumberFromDate(year, month, dayOfMonth, locale.calendarCutover, locale.calendarGap, number);
+  }
 };
 
 namespace {
@@ -87,39 +101,14 @@ bool NextLine(const char*& rest, char (&line)[HUX_FORMAT_LINE_MAXIMUM + 1]) {
   return false;
 }
 
-bool Fits32(int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
-
 }  // namespace
 
 const char* HuxUTimeData::ParseDateTime(const char* text, const char* format) {
-  if (format == nullptr)
-    format = DateTimeLocaleText(DateTimeLocaleForText(), HUX_LOCALE_DATE_TIME_INPUT_FORMATS);
-  else
-    DateTimeLocaleForText();
-  BeginUpdate();
-  Nesting nesting{0, 0};
-  const char* answer = ParseAt(text, format, nesting);
-  EndUpdate(1);
-  return answer;
-}
-
-const char* HuxUTimeData::ParseAt(const char* text, const char* format, Nesting& nesting) {
+  const HuxLocaleStruct& locale = DateTimeLocaleForText();
+  if (format == nullptr) format = DateTimeLocaleText(locale, HUX_LOCALE_DATE_TIME_INPUT_FORMATS);
   if (text == nullptr || *text == 0) {
     SetBlank();
     return nullptr;
-  }
-  uint8_t started = nestedParse;
-  // Whatever way the parse ends, the flag is what it was, so that a failed
-  // nested parse leaves no later parse starting from day 0.
-  struct Restore {
-    uint8_t& flag;
-    uint8_t value;
-    ~Restore() { flag = value; }
-  } restore{nestedParse, started};
-  if (format == nullptr) return nullptr;
-  if (started != 0) {
-    day = 0;
-    milliseconds = 0;
   }
   Components parts{};
   {
@@ -128,6 +117,22 @@ const char* HuxUTimeData::ParseAt(const char* text, const char* format, Nesting&
     GetDate(&year, &month, &dayOfMonth, nullptr);
     parts = Components{year, month, dayOfMonth, hour, minute, second, 0, 0};
   }
+  Nesting nesting{0, 0};
+  BeginUpdate();
+  // Only a text that fits changes the value: a field keeps what it showed
+  // when the user's text reads as nothing.
+  const char* answer = ParseInto(text, format, parts, nesting);
+  int32_t values[7];
+  if (answer != nullptr && (!parts.Narrow(locale, values) ||
+                            SetValue(values[0], values[1], values[2], values[3], values[4], values[5],
+                                     values[6]) != 0))
+    answer = nullptr;
+  EndUpdate(1);
+  return answer;
+}
+
+const char* HuxUTimeData::ParseInto(const char* text, const char* format, Components& parts,
+                                    Nesting& nesting) {
   const char* p = text;
   const char* f = format;
   while (*f != 0) {
@@ -146,17 +151,7 @@ const char* HuxUTimeData::ParseAt(const char* text, const char* format, Nesting&
       char letter = *f++;
       if (!ParseConversion(p, letter, parts, nesting)) return nullptr;
     }
-    nestedParse = started;
   }
-  int64_t hour = parts.hour + parts.adjustment;
-  if (!Fits32(parts.year) || !Fits32(parts.month) || !Fits32(parts.dayOfMonth) || !Fits32(hour) ||
-      !Fits32(parts.minute) || !Fits32(parts.second) || !Fits32(parts.millisecond))
-    return nullptr;
-  if (SetValue(static_cast<int32_t>(parts.year), static_cast<int32_t>(parts.month),
-               static_cast<int32_t>(parts.dayOfMonth), static_cast<int32_t>(hour),
-               static_cast<int32_t>(parts.minute), static_cast<int32_t>(parts.second),
-               static_cast<int32_t>(parts.millisecond)) != 0)
-    return nullptr;
   return p;
 }
 
@@ -259,43 +254,47 @@ bool HuxUTimeData::ParseConversion(const char*& p, char letter, Components& c,
   }
 }
 
-// A nested conversion: the lines of the list are tried in order, each by a
-// nested parse of this value from day 0 at midnight, until one fits. The
-// field it does not take is kept; the components it takes come from the
-// value it read.
+// A nested conversion: the lines of the list are tried in order until one
+// fits. Each starts from the date read so far and from midnight, so that a
+// line naming only the day keeps the month and the year, and a time typed
+// as hours and minutes has no seconds. The components it takes are handed
+// on as read: seconds past 59 carry into the next day when the value is set,
+// as they do when the enclosing format reads them itself.
 const char* HuxUTimeData::ParseNestedLines(const char* text, const char* list, int32_t takes,
                                            Components& c, Nesting& nesting) {
-  // Past the limits the conversion fails: the value is left alone.
+  // Past the limits the conversion fails.
   if (nesting.depth >= HUX_DATE_TIME_NESTING) return nullptr;
-  int32_t savedDay = day;
-  int32_t savedMilliseconds = milliseconds;
+  Components start = c;
+  start.hour = start.minute = start.second = start.millisecond = start.adjustment = 0;
+  const HuxLocaleStruct& locale = DateTimeLocale();
+  Components read{};
   const char* answer = nullptr;
   char line[HUX_FORMAT_LINE_MAXIMUM + 1];
   const char* rest = list;
+  uint8_t outer = nestedParse;
+  nestedParse = 1;
   ++nesting.depth;
   while (answer == nullptr && nesting.expansions < HUX_DATE_TIME_EXPANSIONS && NextLine(rest, line)) {
     ++nesting.expansions;
-    nestedParse = 1;
-    answer = ParseAt(text, line, nesting);
+    read = start;
+    answer = ParseInto(text, line, read, nesting);
+    // A line whose date has no day number does not fit; the next one may.
+    int32_t values[7];
+    if (answer != nullptr && !read.Narrow(locale, values)) answer = nullptr;
   }
   --nesting.depth;
-  if ((takes & takesDate) == 0) day = savedDay;
-  if ((takes & takesTime) == 0) milliseconds = savedMilliseconds;
+  nestedParse = outer;
   if (answer == nullptr) return nullptr;
   if ((takes & takesDate) != 0) {
-    int32_t year, month, dayOfMonth;
-    GetDate(&year, &month, &dayOfMonth, nullptr);
-    c.year = year;
-    c.month = month;
-    c.dayOfMonth = dayOfMonth;
+    c.year = read.year;
+    c.month = read.month;
+    c.dayOfMonth = read.dayOfMonth;
   }
   if ((takes & takesTime) != 0) {
-    int32_t hour, minute, second, millisecond;
-    GetTime(&hour, &minute, &second, &millisecond);
-    c.hour = hour;
-    c.minute = minute;
-    c.second = second;
-    c.millisecond = millisecond;
+    c.hour = read.hour + read.adjustment;
+    c.minute = read.minute;
+    c.second = read.second;
+    c.millisecond = read.millisecond;
   }
   return answer;
 }

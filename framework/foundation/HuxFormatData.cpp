@@ -103,6 +103,20 @@ int32_t HuxFormatData::FormatValue(char* buffer, size_t bufferSize, const char* 
   return 0;
 }
 
+bool HuxFormatData::AcceptsFormatList(const char* formatList, const char* conversions, bool input) {
+  const char* line = formatList != nullptr ? formatList : "";
+  bool first = true;
+  while (line != nullptr) {
+    size_t length = 0;
+    const char* rest = NextLine(line, length);
+    char dataLine[dataLineSize];
+    if (HasPercent(line, length) ? !MakeDataLine(line, length, conversions, input, dataLine) : first) return false;
+    first = false;
+    line = rest;
+  }
+  return true;
+}
+
 int32_t HuxFormatData::ParseValue(const char* text, const char* formatList, const char* conversions) {
   if (text == nullptr) return 0;
   int32_t answer = 0;

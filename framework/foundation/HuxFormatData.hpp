@@ -43,6 +43,10 @@ class HuxFormatData : public HuxData {
   // longer than 63 characters or refused as for FormatValue are passed over.
   // Answers the first non-zero answer of ParseFormattedText, else 0.
   int32_t ParseValue(const char* text, const char* formatList, const char* conversions = nullptr);
+  // True when a value may take the list as its own default format: its first
+  // line holds a "%", and every line that holds one passes the check of
+  // FormatValue (output) or ParseValue (input) with those conversions.
+  static bool AcceptsFormatList(const char* formatList, const char* conversions, bool input);
 
   // Copies the first line of the list into a destination of destinationSize
   // bytes and answers the text after its newline, or null when there is

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "foundation/HuxFormatCheck.hpp"
+#include "foundation/HuxFormatData.hpp"
+#include "foundation/HuxNumberOutput.hpp"
 
 namespace {
 // The conversion at text (just after a "%"), one letter or "E"/"L"/"l" and
@@ -30,9 +31,16 @@ bool Holds(const char* text, const char* conversion, size_t length) {
   return false;
 }
 
-// The printf-style texts: the value is passed to them as an argument.
-const size_t numberFormats[] = {HUX_LOCALE_INTEGER_INPUT_FORMAT, HUX_LOCALE_INTEGER_OUTPUT_FORMAT,
-                                HUX_LOCALE_REAL_INPUT_FORMAT, HUX_LOCALE_REAL_OUTPUT_FORMAT};
+// The number formats: the values take them as their own formats are taken,
+// with the conversions a number accepts.
+struct NumberFormat {
+  size_t text;
+  bool input;
+};
+const NumberFormat numberFormats[] = {{HUX_LOCALE_INTEGER_INPUT_FORMAT, true},
+                                      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, false},
+                                      {HUX_LOCALE_REAL_INPUT_FORMAT, true},
+                                      {HUX_LOCALE_REAL_OUTPUT_FORMAT, false}};
 // The texts of the date-time engine.
 const size_t dateTimeFormats[] = {HUX_LOCALE_TIME_INPUT_FORMATS,      HUX_LOCALE_TIME_FORMAT,
                                   HUX_LOCALE_TIME_OUTPUT_FORMAT,      HUX_LOCALE_DATE_INPUT_FORMATS,
@@ -97,9 +105,11 @@ bool CheckLocaleRecord(HuxLocaleStruct& record) {
         !IsSafeDateTimeFormat(era.format, usLocaleRecord.eras[0].format))
       return false;
   }
-  for (size_t text : numberFormats)
-    if (!SameFormatConversions(GetLocaleText(record, text), GetLocaleText(usLocaleRecord, text)) &&
-        !UseBuiltinText(record, text))
+  for (const NumberFormat& format : numberFormats)
+    if (!HuxFormatData::AcceptsFormatList(GetLocaleText(record, format.text),
+                                          format.input ? HUX_NUMBER_INPUT_LETTERS : HUX_NUMBER_OUTPUT_LETTERS,
+                                          format.input) &&
+        !UseBuiltinText(record, format.text))
       return false;
   for (size_t text : dateTimeFormats)
     if (!IsSafeDateTimeFormat(GetLocaleText(record, text), GetLocaleText(usLocaleRecord, text)) &&

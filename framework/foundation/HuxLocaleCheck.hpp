@@ -1,8 +1,8 @@
 // Checks of a locale record that comes from a data file. The file is outside
 // input: the formatters index the digit texts and walk the group sizes, the
-// number formats are handed their argument as the built-in texts expect it,
-// and a date-time format that expands another locale format could expand
-// itself without end.
+// number formats are used as a value's own formats are and pass the same
+// check (one number conversion a line, no %n, no "*"), and a date-time format
+// that expands another locale format could expand itself without end.
 #pragma once
 
 #include <cstddef>

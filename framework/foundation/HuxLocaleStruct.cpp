@@ -15,10 +15,10 @@ const char timeInputFormats[] =
     "%I%M%p\n%I%M\n%H%M\n%I%p\n%I%\n%H%";
 const char dateInputFormats[] =
     "%m/%d/%y\n%d/%m/%y\n%m-%d-%y\n%d-%m-%y\n%m.%d.%y\n%d.%m.%y\n%m%d%y\n%d%m%y\n"
-    "%h%d,%y\n%h%d%y\n%d%h,%y\n%d%h%y\n"
+    "%b%d,%y\n%b%d%y\n%d%b,%y\n%d%b%y\n"
     "%m/%d/%Y\n%d/%m/%Y\n%m-%d-%Y\n%d-%m-%Y\n%m.%d.%Y\n%d.%m.%Y\n%m%d%Y\n%d%m%Y\n"
-    "%h%d,%Y\n%h%d%Y\n%d%h,%Y\n%d%h%Y\n"
-    "%m%d\n%d%m\n%h%d\n%d%h\n%d";
+    "%b%d,%Y\n%b%d%Y\n%d%b,%Y\n%d%b%Y\n"
+    "%m%d\n%d%m\n%b%d\n%d%b\n%d";
 
 const HuxEraStruct builtinEras[2] = {
     {1, 1, 1721424, -1, "AD", "%EC %Ey"},

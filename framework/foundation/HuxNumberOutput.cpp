@@ -76,14 +76,20 @@ int64_t HuxNumberAffixes::CountedLength() const {
   return static_cast<int64_t>(prefix[0].length + prefix[3].length + suffix[0].length + suffix[3].length);
 }
 
+int64_t HuxNumberAffixes::WholeLength() const {
+  return CountedLength() +
+         static_cast<int64_t>(prefix[1].length + prefix[2].length + suffix[1].length + suffix[2].length);
+}
+
 void BuildNumberAffixes(const HuxLocaleStruct& locale, bool negative, int32_t flags,
-                        HuxNumberAffixes& affixes) {
+                        HuxNumberAffixes& affixes, bool blankFlagSeparates) {
   affixes = HuxNumberAffixes();
   static const char blank[] = " ";
   const HuxTextPiece space{blank, 1};
   if ((flags & HUX_OUT_CURRENCY) != 0) {
     bool precedes = (negative ? locale.negCurrencyPrecedes : locale.posCurrencyPrecedes) != 0;
-    bool separate = (negative ? locale.negSeparateBySpace : locale.posSeparateBySpace) != 0;
+    bool separate = (negative ? locale.negSeparateBySpace : locale.posSeparateBySpace) != 0 ||
+                    (blankFlagSeparates && (flags & HUX_OUT_BLANK) != 0);
     HuxTextPiece symbol = FieldPiece(locale.currencySymbol, sizeof locale.currencySymbol);
     if (precedes) {
       affixes.prefix[1] = symbol;
@@ -131,12 +137,12 @@ void BuildNumberAffixes(const HuxLocaleStruct& locale, bool negative, int32_t fl
 
 void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, int32_t flags, int32_t width,
                       const HuxNumberField& field) {
-  int64_t counted = affixes.CountedLength() + static_cast<int64_t>(field.radixPrefix.length) +
-                    static_cast<int64_t>(field.head.length) + field.excessZeros +
-                    static_cast<int64_t>(field.tail.length);
+  int64_t counted = (field.wholeText ? affixes.WholeLength() : affixes.CountedLength()) +
+                    static_cast<int64_t>(field.radixPrefix.length) + static_cast<int64_t>(field.head.length) +
+                    field.excessZeros + static_cast<int64_t>(field.tail.length);
   int64_t pad = static_cast<int64_t>(width) - counted;
   bool left = (flags & HUX_OUT_LEFT) != 0;
-  bool zeros = (flags & HUX_OUT_ZERO) != 0;
+  bool zeros = (flags & HUX_OUT_ZERO) != 0 && !field.wholeText;
   if (!left && !zeros) PutRepeated(output, ' ', pad);
   for (const HuxTextPiece& piece : affixes.prefix) PutPiece(output, piece);
   PutPiece(output, field.radixPrefix);
@@ -145,7 +151,8 @@ void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, 
   PutPiece(output, field.head);
   PutRepeated(output, '0', field.excessZeros);
   PutPiece(output, field.tail);
-  if (left) PutRepeated(output, ' ', pad);
+  if (left && !field.wholeText) PutRepeated(output, ' ', pad);
   for (const HuxTextPiece& piece : affixes.suffix) PutPiece(output, piece);
+  if (left && field.wholeText) PutRepeated(output, ' ', pad);
   EndOutput(output);
 }

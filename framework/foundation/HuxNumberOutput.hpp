@@ -57,13 +57,19 @@ void EndOutput(HuxFormatOutput& output);
 struct HuxNumberAffixes {
   HuxTextPiece prefix[4];
   HuxTextPiece suffix[4];
-  // What counts for the width: P1, P4, S1 and S4 (not the currency symbol
-  // and its blank).
+  // What counts for the width of an integer or a real: P1, P4, S1 and S4
+  // (not the currency symbol and its blank).
   int64_t CountedLength() const;
+  // All eight, as a bignum counts them.
+  int64_t WholeLength() const;
 };
 
+// The blank between the currency symbol and the number comes from the
+// locale's separated-by-space value; where blankFlagSeparates is set (the
+// bignum "B"), the " " flag puts it there too. The integer and real
+// conversions give the " " flag no meaning.
 void BuildNumberAffixes(const HuxLocaleStruct& locale, bool negative, int32_t flags,
-                        HuxNumberAffixes& affixes);
+                        HuxNumberAffixes& affixes, bool blankFlagSeparates = false);
 
 // The number as a field of the width, in this order: (width - L) blanks
 // without "-" and "0", P1 to P4, the radix prefix, (width - L) zeros under "0"
@@ -71,12 +77,17 @@ void BuildNumberAffixes(const HuxLocaleStruct& locale, bool negative, int32_t fl
 // zeros, the tail, (width - L) blanks under "-", S1 to S4, the terminator. L
 // is the counted length of the affixes and the lengths of the rest. Negative
 // counts write nothing.
+//
+// With wholeText (the bignum "B") the whole text counts for the width, the
+// currency symbol and its blank too, and it is padded as one piece: blanks
+// before it, or after S4 under "-"; "0" pads nothing.
 struct HuxNumberField {
   HuxTextPiece radixPrefix;
   int32_t zeroPrecision = -1;
   HuxTextPiece head;
   int64_t excessZeros = 0;
   HuxTextPiece tail;
+  bool wholeText = false;
 };
 
 void WriteNumberField(HuxFormatOutput& output, const HuxNumberAffixes& affixes, int32_t flags, int32_t width,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 // Appends to a bounded buffer; false when the text does not fit whole.
@@ -49,6 +50,80 @@ const NegativeCurrencyRow negativeCurrencyRows[] = {
 };
 
 const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// Which a date format reads or writes first: 'd' for a day (%d, %e), 'm'
+// for a month (%m, %v, %b, %B), 0 for neither. "%%" is a plain "%".
+char FirstDateField(const char* text, size_t length) {
+  for (size_t i = 0; i + 1 < length; ++i) {
+    if (text[i] != '%') continue;
+    char c = text[++i];
+    if (c == 'd' || c == 'e') return 'd';
+    if (c == 'm' || c == 'v' || c == 'b' || c == 'B') return 'm';
+  }
+  return 0;
+}
+
+char SwappedField(char c) {
+  switch (c) {
+    case 'd': return 'm';
+    case 'm': return 'd';
+    case 'e': return 'v';
+    case 'v': return 'e';
+    default: return c;
+  }
+}
+
+// True when other is the line with its day and month numbers exchanged.
+bool IsSwappedLine(const char* line, size_t length, const char* other, size_t otherLength) {
+  if (length != otherLength) return false;
+  for (size_t i = 0; i < length; ++i) {
+    if (line[i] != other[i]) return false;
+    if (line[i] == '%' && i + 1 < length) {
+      ++i;
+      if (SwappedField(line[i]) != other[i]) return false;
+    }
+  }
+  return true;
+}
+
+// The length of the line at text; the next line, or null after the last.
+const char* NextListLine(const char* text, size_t& length) {
+  const char* end = std::strchr(text, '\n');
+  length = end != nullptr ? static_cast<size_t>(end - text) : std::strlen(text);
+  return end != nullptr ? end + 1 : nullptr;
+}
+
+// A day-first date is written "01.02.2024"; the input lists try the month
+// first ("%m.%d.%y" before "%d.%m.%y"), so such a text would read back as
+// 2 January. Each line that reads the two numbers in the other order than
+// the output format trades places with its twin right after it; the lines
+// stay the same, only their order changes.
+void OrderDateInputsLikeOutput(HuxLocaleStruct& record) {
+  const char* output = OrEmpty(record.dateOutputFormat);
+  char order = FirstDateField(output, std::strlen(output));
+  if (order == 0 || record.dateInputFormats == nullptr) return;
+  std::string ordered;
+  size_t length = 0;
+  const char* line = record.dateInputFormats;
+  const char* next = NextListLine(line, length);
+  for (bool first = true; line != nullptr; first = false) {
+    size_t nextLength = 0;
+    const char* afterNext = next != nullptr ? NextListLine(next, nextLength) : nullptr;
+    if (!first) ordered += '\n';
+    if (next != nullptr && FirstDateField(line, length) != order &&
+        IsSwappedLine(line, length, next, nextLength)) {
+      ordered.append(next, nextLength).append(1, '\n').append(line, length);
+      line = afterNext;
+      if (line != nullptr) next = NextListLine(line, length);
+      continue;
+    }
+    ordered.append(line, length);
+    line = next;
+    next = afterNext;
+    length = nextLength;
+  }
+  ReplaceLocaleText(record, HUX_LOCALE_DATE_INPUT_FORMATS, ordered.c_str());
+}
 }  // namespace
 
 bool CopyLimitedText(const char* source, char* destination, size_t size) {
@@ -132,8 +207,11 @@ bool ApplyNegativeCurrencyPosition(HuxLocaleStruct& record, int32_t iNegCurr) {
 bool ApplyShortDatePattern(HuxLocaleStruct& record, const char* pattern) {
   if (pattern == nullptr || pattern[0] == 0) return false;
   char format[HUX_LOCALE_FORMAT_SIZE];
-  if (!ConvertShortDatePattern(pattern, record.dateSeparator, format, sizeof format)) return false;
-  return ReplaceLocaleText(record, HUX_LOCALE_DATE_OUTPUT_FORMAT, format);
+  if (!ConvertShortDatePattern(pattern, record.dateSeparator, format, sizeof format) ||
+      !ReplaceLocaleText(record, HUX_LOCALE_DATE_OUTPUT_FORMAT, format))
+    return false;
+  OrderDateInputsLikeOutput(record);
+  return true;
 }
 
 void ApplyTimeConvention(HuxLocaleStruct& record, int32_t iTime) {

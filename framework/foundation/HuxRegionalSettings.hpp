@@ -39,8 +39,11 @@ bool ApplyCurrencyPosition(HuxLocaleStruct& record, int32_t iCurrency);
 // negative amounts. False, changing nothing, for any other value.
 bool ApplyNegativeCurrencyPosition(HuxLocaleStruct& record, int32_t iNegCurr);
 // Converts the pattern with the record's date separator into its
-// dateOutputFormat. An empty pattern, or one whose format would not fit a
-// format line, leaves the old format and answers false.
+// dateOutputFormat, and orders the lines of its dateInputFormats so that a
+// date it writes reads back as the same date: for a day-first pattern
+// ("dd.MM.yyyy") each line that reads the month first follows its day-first
+// twin. An empty pattern, or one whose format would not fit a format line,
+// leaves both formats and answers false.
 bool ApplyShortDatePattern(HuxLocaleStruct& record, const char* pattern);
 // With iTime 1 (a 24-hour clock) timeOutputFormat becomes a copy of
 // timeFormat; then dateTimeOutputFormat becomes the date format, a blank and

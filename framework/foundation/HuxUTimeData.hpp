@@ -70,7 +70,8 @@ class HuxUTimeData : public HuxFormatData {
                            int32_t minute, int32_t second, int32_t millisecond);
   // A null or empty text is now. Otherwise the first line of the list (the
   // locale's dateTimeInputFormats for a null or empty list) that fits the
-  // text sets the value; error 5 when none does. Answers error.
+  // text sets the value; error 5, the value unchanged, when none does.
+  // Answers error.
   virtual int32_t SetFormattedText(const char* text, const char* formatList);
   virtual int32_t SetValue(const HuxUTimeData& other);
   virtual int32_t SetZone(int32_t newZone);
@@ -124,15 +125,17 @@ class HuxUTimeData : public HuxFormatData {
   int32_t FormatDateTime(char* buffer, int32_t size, const char* format) const;
   // Reads the value by the format (the locale's dateTimeInputFormats for
   // null); the components the format does not mention are kept. Answers the
-  // text position after the last element, or null when the text does not fit.
-  // The nested conversions try the lines of their locale list in turn and
-  // take over what they read: %D and %x the date, %T, %X, %r and %R the
-  // time, %c both.
+  // text position after the last element, or null when the text does not fit;
+  // the value then stays as it was (an empty text makes it blank). The
+  // nested conversions try the lines of their locale list in turn, each from
+  // the date read so far and from midnight, and take over what they read:
+  // %D and %x the date, %T, %X, %r and %R the time, %c both.
   const char* ParseDateTime(const char* text, const char* format);
   // The list's first line by FormatDateTime, without a default.
   int32_t FormatFirstLine(char* buffer, int32_t size, const char* formatList) const;
   // Tries the lines in order up to the first empty one (a line longer than
-  // 63 characters is passed over); true when one fitted.
+  // 63 characters is passed over); true when one fitted. When none fits the
+  // value stays as it was.
   bool ParseFormatList(const char* text, const char* formatList);
 
   static HuxData* Read(const char* name, HuxDataPersistence* persistence);
@@ -163,7 +166,7 @@ class HuxUTimeData : public HuxFormatData {
                   Nesting& nesting) const;
   bool FormatConversion(Writer& writer, const char*& format, const Fields& fields,
                         Nesting& nesting) const;
-  const char* ParseAt(const char* text, const char* format, Nesting& nesting);
+  const char* ParseInto(const char* text, const char* format, Components& parts, Nesting& nesting);
   bool ParseConversion(const char*& text, char letter, Components& parts, Nesting& nesting);
   const char* ParseNestedLines(const char* text, const char* list, int32_t takes,
                                Components& parts, Nesting& nesting);

@@ -16,6 +16,7 @@
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxIntegerData.hpp"
 #include "foundation/HuxLocaleData.hpp"
+#include "foundation/HuxNumberOutput.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "locale_test_support.hpp"
 
@@ -185,6 +186,34 @@ TEST_F(BignumTest, FormatFollowsTheLocaleSignsCurrencyAndGrouping) {
   }
 }
 
+// The bignum writes its signs and currency with the integer's pieces, but
+// by its own two rules: the " " flag separates the currency symbol, and the
+// whole text (currency too) counts for the width and is padded as one piece.
+TEST_F(BignumTest, BlankFlagAndWidthAreTheBignumsOwn) {
+  struct Case {
+    int32_t value;
+    const char* integerFormat;
+    const char* integerText;
+    const char* bignumFormat;
+    const char* bignumText;
+  } cases[] = {
+      {2, "% $d", "$2", "% $.0B", "$ 2"},
+      {5, "%6$d", "     $5", "%6$.0B", "    $5"},
+      {-5, "%-6@d", "(5   )", "%-6@.0B", "(5)   "},
+      {-5, "%-6$d", "-$5    ", "%-6$.0B", "-$5   "},
+      {5, "%06d", "000005", "%06.0B", "     5"},
+      {5, "%+6d", "    +5", "%+6.0B", "    +5"},
+  };
+  for (const Case& c : cases) {
+    HuxIntegerData integer(c.value);
+    HuxBignumData bignum(c.value);
+    char text[32];
+    EXPECT_GT(integer.GetFormattedText(text, sizeof text, c.integerFormat), 0);
+    EXPECT_STREQ(text, c.integerText) << c.integerFormat;
+    EXPECT_EQ(Formatted(bignum, c.bignumFormat), c.bignumText) << c.bignumFormat;
+  }
+}
+
 TEST_F(BignumTest, FormatTextTakesTheObjectAsArgumentAndStaysInItsBuffer) {
   HuxBignumData value = Big("-1234.5");
   char buffer[64];
@@ -313,6 +342,18 @@ TEST_F(BignumTest, ParseFollowsTheLocale) {
     EXPECT_EQ(value.SetFormattedText("5", nullptr), 0);
     EXPECT_EQ(Show(value), "5.00000000");
   }
+}
+
+// "B" follows the locale the other number conversions follow, the
+// canonical one while a canonical scope lives.
+TEST_F(BignumTest, TheCanonicalScopeCoversBignums) {
+  CurrentLocale comma(CommaDecimals);
+  HuxBignumData value = Big("1234.5");
+  EXPECT_EQ(Formatted(value, "%,.2B"), "1.234,50");
+  HuxCanonicalNumberScope canonical;
+  EXPECT_EQ(Formatted(value, "%,.2B"), "1,234.50");
+  EXPECT_EQ(value.SetFormattedText("1,234.25", nullptr), 0);
+  EXPECT_EQ(Show(value), "1234.25000000");
 }
 
 TEST_F(BignumTest, ValuesRoundTripThroughTheirText) {

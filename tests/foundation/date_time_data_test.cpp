@@ -10,6 +10,9 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxDateData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxLocaleData.hpp"
+#include "foundation/HuxLocaleStruct.hpp"
+#include "foundation/HuxRegionalSettings.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxTimeData.hpp"
 
@@ -66,6 +69,62 @@ TEST_F(DateTimeData, FormattedDatesKeepTheTimeOfDay) {
   HuxDateData parsed("7/4/76", noFormat);
   EXPECT_EQ(parsed.error, 0);
   EXPECT_EQ(Describe(parsed).substr(0, 10), "1976-07-04");
+}
+
+// Both built-in records read month names in their date lists; a name the
+// line does not expect leaves the text to a later line, never to "%d" alone.
+TEST_F(DateTimeData, BuiltInDateListsReadMonthNames) {
+  struct Case {
+    const char* text;
+    const char* expect;
+  } cases[] = {
+      {"Dec 24, 2001", "2001-12-24 10:20:30.000"},
+      {"24 Dec 2001", "2001-12-24 10:20:30.000"},
+      {"December 24 01", "2001-12-24 10:20:30.000"},
+      {"24 Dec., 99", "1999-12-24 10:20:30.000"},
+      {"Sept. 3", "2000-09-03 10:20:30.000"},
+      {"3 sep", "2000-09-03 10:20:30.000"},
+  };
+  for (const HuxLocaleStruct* record : {&usLocaleRecord, &canonicalLocaleRecord})
+    for (const Case& c : cases) {
+      HuxDateData date(2000, 7, 4);
+      date.SetValue(2000, 7, 4, 10, 20, 30, 0);
+      EXPECT_TRUE(date.ParseFormatList(c.text, record->dateInputFormats)) << c.text;
+      EXPECT_EQ(Describe(date), c.expect) << c.text;
+    }
+  HuxDateData date(2000, 7, 4);
+  EXPECT_EQ(date.SetFormattedDate("Dec 24, 2001", nullptr), 0);
+  EXPECT_EQ(Describe(date), "2001-12-24 00:00:00.000");
+}
+
+// A locale made from the system's short date reads what it writes: with a
+// day-first pattern, 1 February is written 01.02.2024 and read back as
+// 1 February, not as 2 January.
+TEST_F(DateTimeData, DatesWrittenInASystemPatternReadBack) {
+  struct Case {
+    const char* pattern;
+    const char* separator;
+    const char* written;  // 1 February 2024
+  } cases[] = {
+      {"dd.MM.yyyy", ".", "01.02.2024"}, {"d/M/yy", "/", "1/2/24"},    {"dd-MM-yy", "-", "01-02-24"},
+      {"d.M.yyyy", ".", "1.2.2024"},     {"M/d/yyyy", "/", "2/1/2024"}, {"MM-dd-yy", "-", "02-01-24"},
+  };
+  const int32_t dates[][3] = {{2024, 2, 1}, {2023, 11, 12}, {1999, 4, 3}, {2012, 12, 11}, {2001, 1, 31}};
+  for (const Case& c : cases) {
+    ASSERT_NE(currentLocale, nullptr);
+    ASSERT_TRUE(CopyLocaleRecord(currentLocale->record, usLocaleRecord));
+    CopyLimitedText(c.separator, currentLocale->record.dateSeparator, sizeof currentLocale->record.dateSeparator);
+    ASSERT_TRUE(ApplyShortDatePattern(currentLocale->record, c.pattern)) << c.pattern;
+    HuxDateData first(2024, 2, 1);
+    EXPECT_EQ(Text(first), c.written) << c.pattern;
+    for (const auto& d : dates) {
+      HuxDateData date(d[0], d[1], d[2]);
+      std::string written = Text(date);
+      HuxDateData read(2000, 7, 4);
+      EXPECT_EQ(read.SetFormattedDate(written.c_str(), nullptr), 0) << c.pattern << " " << written;
+      EXPECT_EQ(read.Compare(date), 0) << c.pattern << " " << written << " read as " << Describe(read);
+    }
+  }
 }
 
 TEST_F(DateTimeData, FormattedTimesKeepTheDay) {

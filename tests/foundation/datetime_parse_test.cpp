@@ -61,7 +61,11 @@ const ParseCase parseCases[] = {
     // Ranges.
     {"25:00", "%H:%M", nullptr, nullptr},
     {"23:61", "%H:%M", nullptr, nullptr},
-    {"23:59:61", "%T", nullptr, ""},
+    // Seconds past 59 carry into the next day, read directly or through %T.
+    {"23:59:61", "%H:%M:%S", "2000-07-05 00:00:01.000", ""},
+    {"23:59:61", "%T", "2000-07-05 00:00:01.000", ""},
+    {"11:59:61 p.m.", "%T", "2000-07-05 00:00:01.000", ""},
+    {"7/4/00 23:59:61", "%D%T", "2000-07-05 00:00:01.000", ""},
     {"0:30", "%I:%M", nullptr, nullptr},
     {"13:30", "%I:%M", nullptr, nullptr},
     {"0/4/76", "%m/%d/%y", nullptr, nullptr},
@@ -103,6 +107,12 @@ const ParseCase parseCases[] = {
     {"10:30", "%R", "2000-07-04 10:30:00.000", ""},
     {"10", "%R", nullptr, nullptr},
     {"12/25/99", "%D%T", nullptr, nullptr},
+    // A nested line that names only some of the date keeps the rest of the
+    // value's own date, never that of day 0.
+    {"12", "%x", "2000-07-12 10:20:30.000", ""},
+    {"12 25", "%x", "2000-12-25 10:20:30.000", ""},
+    {"Dec 24", "%D", "2000-12-24 10:20:30.000", ""},
+    {"12 at 10:30", "%x at %T", "2000-07-12 10:30:00.000", ""},
     // Digit runs past 32 bits neither overflow nor fit.
     {"99999999999999999999", "%Y", nullptr, nullptr},
     {"99999999999999999999/1/2000", "%m/%d/%Y", nullptr, nullptr},
@@ -177,11 +187,11 @@ TEST_F(DateTimeParse, LocaleFormatsThatNameThemselvesAreRefused) {
   SetLocaleFormat(HUX_LOCALE_DATE_TIME_INPUT_FORMATS, "%c");
   EXPECT_EQ(value.ParseDateTime("12/25/99 10:30", nullptr), nullptr);
   EXPECT_EQ(value.nestedParse, 0);
-  // The value is left as the nested parses left it, and the next parse
+  // The parses that failed left the value as it was, and the next parse
   // starts from it as usual.
-  value.SetValue(2000, 7, 4, 10, 20, 30, 0);
+  EXPECT_EQ(Describe(value), "1999-12-25 10:20:30.000");
   ASSERT_NE(value.ParseDateTime("11:45", "%H:%M"), nullptr);
-  EXPECT_EQ(Describe(value), "2000-07-04 11:45:30.000");
+  EXPECT_EQ(Describe(value), "1999-12-25 11:45:30.000");
 }
 
 TEST_F(DateTimeParse, FormatListsAreTriedLineByLine) {
@@ -217,6 +227,32 @@ TEST_F(DateTimeParse, SetFormattedTextSetsTheErrorOfTheList) {
   HuxUTimeData built("4:05 p.m. 1/2/2003", "%I:%M %p %m/%d/%Y");
   EXPECT_EQ(built.error, 0);
   EXPECT_EQ(Describe(built).substr(0, 16), "2003-01-02 16:05");
+}
+
+// A text that fits no line is an error and changes nothing, however far a
+// line read before it failed.
+TEST_F(DateTimeParse, TextThatFitsNoLineLeavesTheValue) {
+  struct Case {
+    const char* text;
+    const char* list;  // null: the locale's date-time lines
+  } cases[] = {
+      {"garbage", nullptr},
+      {"12/31/2024 xx", nullptr},  // the date fits, the time does not
+      {"12/25/99", nullptr},       // no time at all
+      {"99/99/99 10:30", nullptr},
+      {"12/31/2024 25:00", "%D %T\n%D %R"},
+      {"10:30 z", "%T x\n%H:%M y"},
+  };
+  for (const Case& c : cases) {
+    HuxUTimeData value(2000, 7, 4, 10, 20, 30, 500);
+    EXPECT_EQ(value.SetFormattedText(c.text, c.list), 5) << c.text;
+    EXPECT_EQ(Describe(value), "2000-07-04 10:20:30.500") << c.text;
+    EXPECT_EQ(value.ParseDateTime(c.text, "%D%T"), nullptr) << c.text;
+    EXPECT_EQ(Describe(value), "2000-07-04 10:20:30.500") << c.text;
+  }
+  HuxUTimeData value(2000, 7, 4, 10, 20, 30, 500);
+  EXPECT_EQ(ParseFormattedText("12/31/2024 xx", "%ZU", &value), 0);
+  EXPECT_EQ(Describe(value), "2000-07-04 10:20:30.500");
 }
 
 TEST_F(DateTimeParse, WrittenValuesReadBack) {

@@ -323,6 +323,21 @@ TEST_F(Locale, UnsafeFormatTextsAreReplacedByTheBuiltInOnes) {
       {HUX_LOCALE_INTEGER_INPUT_FORMAT, "%d\n%n", "%d"},
       {HUX_LOCALE_REAL_OUTPUT_FORMAT, "%s", "%g"},
       {HUX_LOCALE_REAL_INPUT_FORMAT, "%g %g", "%g"},
+      // Number formats pass as a value's own formats do: one number
+      // conversion a line, with any flags, width and precision.
+      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, "%,d", nullptr},
+      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, "%+5d Stk.", nullptr},
+      {HUX_LOCALE_INTEGER_INPUT_FORMAT, "%i\n%x\nNr. %d", nullptr},
+      {HUX_LOCALE_REAL_OUTPUT_FORMAT, "%.2f", nullptr},
+      {HUX_LOCALE_REAL_OUTPUT_FORMAT, "%$,.2f", nullptr},
+      {HUX_LOCALE_REAL_INPUT_FORMAT, "%lf\n%$f", nullptr},
+      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, "%*d", "%d"},  // "*" would take an argument of its own
+      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, "%B", "%d"},
+      {HUX_LOCALE_REAL_INPUT_FORMAT, "%[0-9]", "%g"},
+      {HUX_LOCALE_REAL_OUTPUT_FORMAT, "%.2f\n%s", "%g"},
+      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, "none", "%d"},  // the number would never show
+      {HUX_LOCALE_INTEGER_INPUT_FORMAT, "", "%d"},
+      {HUX_LOCALE_INTEGER_OUTPUT_FORMAT, "%5d                                                              ", "%d"},
       {HUX_LOCALE_DATE_OUTPUT_FORMAT, "%d.%m.%Y", nullptr},
       {HUX_LOCALE_DATE_OUTPUT_FORMAT, "%e. %B %Y", nullptr},
       {HUX_LOCALE_DATE_OUTPUT_FORMAT, "%x", "%m/%d/%Y"},       // would expand itself

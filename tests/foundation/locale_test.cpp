@@ -124,7 +124,7 @@ TEST(BuiltinLocales, UsRecordHoldsTheStatedValues) {
   std::vector<std::string> dates = Lines(us.dateInputFormats);
   ASSERT_EQ(dates.size(), 29u);
   EXPECT_EQ(dates.front(), "%m/%d/%y");
-  EXPECT_EQ(dates[8], "%h%d,%y");
+  EXPECT_EQ(dates[8], "%b%d,%y");
   EXPECT_EQ(dates[12], "%m/%d/%Y");
   EXPECT_EQ(dates.back(), "%d");
 
@@ -231,6 +231,36 @@ TEST(RegionalSettings, ShortDatePatternReplacesTheDateFormatOnlyWhenItFits) {
   EXPECT_FALSE(ApplyShortDatePattern(locale.record, ""));
   EXPECT_FALSE(ApplyShortDatePattern(locale.record, nullptr));
   EXPECT_STREQ(locale.record.dateOutputFormat, "%d.%m.%Y");
+}
+
+// A day-first short date puts each day-first input line before its
+// month-first twin; the lines themselves stay the same.
+TEST(RegionalSettings, ShortDatePatternOrdersTheDateInputLines) {
+  const std::vector<std::string> us = Lines(usLocaleRecord.dateInputFormats);
+  std::vector<std::string> dayFirst = us;
+  for (size_t i : {0, 2, 4, 6, 12, 14, 16, 18, 24}) std::swap(dayFirst[i], dayFirst[i + 1]);
+  struct Case {
+    const char* pattern;
+    bool dayFirst;
+  } cases[] = {
+      {"dd.MM.yyyy", true}, {"d/M/yy", true}, {"dd-MMM-yyyy", true}, {"yyyy.dd.MM", true},
+      {"M/d/yyyy", false},  {"MM-dd-yy", false}, {"yyyy-MM-dd", false}, {"yy", false},
+  };
+  for (const auto& c : cases) {
+    OwnedRecord locale;
+    CopyLimitedText(".", locale.record.dateSeparator, sizeof locale.record.dateSeparator);
+    ASSERT_TRUE(ApplyShortDatePattern(locale.record, c.pattern)) << c.pattern;
+    EXPECT_EQ(Lines(locale.record.dateInputFormats), c.dayFirst ? dayFirst : us) << c.pattern;
+  }
+  EXPECT_EQ(dayFirst.front(), "%d/%m/%y");
+  EXPECT_EQ(dayFirst[24], "%d%m");
+  EXPECT_EQ(dayFirst.back(), "%d");
+  // The other lines of a list that is not the built-in one stay where they are.
+  OwnedRecord locale;
+  ASSERT_TRUE(ReplaceLocaleText(locale.record, HUX_LOCALE_DATE_INPUT_FORMATS,
+                                 "\n%Y\n%v.%e\n%e.%v\n%m%%%d\n%d%%%m\n%m\n"));
+  ASSERT_TRUE(ApplyShortDatePattern(locale.record, "dd.MM"));
+  EXPECT_STREQ(locale.record.dateInputFormats, "\n%Y\n%e.%v\n%v.%e\n%d%%%m\n%m%%%d\n%m\n");
 }
 
 TEST(RegionalSettings, TwentyFourHourClockSetsTheTimeAndDateTimeFormats) {

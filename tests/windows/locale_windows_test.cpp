@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "../foundation/file_test_support.hpp"
+#include "../foundation/i18n_test_support.hpp"
 #include "../foundation/locale_test_support.hpp"
+#include "foundation/HuxDateData.hpp"
+#include "foundation/HuxI18n.hpp"
+#include "foundation/HuxLocaleData.hpp"
 #include "foundation/HuxLocaleStruct.hpp"
 #include "platform/HuxPlatformServices.hpp"
 #include "platform/HuxSystemLocale.hpp"
@@ -68,6 +72,23 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// With the system's settings as the current locale (a name that no i18n.vrn
+// holds), 1 February 2024 is written as expected and reads back as itself.
+void ExpectSystemDatesReadBack(const char* written) {
+  i18ntest::ResetI18n();
+  EnsureDefaultLocale("DE");
+  ASSERT_NE(currentLocale, nullptr);
+  HuxDateData date(2024, 2, 1);
+  char text[32];
+  EXPECT_GT(date.GetFormattedText(text, sizeof text, nullptr), 0);
+  EXPECT_STREQ(text, written);
+  HuxDateData read(2000, 7, 4);
+  EXPECT_EQ(read.SetFormattedDate(text, nullptr), 0) << text;
+  EXPECT_EQ(read.Compare(date), 0) << text << " read as " << read.GetYear() << "-" << read.GetMonth() << "-"
+                                   << read.GetDay();
+  i18ntest::ResetI18n();
+}
 }  // namespace
 
 TEST_F(IntlProfile, ProfileSettingsBecomeTheLocale) {
@@ -103,6 +124,8 @@ TEST_F(IntlProfile, ProfileSettingsBecomeTheLocale) {
   EXPECT_STREQ(r.dateOutputFormat, "%d.%m.%Y");
   EXPECT_STREQ(r.timeOutputFormat, "%H:%M:%S");
   EXPECT_STREQ(r.dateTimeOutputFormat, "%d.%m.%Y %H:%M:%S");
+  // The date is day-first, and so are the input lines.
+  EXPECT_EQ(std::string(r.dateInputFormats).substr(0, 18), "%d/%m/%y\n%m/%d/%y\n");
   // Grouping, signs and the other formats are not in [Intl].
   EXPECT_EQ(Sorted(Differences(r, usLocaleRecord)),
             Sorted({"decimalSeparator", "monDecimalSeparator", "thousandsSeparator",
@@ -110,7 +133,7 @@ TEST_F(IntlProfile, ProfileSettingsBecomeTheLocale) {
                     "posCurrencyPrecedes", "negCurrencyPrecedes", "fracDigits", "intFracDigits",
                     "posSeparateBySpace", "negSignPosition", "negSeparateBySpace",
                     "timeOutputFormat", "dateOutputFormat", "dateTimeOutputFormat",
-                    "dateSeparator"}));
+                    "dateInputFormats", "dateSeparator"}));
 }
 
 TEST_F(IntlProfile, MissingKeysLeaveTheUsRecord) {
@@ -246,6 +269,21 @@ TEST_F(IntlProfile, UserLocaleTakesTheUsersOwnSettings) {
   EXPECT_STREQ(locale.record.dateTimeOutputFormat, "%d.%m.%Y %H:%M:%S");
   const int8_t groups[10] = {3, 2, 0};
   EXPECT_EQ(std::memcmp(locale.record.grouping, groups, sizeof groups), 0);
+  ExpectSystemDatesReadBack("01.02.2024");
+}
+
+TEST_F(IntlProfile, SystemDatesReadBackInEitherOrder) {
+  ExpectSystemDatesReadBack("2/1/2024");
+  {
+    UserLocaleValue separator(LOCALE_SDATE, "/");
+    UserLocaleValue shortDate(LOCALE_SSHORTDATE, "d/M/yy");
+    ExpectSystemDatesReadBack("1/2/24");
+  }
+  {
+    UserLocaleValue separator(LOCALE_SDATE, "-");
+    UserLocaleValue shortDate(LOCALE_SSHORTDATE, "MM-dd-yyyy");
+    ExpectSystemDatesReadBack("02-01-2024");
+  }
 }
 
 // Runs only in the copy started by OtherSystemsReadWinIni, which Wine
