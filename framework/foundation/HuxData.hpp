@@ -56,6 +56,11 @@ class HuxData : public HuxElement, public HuxNotification {
   // "HuxData" and the next counter value, in a static buffer.
   static const char* NewDataStringID();
 
+  // Deletes the data object when it is destroyable and nobody observes it,
+  // as whoever lets go of a data object does (after dropping its own
+  // observer row). Answers whether it was deleted; null is left alone.
+  static bool DeleteIfUnused(HuxData* data);
+
  protected:
   // The steps of the persistence frame. These do nothing and are never
   // run: they only give the names a meaning for classes without their own.
