@@ -5,7 +5,8 @@
 // which has no read function). They give it its identity, its reading
 // constructor (name, persistence), its Write and, when concrete, the static
 // Read and GetReadFunction. The class then states only what is its own, as
-// protected steps that it declares itself:
+// steps that it declares itself, protected (not private: a subclass's frame
+// must see that they are not its own):
 //
 //   void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
 //   void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
