@@ -11,18 +11,13 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxNumberOutput.hpp"
 
-HUX_DEFINE_CLASS(HuxBignumData, HuxFormatData, 3111, "HuxBignumData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxBignumData, HuxFormatData, 3111, "HuxBignumData", 3)
 
 namespace {
 
 const char defaultFormat[] = "%B";
 // A format may come from a file: only the bignum's own letter is taken.
 const char ownConversion[] = "B";
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr ? persistence->PushLevel(HuxBignumData::className, HuxBignumData::classID, 3)
-                                : nullptr;
-}
 
 const char* FormatOrDefault(const char* format) {
   return format != nullptr && format[0] != 0 ? format : defaultFormat;
@@ -73,48 +68,31 @@ HuxBignumData::HuxBignumData(const HuxBignumData& other) : HuxFormatData(other) 
   std::memcpy(groups, other.groups, sizeof groups);
 }
 
-HuxBignumData::HuxBignumData(const char* name, HuxDataPersistence* persistence)
-    : HuxFormatData(name, EnterLevel(persistence)) {
-  RegisterBignumConversions();
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    char text[HUX_BIGNUM_RECORD_LENGTH + 1];
-    // A text too long for the record fails the read (error 16).
-    if (stream->Read(text, sizeof text) > 0) {
-      const char* position = text;
-      if (ScanBignumText(&position, 0, BignumCanonicalLocale(), sign, groups) != HUX_BIGNUM_SCANNED)
-        SetError(HUX_FILE_ERROR_READ);
-    }
+void HuxBignumData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  char text[HUX_BIGNUM_RECORD_LENGTH + 1];
+  // A text too long for the record fails the read (error 16).
+  if (stream.Read(text, sizeof text) > 0) {
+    const char* position = text;
+    if (ScanBignumText(&position, 0, BignumCanonicalLocale(), sign, groups) != HUX_BIGNUM_SCANNED)
+      SetError(HUX_FILE_ERROR_READ);
   }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
 }
+
+void HuxBignumData::FinishReading(HuxDataPersistence*) { RegisterBignumConversions(); }
 
 HuxBignumData::~HuxBignumData() = default;
 
 HuxData* HuxBignumData::Duplicate() const { return new HuxBignumData(*this); }
 
-int32_t HuxBignumData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
+void HuxBignumData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
   // The canonical locale, so that any current locale reads it back.
   char text[HUX_BIGNUM_RECORD_LENGTH * 4];
   HuxFormatOutput output{text, text + sizeof text};
   WriteBignumText(sign, groups, BignumCanonicalLocale(), 0, 0, -1, output);
-  bool fits = output.position - text <= HUX_BIGNUM_RECORD_LENGTH;
-
-  persistence->PushLevel(className, classID, 3);
-  HuxFormatData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  int32_t answer = persistence->error;
-  if (answer == 0 && stream != nullptr) {
-    if (fits) stream->Write(static_cast<const char*>(text));
-    else answer = HUX_FILE_ERROR_WRITE;  // a canonical locale with very long sign texts
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) answer = persistence->error;
-  if (answer != 0) SetError(answer);
-  return answer;
+  if (output.position - text <= HUX_BIGNUM_RECORD_LENGTH)
+    stream.Write(static_cast<const char*>(text));
+  else if (stream.error == 0)
+    stream.error = HUX_FILE_ERROR_WRITE;  // a canonical locale with very long sign texts
 }
 
 void HuxBignumData::Clear() {
@@ -123,12 +101,6 @@ void HuxBignumData::Clear() {
   std::memset(groups, 0, sizeof groups);
   SetError(0);
   EndUpdate(1);
-}
-
-HuxDataReadFunction HuxBignumData::GetReadFunction() const { return Read; }
-
-HuxData* HuxBignumData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxBignumData(name, persistence);
 }
 
 int32_t HuxBignumData::GetFormattedText(char* buffer, size_t bufferSize, const char* format) {

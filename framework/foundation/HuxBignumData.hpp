@@ -17,7 +17,7 @@ constexpr int32_t HUX_BIGNUM_ERROR = 5;
 constexpr int32_t HUX_BIGNUM_RECORD_LENGTH = 63;
 
 class HuxBignumData : public HuxFormatData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxBignumData);
 
  public:
   int32_t sign = 0;  // 1 for a negative value; zero is never negative
@@ -29,14 +29,10 @@ class HuxBignumData : public HuxFormatData {
   // Parsed with the format list, "%B" when it is null or empty.
   HuxBignumData(const char* text, const char* format);
   HuxBignumData(const HuxBignumData& other);
-  // Reads the record from the stream named by the name.
-  HuxBignumData(const char* name, HuxDataPersistence* persistence);
   ~HuxBignumData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // With "%B" when the format is null.
   int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* format) override;
   virtual int32_t SetValue(int32_t value);
@@ -90,14 +86,19 @@ class HuxBignumData : public HuxFormatData {
   // The nearest double.
   double ToDouble() const;
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
-
  private:
   // Adds a signed magnitude inside one update.
   void Accumulate(const uint16_t* otherGroups, int32_t otherSign);
   // The quotient's magnitude, or false (error 5) when there is none.
   bool Quotient(const HuxBignumData& divisor, uint16_t* quotient);
   void MakeZeroNonNegative();
+
+ protected:
+  // The record: the value as text in the canonical locale; a text that
+  // does not read whole is error 16.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 HuxBignumData operator+(const HuxBignumData& left, const HuxBignumData& right);

@@ -2,7 +2,7 @@
 
 #include "foundation/HuxImageDataSteps.hpp"
 
-HUX_DEFINE_CLASS(HuxBitmapData, HuxImageData, 3112, "HuxBitmapData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxBitmapData, HuxImageData, 3112, "HuxBitmapData", 0)
 
 HuxBitmapStruct::HuxBitmapStruct(int32_t width, int32_t height, const uint8_t* pixels,
                                  uint8_t staticArray) {
@@ -35,11 +35,7 @@ HuxBitmapData::HuxBitmapData(const HuxBitmapData& other) : HuxImageData(other) {
   SetBitmap(other.image);
 }
 
-HuxBitmapData::HuxBitmapData(const char* name, HuxDataPersistence* persistence)
-    : HuxImageData(name, EnterClassLevel(persistence, className, classID)) {
-  StartEmptyImage(image);
-  ReadRecord(persistence, image, nullptr, 0);
-}
+void HuxBitmapData::ReadRecord(HuxFile& stream, HuxDataPersistence&) { ReadImage(stream, image, nullptr, 0); }
 
 HuxBitmapData::~HuxBitmapData() {
   DestroyImage(image, &HuxDisplay::DestroyOSBitmap, &HuxDisplay::DestroyBitmapArray);
@@ -47,15 +43,11 @@ HuxBitmapData::~HuxBitmapData() {
 
 HuxData* HuxBitmapData::Duplicate() const { return new HuxBitmapData(*this); }
 
-int32_t HuxBitmapData::Write(HuxDataPersistence* persistence) {
-  return WriteRecord(persistence, className, classID, image, nullptr, 0);
-}
+void HuxBitmapData::WriteRecord(HuxFile& stream, HuxDataPersistence&) { WriteImage(stream, image, nullptr, 0); }
 
 void HuxBitmapData::Clear() {
   ReleaseImage(image, &HuxDisplay::DestroyOSBitmap, &HuxDisplay::DestroyBitmapArray);
 }
-
-HuxDataReadFunction HuxBitmapData::GetReadFunction() const { return Read; }
 
 int32_t HuxBitmapData::SetBitmap(int32_t width, int32_t height, const uint8_t* pixels) {
   return ReplacePixels(image, width, height, pixels, &HuxDisplay::DestroyOSBitmap);
@@ -63,8 +55,4 @@ int32_t HuxBitmapData::SetBitmap(int32_t width, int32_t height, const uint8_t* p
 
 int32_t HuxBitmapData::SetBitmap(const HuxBitmapStruct& source) {
   return ReplaceImage(image, source, &HuxDisplay::DestroyOSBitmap);
-}
-
-HuxData* HuxBitmapData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxBitmapData(name, persistence);
 }

@@ -21,7 +21,7 @@ struct HuxBitmapStruct : HuxImageStruct {
 };
 
 class HuxBitmapData : public HuxImageData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxBitmapData);
 
  public:
   // Read and written directly by window objects and the display.
@@ -34,18 +34,18 @@ class HuxBitmapData : public HuxImageData {
   // A borrowed array stays shared, an owned one is copied; staticHandle
   // (and with it the handles) comes along.
   HuxBitmapData(const HuxBitmapData& other);
-  HuxBitmapData(const char* name, HuxDataPersistence* persistence);
   ~HuxBitmapData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // Releases the handles and the pixels; the size stays.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // The native bitmap goes first; then the pixels are set. Answer 0.
   virtual int32_t SetBitmap(int32_t width, int32_t height, const uint8_t* pixels);
   virtual int32_t SetBitmap(const HuxBitmapStruct& source);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The shared picture record (HuxImageData).
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
 };

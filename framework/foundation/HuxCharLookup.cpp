@@ -5,6 +5,7 @@
 
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxPersistenceLevel.hpp"
 #include "foundation/HuxStrings.hpp"
 
 const int16_t HuxCharLookup::classID = 3122;
@@ -28,7 +29,7 @@ HuxCharLookup::HuxCharLookup(const char* /*ownerName*/, const char* lookupName,
   // After a failed read the stream is not opened: opening it would clear
   // the error that refuses the code set.
   if (persistence == nullptr || persistence->error != 0) return;
-  persistence->PushLevel(className, classID, 3);
+  HuxPersistenceLevel level(persistence, className, classID, 3);
   persistence->OpenObjectStream(name, HUX_FILE_READ);
   HuxFile* stream = persistence->GetCurrentStream();
   if (persistence->error == 0 && stream != nullptr && stream->error == 0) {
@@ -52,7 +53,6 @@ HuxCharLookup::HuxCharLookup(const char* /*ownerName*/, const char* lookupName,
     // No stream of that name: this direction is the identity.
     persistence->error = 0;
   }
-  persistence->PopLevel();
 }
 
 HuxCharLookup::~HuxCharLookup() { std::free(name); }
@@ -72,15 +72,13 @@ int32_t HuxCharLookup::MapChar(const char* source, char* out) const {
 }
 
 int32_t HuxCharLookup::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return HUX_FILE_ERROR_OPEN;
-  persistence->PushLevel(className, classID, 3);
-  persistence->OpenObjectStream(name, HUX_FILE_READ_WRITE | HUX_FILE_CREATE);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr && stream->error == 0 && first <= last) {
+  HuxPersistenceLevel level(persistence, className, classID, 3);
+  if (persistence != nullptr) persistence->OpenObjectStream(name, HUX_FILE_READ_WRITE | HUX_FILE_CREATE);
+  HuxFile* stream = level.Stream();
+  if (stream != nullptr && stream->error == 0 && first <= last) {
     stream->Write(first);
     stream->Write(last);
     stream->Write(table + first, 1, last - first + 1);
   }
-  persistence->PopLevel();
-  return persistence->error;
+  return level.Leave();
 }

@@ -64,8 +64,5 @@ void LoadClassMessages(HuxClassMessageTable& messages, HuxI18nInitFunction load,
 void ReleaseClassMessages(HuxClassMessageTable& messages, uint8_t flag) {
   if (flag == 0 || messages.table == nullptr) return;
   if (dataManager != nullptr) dataManager->Remove(messages.table);
-  if (messages.table->destroyable != 0 && messages.table->CountObservers() == 0) {
-    delete messages.table;
-    messages.table = nullptr;
-  }
+  if (HuxData::DeleteIfUnused(messages.table)) messages.table = nullptr;
 }

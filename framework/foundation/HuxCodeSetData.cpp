@@ -9,18 +9,12 @@
 #include "foundation/HuxStrings.hpp"
 #include "foundation/HuxTextConversion.hpp"
 
-HUX_DEFINE_CLASS(HuxCodeSetData, HuxI18nData, 3121, "HuxCodeSetData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxCodeSetData, HuxI18nData, 3121, "HuxCodeSetData", 0)
 
 namespace {
 
 char isoToLocalBuffer[HUX_CODESET_BUFFER_SIZE];
 char localToIsoBuffer[HUX_CODESET_BUFFER_SIZE];
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxCodeSetData::className, HuxCodeSetData::classID, 0)
-             : nullptr;
-}
 
 HuxCharLookup* NewLookup(const uint8_t* table, const char* name) {
   auto* lookup = new HuxCharLookup(table, 0, 255);
@@ -96,18 +90,13 @@ HuxCodeSetData::HuxCodeSetData(const HuxCodeSetData& other)
   std::memcpy(directorySeparator, other.directorySeparator, sizeof directorySeparator);
 }
 
-HuxCodeSetData::HuxCodeSetData(const char* name, HuxDataPersistence* persistence)
-    : HuxI18nData(name, EnterLevel(persistence)) {
-  SetDirectorySeparator();
-  if (persistence == nullptr) return;
-  if (persistence->error == 0) {
-    isoToLocal = new HuxCharLookup(stringID, "isoToLocal", persistence);
-    localToIso = new HuxCharLookup(stringID, "localToIso", persistence);
-    SetDirectorySeparator();
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
+// The two lookups lie beside the record, in the code set's directory.
+void HuxCodeSetData::ReadRecord(HuxFile&, HuxDataPersistence& persistence) {
+  isoToLocal = new HuxCharLookup(stringID, "isoToLocal", &persistence);
+  localToIso = new HuxCharLookup(stringID, "localToIso", &persistence);
 }
+
+void HuxCodeSetData::FinishReading(HuxDataPersistence*) { SetDirectorySeparator(); }
 
 HuxCodeSetData::~HuxCodeSetData() {
   delete isoToLocal;
@@ -116,22 +105,12 @@ HuxCodeSetData::~HuxCodeSetData() {
 
 HuxData* HuxCodeSetData::Duplicate() const { return new HuxCodeSetData(*this); }
 
-int32_t HuxCodeSetData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 0);
-  HuxI18nData::Write(persistence);
-  if (persistence->error == 0) {
-    if (isoToLocal != nullptr) isoToLocal->Write(persistence);
-    if (localToIso != nullptr) localToIso->Write(persistence);
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
+void HuxCodeSetData::WriteRecord(HuxFile&, HuxDataPersistence& persistence) {
+  if (isoToLocal != nullptr) isoToLocal->Write(&persistence);
+  if (localToIso != nullptr) localToIso->Write(&persistence);
 }
 
 void HuxCodeSetData::Clear() {}
-
-HuxDataReadFunction HuxCodeSetData::GetReadFunction() const { return Read; }
 
 char* HuxCodeSetData::IsoToLocal(const char* text, char* buffer, size_t bufferSize,
                                  uint8_t allocate) const {
@@ -172,8 +151,4 @@ void HuxCodeSetData::SetDirectorySeparator() {
     LocalToIso(directorySeparator, &converted);
     directorySeparator[0] = converted;
   }
-}
-
-HuxData* HuxCodeSetData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxCodeSetData(name, persistence);
 }

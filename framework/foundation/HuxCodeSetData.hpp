@@ -15,7 +15,7 @@ class HuxCharLookup;
 constexpr size_t HUX_CODESET_BUFFER_SIZE = 256;
 
 class HuxCodeSetData : public HuxI18nData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxCodeSetData);
 
  public:
   // The local separator converted to ISO 8859-1 through this code set.
@@ -26,13 +26,10 @@ class HuxCodeSetData : public HuxI18nData {
   // Lookups over the two 256-byte tables (null: all zero), covering 0 to 255.
   HuxCodeSetData(const uint8_t* isoToLocalTable = nullptr, const uint8_t* localToIsoTable = nullptr);
   HuxCodeSetData(const HuxCodeSetData& other);
-  HuxCodeSetData(const char* name, HuxDataPersistence* persistence);
   ~HuxCodeSetData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // Converts the text and answers where the result lies; null for a null
   // text. With allocate set, a new malloc() array the caller frees; else the
@@ -50,7 +47,11 @@ class HuxCodeSetData : public HuxI18nData {
   // The local separator converted through localToIso.
   void SetDirectorySeparator();
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The two lookups, as streams beside the code set's own (empty) record.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // The current code set. The identity "ISO8859-1" is made by the service and

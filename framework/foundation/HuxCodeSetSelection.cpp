@@ -31,7 +31,7 @@ HuxCodeSetData* FindCodeSet(const char* name) {
 void MakeCurrent(HuxCodeSetData* codeSet) {
   HuxCodeSetData* old = currentCodeSet;
   if (old == codeSet) return;
-  if (old != nullptr && old->destroyable != 0 && old->CountObservers() == 0) delete old;
+  HuxData::DeleteIfUnused(old);
   currentCodeSet = codeSet;
   currentCodeSet->SetDirectorySeparator();
 }
@@ -89,5 +89,5 @@ void ReleaseCodeSet(uint8_t flag) {
   if (flag == 0) return;
   HuxCodeSetData* codeSet = currentCodeSet;
   currentCodeSet = nullptr;
-  if (codeSet != nullptr && codeSet->destroyable != 0 && codeSet->CountObservers() == 0) delete codeSet;
+  HuxData::DeleteIfUnused(codeSet);
 }

@@ -62,3 +62,9 @@ int32_t HuxData::EndUpdate(uint8_t notify) {
 }
 
 int32_t HuxData::SetError(int32_t code) { return error = code; }
+
+bool HuxData::DeleteIfUnused(HuxData* data) {
+  if (data == nullptr || data->destroyable == 0 || data->CountObservers() != 0) return false;
+  delete data;
+  return true;
+}

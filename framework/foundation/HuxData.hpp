@@ -6,9 +6,11 @@
 
 #include "foundation/HuxElement.hpp"
 #include "foundation/HuxNotification.hpp"
+#include "foundation/HuxPersistentClass.hpp"
 
 class HuxData;
 class HuxDataPersistence;
+class HuxFile;
 struct HuxEventStruct;
 
 // Creates a data object from its stream in a persistence.
@@ -30,8 +32,8 @@ class HuxData : public HuxElement, public HuxNotification {
   HuxData(const HuxData& other);
   // Reads from a persistence: numberID 0, stringID a copy of the name, and
   // the stream named by it opened for reading in the level the concrete
-  // class has pushed. The concrete class then reads its record when the
-  // persistence's error is 0, pops the level and takes over the error.
+  // class has pushed (HuxPersistentClass.hpp: the class then reads its
+  // record, pops the level and takes over the error).
   HuxData(const char* name, HuxDataPersistence* persistence);
   ~HuxData() override;
 
@@ -53,4 +55,16 @@ class HuxData : public HuxElement, public HuxNotification {
 
   // "HuxData" and the next counter value, in a static buffer.
   static const char* NewDataStringID();
+
+  // Deletes the data object when it is destroyable and nobody observes it,
+  // as whoever lets go of a data object does (after dropping its own
+  // observer row). Answers whether it was deleted; null is left alone.
+  static bool DeleteIfUnused(HuxData* data);
+
+ protected:
+  // The steps of the persistence frame. These do nothing and are never
+  // run: they only give the names a meaning for classes without their own.
+  void ReadRecord(HuxFile&, HuxDataPersistence&) {}
+  void WriteRecord(HuxFile&, HuxDataPersistence&) {}
+  void FinishReading(HuxDataPersistence*) {}
 };

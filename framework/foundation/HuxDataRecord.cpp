@@ -3,14 +3,7 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 
-HUX_DEFINE_CLASS(HuxDataRecord, HuxData, 3117, "HuxDataRecord")
-
-namespace {
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr ? persistence->PushLevel(HuxDataRecord::className, HuxDataRecord::classID, 3)
-                                : nullptr;
-}
-}  // namespace
+HUX_DEFINE_PERSISTENT_CLASS(HuxDataRecord, HuxData, 3117, "HuxDataRecord", 3)
 
 HuxDataRecord::HuxDataRecord() = default;
 
@@ -20,25 +13,9 @@ HuxDataRecord::HuxDataRecord(const HuxDataRecord& other)
     HuxList::Add(MemberOf(e)->Duplicate(), nullptr);
 }
 
-HuxDataRecord::HuxDataRecord(const char* name, HuxDataPersistence* persistence)
-    : HuxData(name, EnterLevel(persistence)) {
-  if (persistence == nullptr) return;
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-}
-
 HuxDataRecord::~HuxDataRecord() { DeleteAll(); }
 
 HuxData* HuxDataRecord::Duplicate() const { return new HuxDataRecord(*this); }
-
-int32_t HuxDataRecord::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxData::Write(persistence);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
 
 HuxData* HuxDataRecord::FindByNumberID(int16_t id) {
   for (HuxElement* e = first; e != nullptr; e = e->next) {
@@ -63,8 +40,6 @@ HuxData* HuxDataRecord::FindByStringID(const char* text) {
 
 void HuxDataRecord::Clear() {}
 
-HuxDataReadFunction HuxDataRecord::GetReadFunction() const { return Read; }
-
 HuxData* HuxDataRecord::Add(HuxData* data, HuxData* position) {
   if (data == nullptr || data == this) return nullptr;
   if (IndexOf(data) >= 0) return data;
@@ -80,8 +55,4 @@ HuxData* HuxDataRecord::Remove(HuxData* data) {
   if (data == nullptr || IndexOf(data) < 0) return nullptr;
   data->RemoveObserver(ObserverKey(), nullptr);
   return MemberOf(HuxList::Remove(data));
-}
-
-HuxData* HuxDataRecord::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxDataRecord(name, persistence);
 }

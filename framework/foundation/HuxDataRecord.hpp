@@ -9,26 +9,23 @@
 #include "foundation/HuxList.hpp"
 
 class HuxDataRecord : public HuxData, public HuxList {
-  HUX_DECLARE_CLASS();
+  // Stored as an empty stream (level type 3): the members are not stored
+  // with it.
+  HUX_DECLARE_PERSISTENT_CLASS(HuxDataRecord);
 
  public:
   HuxDataRecord();
   // Copies each member through its Duplicate, so that no member ever has
   // two owners; the copy gets a fresh default name.
   HuxDataRecord(const HuxDataRecord& other);
-  // Reads the record's own (empty) stream; members are not stored with it.
-  HuxDataRecord(const char* name, HuxDataPersistence* persistence);
   ~HuxDataRecord() override;
 
   HuxData* Duplicate() const override;
-  // An empty stream named by the stringID (level type 3).
-  int32_t Write(HuxDataPersistence* persistence) override;
   // The first member that answers; the record then observes that member
   // (no update function), so the destroyable rule leaves it alone.
   HuxData* FindByNumberID(int16_t id) override;
   HuxData* FindByStringID(const char* text) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // Before position, or by the sorted add without one (or when position is
   // not a member); answers the data. A member stays where it is; the record
@@ -39,8 +36,6 @@ class HuxDataRecord : public HuxData, public HuxList {
   // the member that followed it. Null for null or for an object that is not
   // a member (which is left untouched).
   virtual HuxData* Remove(HuxData* data);
-
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
 
  protected:
   // The record as it stands in its members' observer rows.

@@ -4,15 +4,7 @@
 #include "foundation/HuxDateTimeLocale.hpp"
 #include "foundation/HuxFile.hpp"
 
-HUX_DEFINE_CLASS(HuxDateData, HuxUTimeData, 3102, "HuxDateData")
-
-namespace {
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxDateData::className, HuxDateData::classID, 3)
-             : nullptr;
-}
-}  // namespace
+HUX_DEFINE_PERSISTENT_CLASS(HuxDateData, HuxUTimeData, 3102, "HuxDateData", 3)
 
 HuxDateData::HuxDateData() = default;
 
@@ -27,32 +19,9 @@ HuxDateData::HuxDateData(const HuxDateData& other) : HuxUTimeData(other) {}
 
 HuxDateData::HuxDateData(const HuxUTimeData& other) : HuxUTimeData(other) {}
 
-HuxDateData::HuxDateData(const char* name, HuxDataPersistence* persistence)
-    : HuxUTimeData(name, EnterLevel(persistence)) {
-  RegisterUTimeConversions();
-  if (persistence == nullptr) return;
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-}
-
 HuxDateData::~HuxDateData() = default;
 
-HuxData* HuxDateData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxDateData(name, persistence);
-}
-
-HuxDataReadFunction HuxDateData::GetReadFunction() const { return Read; }
-
 HuxData* HuxDateData::Duplicate() const { return new HuxDateData(*this); }
-
-int32_t HuxDateData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxUTimeData::Write(persistence);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
 
 void HuxDateData::Clear() { HuxUTimeData::Clear(); }
 

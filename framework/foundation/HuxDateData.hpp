@@ -8,7 +8,7 @@
 #include "foundation/HuxUTimeData.hpp"
 
 class HuxDateData : public HuxUTimeData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxDateData);
 
  public:
   // Today, now.
@@ -18,14 +18,10 @@ class HuxDateData : public HuxUTimeData {
   HuxDateData(const char* text, const char* formatList);
   HuxDateData(const HuxDateData& other);
   explicit HuxDateData(const HuxUTimeData& other);
-  // Reads the stored record inside the level "HuxDateData".
-  HuxDateData(const char* name, HuxDataPersistence* persistence);
   ~HuxDateData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // The locale's dateOutputFormat for a null list.
   int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) override;
 
@@ -39,5 +35,4 @@ class HuxDateData : public HuxUTimeData {
 
   HuxDateData& operator=(const HuxDateData& other);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
 };

@@ -89,10 +89,7 @@ void ReleaseDateTimeStrings(uint8_t flag) {
     HuxLanguageData*& table = *t.table;
     if (table == nullptr) continue;
     if (dataManager != nullptr) dataManager->Remove(table);
-    if (table->destroyable != 0 && table->CountObservers() == 0) {
-      delete table;
-      table = nullptr;
-    }
+    if (HuxData::DeleteIfUnused(table)) table = nullptr;
   }
 }
 

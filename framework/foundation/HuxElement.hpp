@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Declares the class identity of a class on the HuxElement line.
+// Declares the class identity of a class on the HuxElement line. Persistent
+// classes use the forms of HuxPersistentClass.hpp, which add their frame.
 #define HUX_DECLARE_CLASS()                                  \
  public:                                                     \
   static const int16_t classID;                              \

@@ -8,17 +8,11 @@
 #include "foundation/HuxFormatCheck.hpp"
 #include "foundation/HuxFormatEngine.hpp"
 
-HUX_DEFINE_CLASS(HuxFormatData, HuxData, 3101, "HuxFormatData")
+HUX_DEFINE_PERSISTENT_BASE(HuxFormatData, HuxData, 3101, "HuxFormatData", 3)
 
 namespace {
 // A format line with "Z" inserted and its terminator.
 constexpr size_t dataLineSize = HUX_FORMAT_LINE_MAXIMUM + 2;
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxFormatData::className, HuxFormatData::classID, 3)
-             : nullptr;
-}
 
 // The line at list: its start and length; answers the text after its
 // newline, or null.
@@ -48,22 +42,6 @@ bool MakeDataLine(const char* line, size_t length, const char* conversions, bool
 
 bool HasPercent(const char* line, size_t length) { return std::memchr(line, '%', length) != nullptr; }
 }  // namespace
-
-HuxFormatData::HuxFormatData(const char* name, HuxDataPersistence* persistence)
-    : HuxData(name, EnterLevel(persistence)) {
-  if (persistence == nullptr) return;
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-}
-
-int32_t HuxFormatData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxData::Write(persistence);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
 
 const char* HuxFormatData::ExtractFormatLine(char* destination, size_t destinationSize, const char* formatList) {
   size_t length = 0;

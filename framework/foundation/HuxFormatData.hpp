@@ -14,16 +14,12 @@
 constexpr size_t HUX_FORMAT_LINE_MAXIMUM = 63;
 
 class HuxFormatData : public HuxData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_BASE(HuxFormatData);
 
  public:
   HuxFormatData() = default;
   HuxFormatData(const HuxFormatData& other) = default;
-  // Opens the object stream named by the name inside this class's level; a
-  // persistence error is kept in error. Adds nothing to the record.
-  HuxFormatData(const char* name, HuxDataPersistence* persistence);
 
-  int32_t Write(HuxDataPersistence* persistence) override;
   // The value as text in a buffer of bufferSize bytes, by the format (the
   // class's default when null); answers its length, or 0 when it does not
   // fit.

@@ -7,14 +7,10 @@
 #include "foundation/HuxData.hpp"
 
 class HuxI18nData : public HuxData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_BASE(HuxI18nData);
 
  public:
   HuxI18nData() = default;
   HuxI18nData(const HuxI18nData& other) = default;
-  // Opens the object stream named by the name inside the level the concrete
-  // class has pushed; a persistence error is kept in error.
-  HuxI18nData(const char* name, HuxDataPersistence* persistence);
 
-  int32_t Write(HuxDataPersistence* persistence) override;
 };

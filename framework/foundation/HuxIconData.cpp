@@ -2,7 +2,7 @@
 
 #include "foundation/HuxImageDataSteps.hpp"
 
-HUX_DEFINE_CLASS(HuxIconData, HuxImageData, 3113, "HuxIconData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxIconData, HuxImageData, 3113, "HuxIconData", 0)
 
 HuxIconStruct::HuxIconStruct(int32_t width, int32_t height, const uint8_t* pixels,
                              uint8_t staticArray) {
@@ -32,11 +32,7 @@ HuxIconData::HuxIconData(const HuxIconData& other) : HuxImageData(other) {
   SetIcon(other.image);
 }
 
-HuxIconData::HuxIconData(const char* name, HuxDataPersistence* persistence)
-    : HuxImageData(name, EnterClassLevel(persistence, className, classID)) {
-  StartEmptyImage(image);
-  ReadRecord(persistence, image, nullptr, 0);
-}
+void HuxIconData::ReadRecord(HuxFile& stream, HuxDataPersistence&) { ReadImage(stream, image, nullptr, 0); }
 
 HuxIconData::~HuxIconData() {
   DestroyImage(image, &HuxDisplay::DestroyOSIcon, &HuxDisplay::DestroyIconArray);
@@ -44,15 +40,11 @@ HuxIconData::~HuxIconData() {
 
 HuxData* HuxIconData::Duplicate() const { return new HuxIconData(*this); }
 
-int32_t HuxIconData::Write(HuxDataPersistence* persistence) {
-  return WriteRecord(persistence, className, classID, image, nullptr, 0);
-}
+void HuxIconData::WriteRecord(HuxFile& stream, HuxDataPersistence&) { WriteImage(stream, image, nullptr, 0); }
 
 void HuxIconData::Clear() {
   ReleaseImage(image, &HuxDisplay::DestroyOSIcon, &HuxDisplay::DestroyIconArray);
 }
-
-HuxDataReadFunction HuxIconData::GetReadFunction() const { return Read; }
 
 int32_t HuxIconData::SetIcon(int32_t width, int32_t height, const uint8_t* pixels) {
   return ReplacePixels(image, width, height, pixels, &HuxDisplay::DestroyOSIcon);
@@ -60,8 +52,4 @@ int32_t HuxIconData::SetIcon(int32_t width, int32_t height, const uint8_t* pixel
 
 int32_t HuxIconData::SetIcon(const HuxIconStruct& source) {
   return ReplaceImage(image, source, &HuxDisplay::DestroyOSIcon);
-}
-
-HuxData* HuxIconData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxIconData(name, persistence);
 }

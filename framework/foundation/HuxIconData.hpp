@@ -19,7 +19,7 @@ struct HuxIconStruct : HuxImageStruct {
 };
 
 class HuxIconData : public HuxImageData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxIconData);
 
  public:
   // Read and written directly by window objects and the display.
@@ -31,18 +31,18 @@ class HuxIconData : public HuxImageData {
   // A borrowed array stays shared, an owned one is copied; staticHandle
   // (and with it the handle) comes along.
   HuxIconData(const HuxIconData& other);
-  HuxIconData(const char* name, HuxDataPersistence* persistence);
   ~HuxIconData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // Releases the handle and the pixels; the size stays.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // The native icon goes first; then the pixels are set. Answer 0.
   virtual int32_t SetIcon(int32_t width, int32_t height, const uint8_t* pixels);
   virtual int32_t SetIcon(const HuxIconStruct& source);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The shared picture record (HuxImageData).
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
 };

@@ -6,16 +6,10 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 
-HUX_DEFINE_CLASS(HuxImageData, HuxData, 3115, "HuxImageData")
+// Its level is shared with the picture's class, whose type 0 it keeps.
+HUX_DEFINE_PERSISTENT_BASE(HuxImageData, HuxData, 3115, "HuxImageData", 3)
 
 namespace {
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  // Shares the level of the picture's class, which keeps its type 0.
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxImageData::className, HuxImageData::classID, 3)
-             : nullptr;
-}
 
 // A new owned copy of the pixels; null for none (or no memory).
 uint8_t* CopyPixels(const uint8_t* pixels, int32_t count) {
@@ -31,23 +25,7 @@ HuxImageData::HuxImageData() = default;
 
 HuxImageData::HuxImageData(const HuxImageData& other) : HuxData(other) {}
 
-HuxImageData::HuxImageData(const char* name, HuxDataPersistence* persistence)
-    : HuxData(name, EnterLevel(persistence)) {
-  if (persistence == nullptr) return;
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-}
-
 HuxImageData::~HuxImageData() = default;
-
-int32_t HuxImageData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxData::Write(persistence);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
 
 int32_t HuxImageData::PixelCount(int32_t width, int32_t height) {
   if (width < 0 || height < 0) return -1;
@@ -162,45 +140,23 @@ bool HuxImageData::ReadPixels(HuxFile* stream, HuxImageStruct& image, int32_t wi
   return true;
 }
 
-HuxDataPersistence* HuxImageData::EnterClassLevel(HuxDataPersistence* persistence,
-                                                  const char* name, int16_t id) {
-  return persistence != nullptr ? persistence->PushLevel(name, id, 0) : nullptr;
+bool HuxImageData::ReadImage(HuxFile& stream, HuxImageStruct& image, int32_t* fields,
+                             int32_t fieldCount) {
+  int32_t width = 0;
+  int32_t height = 0;
+  stream.Read(width);
+  stream.Read(height);
+  for (int32_t i = 0; i < fieldCount; ++i) stream.Read(fields[i]);
+  return ReadPixels(&stream, image, width, height);
 }
 
-bool HuxImageData::ReadRecord(HuxDataPersistence* persistence, HuxImageStruct& image,
-                              int32_t* fields, int32_t fieldCount) {
-  if (persistence == nullptr) return false;
-  bool read = false;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    int32_t width = 0;
-    int32_t height = 0;
-    stream->Read(width);
-    stream->Read(height);
-    for (int32_t i = 0; i < fieldCount; ++i) stream->Read(fields[i]);
-    read = ReadPixels(stream, image, width, height);
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return read;
-}
-
-int32_t HuxImageData::WriteRecord(HuxDataPersistence* persistence, const char* name, int16_t id,
-                                  const HuxImageStruct& image, const int32_t* fields,
-                                  int32_t fieldCount) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(name, id, 0);
-  HuxFile* stream = HuxImageData::Write(persistence) == 0 ? persistence->GetCurrentStream() : nullptr;
-  if (stream != nullptr) {
-    int32_t width;
-    int32_t height;
-    RecordSize(image, width, height);
-    stream->Write(width);
-    stream->Write(height);
-    for (int32_t i = 0; i < fieldCount; ++i) stream->Write(fields[i]);
-    WritePixels(stream, image);
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
+void HuxImageData::WriteImage(HuxFile& stream, const HuxImageStruct& image, const int32_t* fields,
+                              int32_t fieldCount) {
+  int32_t width;
+  int32_t height;
+  RecordSize(image, width, height);
+  stream.Write(width);
+  stream.Write(height);
+  for (int32_t i = 0; i < fieldCount; ++i) stream.Write(fields[i]);
+  WritePixels(&stream, image);
 }

@@ -30,7 +30,7 @@ struct HuxImageStruct {
 };
 
 class HuxImageData : public HuxData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_BASE(HuxImageData);
 
  public:
   // width * height, or -1 when either is negative or the product does not
@@ -52,14 +52,7 @@ class HuxImageData : public HuxData {
  protected:
   HuxImageData();
   HuxImageData(const HuxImageData& other);
-  // Within the level its class has pushed (type 0); takes over an error of
-  // the persistence.
-  HuxImageData(const char* name, HuxDataPersistence* persistence);
   ~HuxImageData() override;
-
-  // Announces the class and opens the picture's stream within the level its
-  // class has pushed; answers the persistence's error.
-  int32_t Write(HuxDataPersistence* persistence) override;
 
   // Frees an owned array and forgets the array in any case.
   static void ReleaseArray(HuxImageStruct& image);
@@ -74,17 +67,13 @@ class HuxImageData : public HuxData {
   // already failed: the picture stays empty and the stream's error is 16.
   static bool ReadPixels(HuxFile* stream, HuxImageStruct& image, int32_t width, int32_t height);
 
-  // What the bitmap, icon and mouse data share. Their records are the
-  // size, then fieldCount more int32_t fields of the class, then the
-  // pixels; each class pushes its own level (type 0) around this level.
-  static HuxDataPersistence* EnterClassLevel(HuxDataPersistence* persistence,
-                                             const char* name, int16_t id);
-  // Reads the record within the level EnterClassLevel pushed, then pops it;
-  // answers whether the pixels were read (only then are the fields valid).
-  bool ReadRecord(HuxDataPersistence* persistence, HuxImageStruct& image, int32_t* fields,
-                  int32_t fieldCount);
-  int32_t WriteRecord(HuxDataPersistence* persistence, const char* name, int16_t id,
-                      const HuxImageStruct& image, const int32_t* fields, int32_t fieldCount);
+  // The record the bitmap, icon and mouse data share, each in a level of
+  // its own class (type 0) around this class's: the size, then fieldCount
+  // more int32_t fields of the class, then the pixels. ReadImage answers
+  // whether the pixels were read (only then are the fields valid).
+  static bool ReadImage(HuxFile& stream, HuxImageStruct& image, int32_t* fields, int32_t fieldCount);
+  static void WriteImage(HuxFile& stream, const HuxImageStruct& image, const int32_t* fields,
+                         int32_t fieldCount);
 
   // The steps that call the display; each class passes its description and
   // the display's operations for its kind of picture. Defined in
@@ -95,9 +84,6 @@ class HuxImageData : public HuxData {
   // From a description: its size and array, the given staticHandle, no handles.
   template <class Image>
   static void StartImage(Image& image, const HuxImageStruct& source, uint8_t staticHandle);
-  // Empty, staticHandle 0, no handles.
-  template <class Image>
-  static void StartEmptyImage(Image& image);
   // What a destructor does: borrowed handles and arrays are left alone.
   template <class Image>
   static void DestroyImage(Image& image, DisplayOperation<Image> destroyOS,

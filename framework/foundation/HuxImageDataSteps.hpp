@@ -13,13 +13,6 @@ void HuxImageData::StartImage(Image& image, const HuxImageStruct& source, uint8_
 }
 
 template <class Image>
-void HuxImageData::StartEmptyImage(Image& image) {
-  ClearImage(image);
-  image.staticHandle = 0;
-  image.ResetOSHandles();
-}
-
-template <class Image>
 void HuxImageData::DestroyImage(Image& image, DisplayOperation<Image> destroyOS,
                                 DisplayOperation<Image> destroyArray) {
   if (globalDisplay != nullptr) {

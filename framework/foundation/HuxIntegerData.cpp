@@ -5,15 +5,9 @@
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxNumberOutput.hpp"
 
-HUX_DEFINE_CLASS(HuxIntegerData, HuxFormatData, 3103, "HuxIntegerData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxIntegerData, HuxFormatData, 3103, "HuxIntegerData", 3)
 
 namespace {
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxIntegerData::className, HuxIntegerData::classID, 3)
-             : nullptr;
-}
-
 const char* LocaleFormat(const char* format, size_t text) {
   return format != nullptr && *format != 0 ? format : GetLocaleText(NumberLocale(), text);
 }
@@ -36,30 +30,15 @@ HuxIntegerData::HuxIntegerData(const HuxIntegerData& other) : HuxFormatData(othe
   RegisterIntegerConversions();
 }
 
-HuxIntegerData::HuxIntegerData(const char* name, HuxDataPersistence* persistence)
-    : HuxFormatData(name, EnterLevel(persistence)) {
-  RegisterIntegerConversions();
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) stream->Read(value);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-}
+void HuxIntegerData::ReadRecord(HuxFile& stream, HuxDataPersistence&) { stream.Read(value); }
+
+void HuxIntegerData::FinishReading(HuxDataPersistence*) { RegisterIntegerConversions(); }
 
 HuxIntegerData::~HuxIntegerData() = default;
 
 HuxData* HuxIntegerData::Duplicate() const { return new HuxIntegerData(*this); }
 
-int32_t HuxIntegerData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxFormatData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) stream->Write(value);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
+void HuxIntegerData::WriteRecord(HuxFile& stream, HuxDataPersistence&) { stream.Write(value); }
 
 void HuxIntegerData::Clear() {
   BeginUpdate();
@@ -67,8 +46,6 @@ void HuxIntegerData::Clear() {
   SetError(0);
   EndUpdate(1);
 }
-
-HuxDataReadFunction HuxIntegerData::GetReadFunction() const { return Read; }
 
 int32_t HuxIntegerData::GetFormattedText(char* buffer, size_t bufferSize, const char* format) {
   if (format == nullptr) format = GetLocaleText(NumberLocale(), HUX_LOCALE_INTEGER_OUTPUT_FORMAT);
@@ -158,8 +135,4 @@ HuxIntegerData HuxIntegerData::operator--(int) {
   HuxIntegerData before(*this);
   *this -= 1;
   return before;
-}
-
-HuxData* HuxIntegerData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxIntegerData(name, persistence);
 }

@@ -8,7 +8,7 @@
 #include "foundation/HuxFormatData.hpp"
 
 class HuxIntegerData : public HuxFormatData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxIntegerData);
 
  public:
   int32_t value = 0;
@@ -19,13 +19,10 @@ class HuxIntegerData : public HuxFormatData {
   // null or empty; error 5 (and 0) when no line matches.
   HuxIntegerData(const char* text, const char* format);
   HuxIntegerData(const HuxIntegerData& other);
-  HuxIntegerData(const char* name, HuxDataPersistence* persistence);
   ~HuxIntegerData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // The locale's integer output format when the format is null.
   int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* format) override;
   virtual int32_t SetValue(int32_t newValue);
@@ -48,7 +45,11 @@ class HuxIntegerData : public HuxFormatData {
   HuxIntegerData operator++(int);
   HuxIntegerData operator--(int);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The record: the value as an int32_t.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // The error of an integer or real divided by zero.

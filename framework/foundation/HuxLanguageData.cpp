@@ -9,7 +9,7 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxStrings.hpp"
 
-HUX_DEFINE_CLASS(HuxLanguageData, HuxI18nData, 3107, "HuxLanguageData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxLanguageData, HuxI18nData, 3107, "HuxLanguageData", 0)
 
 namespace {
 
@@ -58,12 +58,6 @@ HuxLanguageStruct* CopyTable(const HuxLanguageStruct* source) {
   return copy;
 }
 
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxLanguageData::className, HuxLanguageData::classID, 0)
-             : nullptr;
-}
-
 // Reads one entry; false (the entry left empty) when the stream failed.
 bool ReadEntry(HuxFile* stream, HuxLanguageStruct& entry) {
   int16_t number = 0;
@@ -107,31 +101,27 @@ HuxLanguageData::HuxLanguageData(const HuxLanguageData& other)
   SetTable(other.table);
 }
 
-HuxLanguageData::HuxLanguageData(const char* name, HuxDataPersistence* persistence)
-    : HuxI18nData(name, EnterLevel(persistence)) {
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    int32_t n = -1;
-    stream->Read(n);
-    // The count comes from the file: it must fit what the stream still holds.
-    int32_t left = stream->GetLength() - stream->Tell();
-    if (stream->error == 0 && (n < 0 || n > kMostEntries || n > left / kSmallestEntry))
-      stream->error = HUX_FILE_ERROR_READ;
-    if (stream->error == 0) {
-      auto* entries = static_cast<HuxLanguageStruct*>(
-          std::calloc(static_cast<size_t>(n) + 1, sizeof(HuxLanguageStruct)));
-      if (entries == nullptr) stream->error = HUX_FILE_ERROR_READ;
-      for (int32_t i = 0; entries != nullptr && i < n; ++i)
-        if (!ReadEntry(stream, entries[i])) break;
-      table = entries;
-    }
+void HuxLanguageData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  int32_t n = -1;
+  stream.Read(n);
+  // The count comes from the file: it must fit what the stream still holds.
+  int32_t left = stream.GetLength() - stream.Tell();
+  if (stream.error == 0 && (n < 0 || n > kMostEntries || n > left / kSmallestEntry))
+    stream.error = HUX_FILE_ERROR_READ;
+  if (stream.error == 0) {
+    auto* entries = static_cast<HuxLanguageStruct*>(
+        std::calloc(static_cast<size_t>(n) + 1, sizeof(HuxLanguageStruct)));
+    if (entries == nullptr) stream.error = HUX_FILE_ERROR_READ;
+    for (int32_t i = 0; entries != nullptr && i < n; ++i)
+      if (!ReadEntry(&stream, entries[i])) break;
+    table = entries;
   }
-  persistence->PopLevel();
-  if (persistence->error != 0) {
-    SetError(persistence->error);
-    persistence->error = 0;
-  }
+}
+
+// The object keeps the error of its read; the persistence is free for the
+// next one.
+void HuxLanguageData::FinishReading(HuxDataPersistence* persistence) {
+  if (persistence != nullptr) persistence->error = 0;
 }
 
 // No notice from a dying object: only the owned table is freed.
@@ -141,27 +131,18 @@ HuxLanguageData::~HuxLanguageData() {
 
 HuxData* HuxLanguageData::Duplicate() const { return new HuxLanguageData(*this); }
 
-int32_t HuxLanguageData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 0);
-  HuxI18nData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    int32_t n = Count(table);
-    stream->Write(n);
-    for (int32_t i = 0; i < n; ++i) {
-      const HuxLanguageStruct& entry = table[i];
-      stream->Write(entry.numberID);
-      stream->Write(entry.stringID);
-      stream->Write(entry.text);
-      // The character widened with its sign: 0xE9 is stored as 0xFFE9.
-      stream->Write(static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(entry.hotKey))));
-      stream->Write(entry.hotKeyIndex);
-    }
+void HuxLanguageData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
+  int32_t n = Count(table);
+  stream.Write(n);
+  for (int32_t i = 0; i < n; ++i) {
+    const HuxLanguageStruct& entry = table[i];
+    stream.Write(entry.numberID);
+    stream.Write(entry.stringID);
+    stream.Write(entry.text);
+    // The character widened with its sign: 0xE9 is stored as 0xFFE9.
+    stream.Write(static_cast<uint16_t>(static_cast<int16_t>(static_cast<int8_t>(entry.hotKey))));
+    stream.Write(entry.hotKeyIndex);
   }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
 }
 
 void HuxLanguageData::Clear() {
@@ -170,8 +151,6 @@ void HuxLanguageData::Clear() {
   table = nullptr;
   EndUpdate(1);
 }
-
-HuxDataReadFunction HuxLanguageData::GetReadFunction() const { return Read; }
 
 int32_t HuxLanguageData::SetEntry(int16_t number, const char* text, uint8_t hotKey,
                                   int32_t hotKeyIndex) {
@@ -269,7 +248,3 @@ const char* HuxLanguageData::FindMessage(int16_t number, uint8_t useDefault, uin
 }
 
 int32_t HuxLanguageData::CountEntries() const { return Count(table); }
-
-HuxData* HuxLanguageData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxLanguageData(name, persistence);
-}

@@ -21,7 +21,7 @@ struct HuxLanguageStruct {
 static_assert(sizeof(HuxLanguageStruct) == 15, "message-table entry is 15 bytes");
 
 class HuxLanguageData : public HuxI18nData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxLanguageData);
 
  public:
   uint8_t borrowed = 0;
@@ -32,14 +32,10 @@ class HuxLanguageData : public HuxI18nData {
   HuxLanguageData(const HuxLanguageStruct* table, uint8_t borrowed);
   // Shares a borrowed table and copies an owned one.
   HuxLanguageData(const HuxLanguageData& other);
-  // Reads the record from the stream named by the name.
-  HuxLanguageData(const char* name, HuxDataPersistence* persistence);
   ~HuxLanguageData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // 0 when set; 11 without a table, 8 when no entry has the number, -1 when
   // out of memory. A borrowed table is first replaced by an owned copy.
@@ -62,7 +58,13 @@ class HuxLanguageData : public HuxI18nData {
   // The entries before the end entry.
   int32_t CountEntries() const;
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The record: the count, then each entry (number, name, text, hot key,
+  // hot-key index). The persistence's error is cleared once the object has
+  // taken it.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // The current language (only its stringID matters). The defaults register

@@ -44,7 +44,7 @@ int32_t LoadLanguage(const char* name) {
   auto* language = static_cast<HuxLanguageData*>(found);
   if (language != currentLanguage) {
     HuxLanguageData* old = currentLanguage;
-    if (old->destroyable != 0 && old->CountObservers() == 0) delete old;
+    HuxData::DeleteIfUnused(old);
     currentLanguage = language;
   }
   // The data manager owns it.
@@ -56,6 +56,5 @@ void ReleaseLanguage(uint8_t flag) {
   if (flag == 0) return;
   HuxLanguageData* language = currentLanguage;
   currentLanguage = nullptr;
-  if (language != nullptr && language->destroyable != 0 && language->CountObservers() == 0)
-    delete language;
+  HuxData::DeleteIfUnused(language);
 }

@@ -8,7 +8,7 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxLocaleCheck.hpp"
 
-HUX_DEFINE_CLASS(HuxLocaleData, HuxI18nData, 3108, "HuxLocaleData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxLocaleData, HuxI18nData, 3108, "HuxLocaleData", 0)
 
 namespace {
 // The smallest stored era: two u16, two u32 and two empty strings.
@@ -24,12 +24,6 @@ const size_t storedTextOrder[HUX_LOCALE_TEXT_COUNT] = {
     HUX_LOCALE_DATE_TIME_OUTPUT_FORMAT, HUX_LOCALE_TIME_OUTPUT_FORMAT, HUX_LOCALE_DIGITS,
     HUX_LOCALE_ALTERNATE_DIGITS,
 };
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxLocaleData::className, HuxLocaleData::classID, 0)
-             : nullptr;
-}
 
 // The fields are unaligned: numbers go through locals.
 int32_t ReadInt(HuxFile* stream) {
@@ -83,7 +77,7 @@ bool ReadEras(HuxFile* stream, HuxLocaleStruct& record, int32_t count) {
 
 // Reads the record in stored order; false when the stream fails or the
 // record holds what the formatters cannot use.
-bool ReadRecord(HuxFile* stream, HuxLocaleStruct& record) {
+bool ReadLocaleRecord(HuxFile* stream, HuxLocaleStruct& record) {
   ReadField(stream, record.decimalSeparator, sizeof record.decimalSeparator);
   ReadField(stream, record.monDecimalSeparator, sizeof record.monDecimalSeparator);
   ReadField(stream, record.thousandsSeparator, sizeof record.thousandsSeparator);
@@ -120,7 +114,7 @@ bool ReadRecord(HuxFile* stream, HuxLocaleStruct& record) {
   return ReadEras(stream, record, count) && CheckLocaleRecord(record);
 }
 
-void WriteRecord(HuxFile* stream, const HuxLocaleStruct& record) {
+void WriteLocaleRecord(HuxFile* stream, const HuxLocaleStruct& record) {
   WriteField(stream, record.decimalSeparator, sizeof record.decimalSeparator);
   WriteField(stream, record.monDecimalSeparator, sizeof record.monDecimalSeparator);
   WriteField(stream, record.thousandsSeparator, sizeof record.thousandsSeparator);
@@ -164,18 +158,12 @@ HuxLocaleData::HuxLocaleData(const HuxLocaleStruct& source) { SetLocale(source);
 
 HuxLocaleData::HuxLocaleData(const HuxLocaleData& other) : HuxI18nData(other) { SetLocale(other.record); }
 
-HuxLocaleData::HuxLocaleData(const char* name, HuxDataPersistence* persistence)
-    : HuxI18nData(name, EnterLevel(persistence)) {
-  if (persistence == nullptr) {
-    CopyLocaleRecord(record, usLocaleRecord);
-    return;
-  }
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr && !ReadRecord(stream, record) && stream->error == 0)
-    stream->error = HUX_FILE_ERROR_READ;
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  // Nothing half read is ever used: a refused record is the built-in one.
+void HuxLocaleData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  if (!ReadLocaleRecord(&stream, record) && stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
+}
+
+// Nothing half read is ever used: a refused record is the built-in one.
+void HuxLocaleData::FinishReading(HuxDataPersistence*) {
   if (error != 0) CopyLocaleRecord(record, usLocaleRecord);
 }
 
@@ -183,31 +171,16 @@ HuxLocaleData::~HuxLocaleData() { FreeLocaleRecord(record); }
 
 HuxData* HuxLocaleData::Duplicate() const { return new HuxLocaleData(*this); }
 
-int32_t HuxLocaleData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 0);
-  HuxI18nData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) WriteRecord(stream, record);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
+void HuxLocaleData::WriteRecord(HuxFile& stream, HuxDataPersistence&) { WriteLocaleRecord(&stream, record); }
 
 void HuxLocaleData::Clear() {
   if (canonicalLocale != nullptr) SetLocale(canonicalLocale->record);
   SetError(0);
 }
 
-HuxDataReadFunction HuxLocaleData::GetReadFunction() const { return Read; }
-
 int32_t HuxLocaleData::SetLocale(const HuxLocaleStruct& source) {
   BeginUpdate();
   bool copied = CopyLocaleRecord(record, source);
   EndUpdate(1);
   return copied ? 0 : -1;
-}
-
-HuxData* HuxLocaleData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxLocaleData(name, persistence);
 }

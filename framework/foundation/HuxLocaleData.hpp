@@ -11,7 +11,7 @@
 #include "foundation/HuxLocaleStruct.hpp"
 
 class HuxLocaleData : public HuxI18nData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxLocaleData);
 
  public:
   // Owns its texts and era array.
@@ -21,23 +21,22 @@ class HuxLocaleData : public HuxI18nData {
   HuxLocaleData();
   explicit HuxLocaleData(const HuxLocaleStruct& record);
   HuxLocaleData(const HuxLocaleData& other);
-  // Reads the record from the stream named by the name. A record that cannot
-  // be read or fails its checks leaves the built-in "US" values and error 16
-  // (or the persistence's error).
-  HuxLocaleData(const char* name, HuxDataPersistence* persistence);
   ~HuxLocaleData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // A copy of the canonical locale's record when there is one; error 0.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // Copies the fixed fields and takes owned copies of the texts and eras,
   // inside one update. 0; -1 when memory runs out (no texts are left then).
   int32_t SetLocale(const HuxLocaleStruct& source);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // A record that cannot be read or fails its checks leaves the built-in
+  // "US" values and error 16 (or the persistence's error).
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // Makes currentLocale (and canonicalLocale) when there is none: the named

@@ -20,10 +20,6 @@ HuxLocaleData* FindLocale(const char* name) {
   HuxData* found = dataManager->GetData(name, HuxLocaleData::className);
   return found != nullptr && found->IsA(HuxLocaleData::classID) ? static_cast<HuxLocaleData*>(found) : nullptr;
 }
-
-bool Disposable(HuxLocaleData* locale) {
-  return locale != nullptr && locale->destroyable != 0 && locale->CountObservers() == 0;
-}
 }  // namespace
 
 void EnsureDefaultLocale(const char* name) {
@@ -71,7 +67,7 @@ int32_t LoadLocale(const char* name) {
   if (found != currentLocale) {
     HuxLocaleData* old = currentLocale;
     currentLocale = found;
-    if (Disposable(old)) delete old;
+    HuxData::DeleteIfUnused(old);
   }
   UnregisterI18nHandlers(ReleaseLocale, nullptr);
   return 0;
@@ -81,8 +77,8 @@ void ReleaseLocale(uint8_t flag) {
   if (flag == 0) return;
   HuxLocaleData* current = currentLocale;
   currentLocale = nullptr;
-  if (Disposable(current)) delete current;
+  HuxData::DeleteIfUnused(current);
   HuxLocaleData* canonical = canonicalLocale;
   canonicalLocale = nullptr;
-  if (Disposable(canonical)) delete canonical;
+  HuxData::DeleteIfUnused(canonical);
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/HuxImageDataSteps.hpp"
 
-HUX_DEFINE_CLASS(HuxMouseData, HuxImageData, 3114, "HuxMouseData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxMouseData, HuxImageData, 3114, "HuxMouseData", 0)
 
 HuxMouseStruct::HuxMouseStruct(int32_t width, int32_t height, const uint8_t* pixels,
                                int32_t hotSpotX, int32_t hotSpotY, uint8_t staticArray)
@@ -37,13 +37,9 @@ HuxMouseData::HuxMouseData(const HuxMouseData& other) : HuxImageData(other) {
   SetMouse(other.image);
 }
 
-HuxMouseData::HuxMouseData(const char* name, HuxDataPersistence* persistence)
-    : HuxImageData(name, EnterClassLevel(persistence, className, classID)) {
-  StartEmptyImage(image);
-  image.hotSpotX = 0;
-  image.hotSpotY = 0;
+void HuxMouseData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
   int32_t hotSpot[2] = {0, 0};
-  if (ReadRecord(persistence, image, hotSpot, 2)) {
+  if (ReadImage(stream, image, hotSpot, 2)) {
     image.hotSpotX = hotSpot[0];
     image.hotSpotY = hotSpot[1];
   }
@@ -56,16 +52,14 @@ HuxMouseData::~HuxMouseData() {
 HuxData* HuxMouseData::Duplicate() const { return new HuxMouseData(*this); }
 
 // The hot spot follows the size.
-int32_t HuxMouseData::Write(HuxDataPersistence* persistence) {
+void HuxMouseData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
   const int32_t hotSpot[2] = {image.hotSpotX, image.hotSpotY};
-  return WriteRecord(persistence, className, classID, image, hotSpot, 2);
+  WriteImage(stream, image, hotSpot, 2);
 }
 
 void HuxMouseData::Clear() {
   ReleaseImage(image, &HuxDisplay::DestroyOSMouse, &HuxDisplay::DestroyMouseArray);
 }
-
-HuxDataReadFunction HuxMouseData::GetReadFunction() const { return Read; }
 
 int32_t HuxMouseData::SetHotSpot(int32_t x, int32_t y) {
   image.hotSpotX = x;
@@ -79,8 +73,4 @@ int32_t HuxMouseData::SetMouse(int32_t width, int32_t height, const uint8_t* pix
 
 int32_t HuxMouseData::SetMouse(const HuxMouseStruct& source) {
   return ReplaceImage(image, source, &HuxDisplay::DestroyOSMouse);
-}
-
-HuxData* HuxMouseData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxMouseData(name, persistence);
 }

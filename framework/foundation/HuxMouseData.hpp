@@ -23,7 +23,7 @@ struct HuxMouseStruct : HuxImageStruct {
 };
 
 class HuxMouseData : public HuxImageData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxMouseData);
 
  public:
   // Read and written directly by window objects and the display.
@@ -35,14 +35,11 @@ class HuxMouseData : public HuxImageData {
   explicit HuxMouseData(const HuxMouseStruct& source);
   // The hot spot, then the picture as SetMouse takes it.
   HuxMouseData(const HuxMouseData& other);
-  HuxMouseData(const char* name, HuxDataPersistence* persistence);
   ~HuxMouseData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // Releases the handle and the pixels; the size stays.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // Stores the hot spot without telling the observers; a cursor already
   // made keeps its old hot spot until it is made again. Answers 0.
@@ -52,5 +49,8 @@ class HuxMouseData : public HuxImageData {
   // The hot spot is not taken from the description.
   virtual int32_t SetMouse(const HuxMouseStruct& source);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The shared picture record with the hot spot after the size.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
 };

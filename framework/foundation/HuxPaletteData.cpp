@@ -6,7 +6,7 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 
-HUX_DEFINE_CLASS(HuxPaletteData, HuxData, 3119, "HuxPaletteData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxPaletteData, HuxData, 3119, "HuxPaletteData", 3)
 
 namespace {
 
@@ -15,12 +15,6 @@ const HuxPaletteMapStruct kEndRowOnly[1] = {};
 
 // The bytes a row takes in a record: type, state and seven palette bytes.
 constexpr int32_t kRecordRowSize = 2 + 2 + 7;
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxPaletteData::className, HuxPaletteData::classID, 3)
-             : nullptr;
-}
 
 int32_t CountRows(const HuxPaletteMapStruct* rows) {
   int32_t n = 0;
@@ -80,18 +74,16 @@ HuxPaletteData::HuxPaletteData(const HuxPaletteData& other) : HuxData(other) {
   staticData = other.staticData;
 }
 
-HuxPaletteData::HuxPaletteData(const char* name, HuxDataPersistence* persistence)
-    : HuxData(name, EnterLevel(persistence)) {
-  MakeEmptyTable();
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr && !ReadRows(stream)) {
-    // Damage the file layer cannot see; the stream reports it as well.
-    if (stream->error == 0) stream->error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
+void HuxPaletteData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  if (ReadRows(&stream)) return;
+  // Damage the file layer cannot see; the stream reports it as well.
+  if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
+  SetError(HUX_FILE_ERROR_READ);
+}
+
+// Whatever could not be read is the table with only the end row.
+void HuxPaletteData::FinishReading(HuxDataPersistence*) {
+  if (table == nullptr) MakeEmptyTable();
 }
 
 HuxPaletteData::~HuxPaletteData() { std::free(ownedTable); }
@@ -160,28 +152,20 @@ bool HuxPaletteData::ReadRows(HuxFile* stream) {
   return true;
 }
 
-int32_t HuxPaletteData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxFile* stream = HuxData::Write(persistence) == 0 ? persistence->GetCurrentStream() : nullptr;
-  if (stream != nullptr) {
-    stream->Write(count);
-    for (int32_t i = 0; i < count; ++i) {
-      const HuxPaletteMapStruct& row = table[i];
-      stream->Write(row.type);
-      stream->Write(row.state);
-      stream->Write(row.palette.lineStyle);
-      stream->Write(row.palette.fillPattern);
-      stream->Write(row.palette.colorForeground);
-      stream->Write(row.palette.colorBackground);
-      stream->Write(row.palette.monoForeground);
-      stream->Write(row.palette.monoBackground);
-      stream->Write(row.palette.font);
-    }
+void HuxPaletteData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
+  stream.Write(count);
+  for (int32_t i = 0; i < count; ++i) {
+    const HuxPaletteMapStruct& row = table[i];
+    stream.Write(row.type);
+    stream.Write(row.state);
+    stream.Write(row.palette.lineStyle);
+    stream.Write(row.palette.fillPattern);
+    stream.Write(row.palette.colorForeground);
+    stream.Write(row.palette.colorBackground);
+    stream.Write(row.palette.monoForeground);
+    stream.Write(row.palette.monoBackground);
+    stream.Write(row.palette.font);
   }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
 }
 
 void HuxPaletteData::Clear() {
@@ -189,8 +173,6 @@ void HuxPaletteData::Clear() {
   SetTable(nullptr);
   EndUpdate(1);
 }
-
-HuxDataReadFunction HuxPaletteData::GetReadFunction() const { return Read; }
 
 int32_t HuxPaletteData::SetTable(const HuxPaletteMapStruct* rows) {
   BeginUpdate();
@@ -257,8 +239,4 @@ int32_t HuxPaletteData::SetPalette(int16_t type, int16_t state, const HuxPalette
   }
   EndUpdate(1);
   return 0;
-}
-
-HuxData* HuxPaletteData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxPaletteData(name, persistence);
 }

@@ -41,7 +41,7 @@ static_assert(sizeof(HuxPaletteMapStruct) == 19, "palette rows are byte-packed")
 constexpr int32_t HUX_PALETTE_MAXIMUM_ROWS = 4096;
 
 class HuxPaletteData : public HuxData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxPaletteData);
 
  public:
   uint8_t staticData = 0;  // tables given to SetTable are borrowed while set
@@ -57,14 +57,10 @@ class HuxPaletteData : public HuxData {
   HuxPaletteData(const HuxPaletteMapStruct* rows, uint8_t staticFlag);
   // A borrowed table is shared, an owned one copied.
   HuxPaletteData(const HuxPaletteData& other);
-  HuxPaletteData(const char* name, HuxDataPersistence* persistence);
   ~HuxPaletteData() override;
 
   HuxData* Duplicate() const override;
-  // The count and the rows; the literal colours are not stored.
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // Borrows the rows (staticData set) or copies them, up to and including
   // their end row; null gives an owned table of only the end row.
@@ -80,7 +76,6 @@ class HuxPaletteData : public HuxData {
   // (type 0, or type -1 with state 0) cannot be stored: answers -1.
   int32_t SetPalette(int16_t type, int16_t state, const HuxPaletteStruct& palette);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
   static bool IsEndRow(const HuxPaletteMapStruct& row) {
     return row.type == 0 || (row.type == -1 && row.state == 0);
   }
@@ -91,4 +86,10 @@ class HuxPaletteData : public HuxData {
   void TakeOwned(HuxPaletteMapStruct* rows, int32_t rowCount);
   void MakeEmptyTable();
   bool ReadRows(HuxFile* stream);
+
+ protected:
+  // The count and the rows; the literal colours are not stored.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };

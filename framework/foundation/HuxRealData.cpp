@@ -10,16 +10,11 @@
 #include "foundation/HuxNumberOutput.hpp"
 #include "foundation/HuxRealConversions.hpp"
 
-HUX_DEFINE_CLASS(HuxRealData, HuxFormatData, 3104, "HuxRealData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxRealData, HuxFormatData, 3104, "HuxRealData", 3)
 
 namespace {
 // Significant digits that bring every double back exactly.
 constexpr int32_t recordPrecision = 17;
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr ? persistence->PushLevel(HuxRealData::className, HuxRealData::classID, 3)
-                                : nullptr;
-}
 
 const char* LocaleFormat(const char* format, size_t text) {
   return format != nullptr && *format != 0 ? format : GetLocaleText(NumberLocale(), text);
@@ -88,39 +83,24 @@ HuxRealData::HuxRealData(const HuxRealData& other) : HuxFormatData(other), value
   RegisterRealConversions();
 }
 
-HuxRealData::HuxRealData(const char* name, HuxDataPersistence* persistence)
-    : HuxFormatData(name, EnterLevel(persistence)) {
-  RegisterRealConversions();
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    char text[HUX_REAL_RECORD_LENGTH + 1] = {};
-    if (stream->Read(text, sizeof text) > 0 && !ParseRecord(text, value)) SetError(5);
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
+void HuxRealData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  char text[HUX_REAL_RECORD_LENGTH + 1] = {};
+  if (stream.Read(text, sizeof text) > 0 && !ParseRecord(text, value)) SetError(5);
 }
+
+void HuxRealData::FinishReading(HuxDataPersistence*) { RegisterRealConversions(); }
 
 HuxRealData::~HuxRealData() = default;
 
 HuxData* HuxRealData::Duplicate() const { return new HuxRealData(*this); }
 
-int32_t HuxRealData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxFormatData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    char text[HUX_REAL_RECORD_LENGTH + 1];
-    {
-      HuxCanonicalNumberScope scope;
-      WriteRecordText(text, sizeof text, value);
-    }
-    stream->Write(static_cast<const char*>(text));
+void HuxRealData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
+  char text[HUX_REAL_RECORD_LENGTH + 1];
+  {
+    HuxCanonicalNumberScope scope;
+    WriteRecordText(text, sizeof text, value);
   }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
+  stream.Write(static_cast<const char*>(text));
 }
 
 void HuxRealData::Clear() {
@@ -129,8 +109,6 @@ void HuxRealData::Clear() {
   SetError(0);
   EndUpdate(1);
 }
-
-HuxDataReadFunction HuxRealData::GetReadFunction() const { return Read; }
 
 int32_t HuxRealData::GetFormattedText(char* buffer, size_t bufferSize, const char* format) {
   if (format == nullptr) format = GetLocaleText(NumberLocale(), HUX_LOCALE_REAL_OUTPUT_FORMAT);
@@ -200,8 +178,4 @@ HuxRealData HuxRealData::operator--(int) {
   HuxRealData before(*this);
   *this -= 1;
   return before;
-}
-
-HuxData* HuxRealData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxRealData(name, persistence);
 }

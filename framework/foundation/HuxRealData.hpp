@@ -8,7 +8,7 @@
 #include "foundation/HuxFormatData.hpp"
 
 class HuxRealData : public HuxFormatData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxRealData);
 
  public:
   double value = 0;
@@ -19,15 +19,10 @@ class HuxRealData : public HuxFormatData {
   // null or empty; error 5 (and 0) when no line matches.
   HuxRealData(const char* text, const char* format);
   HuxRealData(const HuxRealData& other);
-  HuxRealData(const char* name, HuxDataPersistence* persistence);
   ~HuxRealData() override;
 
   HuxData* Duplicate() const override;
-  // The record is a text: the value with 17 significant digits in the
-  // canonical locale, so that it reads back exactly in any locale.
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // The locale's real output format when the format is null.
   int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* format) override;
   virtual int32_t SetValue(double newValue);
@@ -48,7 +43,12 @@ class HuxRealData : public HuxFormatData {
   HuxRealData operator++(int);
   HuxRealData operator--(int);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The record is a text: the value with 17 significant digits in the
+  // canonical locale, so that it reads back exactly in any locale.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // The longest record text.

@@ -3,7 +3,7 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 
-HUX_DEFINE_CLASS(HuxScrollData, HuxData, 3110, "HuxScrollData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxScrollData, HuxData, 3110, "HuxScrollData", 3)
 
 namespace {
 
@@ -24,12 +24,6 @@ HuxScrollStruct Make(int32_t minimum, int32_t maximum, int32_t current, int32_t 
   return values;
 }
 
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxScrollData::className, HuxScrollData::classID, 3)
-             : nullptr;
-}
-
 }  // namespace
 
 HuxScrollData::HuxScrollData(int32_t minimum, int32_t maximum, int32_t current, int32_t delta,
@@ -44,42 +38,27 @@ HuxScrollData::HuxScrollData(const HuxScrollData& other)
       scroll(Make(other.scroll.minimum, other.scroll.maximum, other.scroll.current,
                   other.scroll.delta, other.scroll.showing)) {}
 
-HuxScrollData::HuxScrollData(const char* name, HuxDataPersistence* persistence)
-    : HuxData(name, EnterLevel(persistence)) {
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    HuxScrollStruct values;
-    stream->Read(values.current);
-    stream->Read(values.minimum);
-    stream->Read(values.maximum);
-    stream->Read(values.showing);
-    stream->Read(values.delta);
-    // A record cut short is an error and leaves the values alone.
-    if (stream->error == 0) scroll = values;
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
+void HuxScrollData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  HuxScrollStruct values;
+  stream.Read(values.current);
+  stream.Read(values.minimum);
+  stream.Read(values.maximum);
+  stream.Read(values.showing);
+  stream.Read(values.delta);
+  // A record cut short is an error and leaves the values alone.
+  if (stream.error == 0) scroll = values;
 }
 
 HuxScrollData::~HuxScrollData() = default;
 
 HuxData* HuxScrollData::Duplicate() const { return new HuxScrollData(*this); }
 
-int32_t HuxScrollData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxFile* stream = HuxData::Write(persistence) == 0 ? persistence->GetCurrentStream() : nullptr;
-  if (stream != nullptr) {
-    stream->Write(scroll.current);
-    stream->Write(scroll.minimum);
-    stream->Write(scroll.maximum);
-    stream->Write(scroll.showing);
-    stream->Write(scroll.delta);
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
+void HuxScrollData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
+  stream.Write(scroll.current);
+  stream.Write(scroll.minimum);
+  stream.Write(scroll.maximum);
+  stream.Write(scroll.showing);
+  stream.Write(scroll.delta);
 }
 
 void HuxScrollData::Clear() {
@@ -91,8 +70,6 @@ void HuxScrollData::Clear() {
   error = 0;
   EndUpdate(1);
 }
-
-HuxDataReadFunction HuxScrollData::GetReadFunction() const { return Read; }
 
 int32_t HuxScrollData::SetScroll(int32_t minimum, int32_t maximum, int32_t current, int32_t delta,
                                  int32_t showing) {
@@ -137,7 +114,3 @@ int32_t HuxScrollData::SetShowing(int32_t showing) {
 }
 
 int32_t HuxScrollData::SetIncrement(int32_t delta) { return SetDelta(delta); }
-
-HuxData* HuxScrollData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxScrollData(name, persistence);
-}

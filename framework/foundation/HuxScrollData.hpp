@@ -15,7 +15,7 @@ struct HuxScrollStruct {
 };
 
 class HuxScrollData : public HuxData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxScrollData);
 
  public:
   HuxScrollStruct scroll;
@@ -25,15 +25,11 @@ class HuxScrollData : public HuxData {
   explicit HuxScrollData(const HuxScrollStruct& values);
   // A fresh default name; the values copied and clamped.
   HuxScrollData(const HuxScrollData& other);
-  // The values are taken as stored, not clamped.
-  HuxScrollData(const char* name, HuxDataPersistence* persistence);
   ~HuxScrollData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // Minimum, maximum and current 0, showing and delta 1.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
 
   // Each stores through SetScroll and answers the value held afterwards.
   virtual int32_t SetCurrent(int32_t current);
@@ -48,5 +44,8 @@ class HuxScrollData : public HuxData {
   // The same as SetDelta.
   virtual int32_t SetIncrement(int32_t delta);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
+ protected:
+  // The values are taken as stored, not clamped.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
 };

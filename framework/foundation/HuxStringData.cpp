@@ -11,17 +11,11 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxStrings.hpp"
 
-HUX_DEFINE_CLASS(HuxStringData, HuxFormatData, 3105, "HuxStringData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxStringData, HuxFormatData, 3105, "HuxStringData", 3)
 
 namespace {
 const char outputConversions[] = "sc";
 const char inputConversions[] = "sc[";
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxStringData::className, HuxStringData::classID, 3)
-             : nullptr;
-}
 
 int32_t NormalMaximum(int32_t maximum) { return maximum < 0 ? -1 : maximum; }
 
@@ -88,31 +82,26 @@ HuxStringData::HuxStringData(const HuxStringData& other) : HuxFormatData(other) 
   SetText(other);
 }
 
-HuxStringData::HuxStringData(const char* name, HuxDataPersistence* persistence)
-    : HuxFormatData(name, EnterLevel(persistence)) {
-  RegisterStringConversions();
-  if (persistence != nullptr) {
-    HuxFile* stream = persistence->GetCurrentStream();
-    if (persistence->error == 0 && stream != nullptr) {
-      int16_t storedMaximum = -1;
-      char* storedText = nullptr;
-      stream->Read(storedMaximum);
-      if (stream->error == 0) stream->Read(&storedText);
-      // The stored maximum is only a number from a file: any negative one
-      // means none, and SetText cuts the text to it.
-      int32_t maximum = NormalMaximum(storedMaximum);
-      // An empty stored text is the null text of the record: the default
-      // buffer below.
-      if (stream->error == 0 && storedText != nullptr && *storedText != 0) {
-        SetText(storedText, maximum);
-      } else if (stream->error == 0) {
-        maxLength = maximum;
-      }
-      std::free(storedText);
-    }
-    persistence->PopLevel();
-    if (persistence->error != 0) SetError(persistence->error);
+void HuxStringData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  int16_t storedMaximum = -1;
+  char* storedText = nullptr;
+  stream.Read(storedMaximum);
+  if (stream.error == 0) stream.Read(&storedText);
+  // The stored maximum is only a number from a file: any negative one
+  // means none, and SetText cuts the text to it.
+  int32_t maximum = NormalMaximum(storedMaximum);
+  // An empty stored text is the null text of the record: the default
+  // buffer of FinishReading.
+  if (stream.error == 0 && storedText != nullptr && *storedText != 0) {
+    SetText(storedText, maximum);
+  } else if (stream.error == 0) {
+    maxLength = maximum;
   }
+  std::free(storedText);
+}
+
+void HuxStringData::FinishReading(HuxDataPersistence*) {
+  RegisterStringConversions();
   if (text == nullptr) TakeBuffer(HUX_STRING_DEFAULT_BUFFER_SIZE, nullptr, 0);
 }
 
@@ -120,28 +109,13 @@ HuxStringData::~HuxStringData() {
   if (staticData == 0) std::free(text);
 }
 
-HuxData* HuxStringData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxStringData(name, persistence);
-}
-
-HuxDataReadFunction HuxStringData::GetReadFunction() const { return &HuxStringData::Read; }
-
 HuxData* HuxStringData::Duplicate() const { return new HuxStringData(*this); }
 
-int32_t HuxStringData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxFormatData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    // A maximum beyond the stored 16 bits keeps the largest one that fits.
-    int16_t storedMaximum = maxLength > INT16_MAX ? INT16_MAX : static_cast<int16_t>(maxLength);
-    stream->Write(storedMaximum);
-    stream->Write(static_cast<const char*>(text));
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
+void HuxStringData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
+  // A maximum beyond the stored 16 bits keeps the largest one that fits.
+  int16_t storedMaximum = maxLength > INT16_MAX ? INT16_MAX : static_cast<int16_t>(maxLength);
+  stream.Write(storedMaximum);
+  stream.Write(static_cast<const char*>(text));
 }
 
 size_t HuxStringData::Room() const {

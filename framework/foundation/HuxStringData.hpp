@@ -19,7 +19,7 @@
 constexpr int32_t HUX_STRING_DEFAULT_BUFFER_SIZE = 255;
 
 class HuxStringData : public HuxFormatData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxStringData);
 
  public:
   uint8_t staticData = 0;  // set: the buffer is borrowed
@@ -35,15 +35,11 @@ class HuxStringData : public HuxFormatData {
   explicit HuxStringData(const char* initialText, int32_t maximum = -1, uint8_t staticFlag = 0);
   // A borrowed buffer is shared, an owned one copied.
   HuxStringData(const HuxStringData& other);
-  // Reads the record: i16 maxLength, then the text.
-  HuxStringData(const char* name, HuxDataPersistence* persistence);
   ~HuxStringData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // The empty text and error 0, inside one update.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // Through FormatValue with the conversions "s" and "c"; a null format
   // writes the empty text and answers 0.
   int32_t GetFormattedText(char* buffer, size_t size, const char* format) override;
@@ -88,8 +84,6 @@ class HuxStringData : public HuxFormatData {
   HuxStringData& operator=(const char* newText);
   HuxStringData& operator+=(char character);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
-
  private:
   // The characters the buffer may hold: bufferSize - 1, and no more than
   // maxLength when one is set.
@@ -97,6 +91,12 @@ class HuxStringData : public HuxFormatData {
   // Owned: takes a new zeroed buffer of size bytes holding the first count
   // characters of source. False when memory runs out (nothing changes).
   bool TakeBuffer(size_t size, const char* source, size_t count);
+
+ protected:
+  // Reads the record: i16 maxLength, then the text.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // New owned objects; the operands are left unchanged.

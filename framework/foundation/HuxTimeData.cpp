@@ -4,15 +4,7 @@
 #include "foundation/HuxDateTimeLocale.hpp"
 #include "foundation/HuxFile.hpp"
 
-HUX_DEFINE_CLASS(HuxTimeData, HuxUTimeData, 3106, "HuxTimeData")
-
-namespace {
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxTimeData::className, HuxTimeData::classID, 3)
-             : nullptr;
-}
-}  // namespace
+HUX_DEFINE_PERSISTENT_CLASS(HuxTimeData, HuxUTimeData, 3106, "HuxTimeData", 3)
 
 HuxTimeData::HuxTimeData() = default;
 
@@ -27,32 +19,9 @@ HuxTimeData::HuxTimeData(const HuxTimeData& other) : HuxUTimeData(other) {}
 
 HuxTimeData::HuxTimeData(const HuxUTimeData& other) : HuxUTimeData(other) {}
 
-HuxTimeData::HuxTimeData(const char* name, HuxDataPersistence* persistence)
-    : HuxUTimeData(name, EnterLevel(persistence)) {
-  RegisterUTimeConversions();
-  if (persistence == nullptr) return;
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-}
-
 HuxTimeData::~HuxTimeData() = default;
 
-HuxData* HuxTimeData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxTimeData(name, persistence);
-}
-
-HuxDataReadFunction HuxTimeData::GetReadFunction() const { return Read; }
-
 HuxData* HuxTimeData::Duplicate() const { return new HuxTimeData(*this); }
-
-int32_t HuxTimeData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxUTimeData::Write(persistence);
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
-}
 
 void HuxTimeData::Clear() { HuxUTimeData::Clear(); }
 

@@ -9,7 +9,7 @@
 #include "foundation/HuxUTimeData.hpp"
 
 class HuxTimeData : public HuxUTimeData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxTimeData);
 
  public:
   // Today, now.
@@ -20,14 +20,10 @@ class HuxTimeData : public HuxUTimeData {
   HuxTimeData(const char* text, const char* formatList);
   HuxTimeData(const HuxTimeData& other);
   explicit HuxTimeData(const HuxUTimeData& other);
-  // Reads the stored record inside the level "HuxTimeData".
-  HuxTimeData(const char* name, HuxDataPersistence* persistence);
   ~HuxTimeData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // The locale's timeOutputFormat for a null list.
   int32_t GetFormattedText(char* buffer, size_t bufferSize, const char* formatList) override;
 
@@ -40,5 +36,4 @@ class HuxTimeData : public HuxUTimeData {
 
   HuxTimeData& operator=(const HuxTimeData& other);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
 };

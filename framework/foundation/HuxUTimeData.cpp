@@ -7,19 +7,13 @@
 #include "foundation/HuxFile.hpp"
 #include "platform/HuxLocalClock.hpp"
 
-HUX_DEFINE_CLASS(HuxUTimeData, HuxFormatData, 3109, "HuxUTimeData")
+HUX_DEFINE_PERSISTENT_CLASS(HuxUTimeData, HuxFormatData, 3109, "HuxUTimeData", 3)
 
 const int32_t HuxUTimeData::monthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 namespace {
 
 constexpr int64_t millisecondsPerDay = 86400000;
-
-HuxDataPersistence* EnterLevel(HuxDataPersistence* persistence) {
-  return persistence != nullptr
-             ? persistence->PushLevel(HuxUTimeData::className, HuxUTimeData::classID, 3)
-             : nullptr;
-}
 
 void Prepare() {
   RegisterUTimeConversions();
@@ -61,62 +55,36 @@ HuxUTimeData::HuxUTimeData(const HuxUTimeData& other)
   Prepare();
 }
 
-HuxUTimeData::HuxUTimeData(const char* name, HuxDataPersistence* persistence)
-    : HuxFormatData(name, EnterLevel(persistence)) {
-  ReadRecord(persistence);
-  // After the level is left: the name tables may be read through a
-  // persistence too.
-  Prepare();
-}
-
 HuxUTimeData::~HuxUTimeData() = default;
 
-void HuxUTimeData::ReadRecord(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return;
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    int32_t storedDay = 0;
-    int32_t storedMilliseconds = 0;
-    int16_t storedPivot = 0;
-    int16_t storedZone = 0;
-    stream->Read(storedDay);
-    stream->Read(storedMilliseconds);
-    stream->Read(storedPivot);
-    stream->Read(storedZone);
-    if (stream->error == 0) {
-      day = storedDay;
-      milliseconds = storedMilliseconds;
-      pivotYear = storedPivot;
-      zone = storedZone;
-    }
+void HuxUTimeData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
+  int32_t storedDay = 0;
+  int32_t storedMilliseconds = 0;
+  int16_t storedPivot = 0;
+  int16_t storedZone = 0;
+  stream.Read(storedDay);
+  stream.Read(storedMilliseconds);
+  stream.Read(storedPivot);
+  stream.Read(storedZone);
+  if (stream.error == 0) {
+    day = storedDay;
+    milliseconds = storedMilliseconds;
+    pivotYear = storedPivot;
+    zone = storedZone;
   }
-  // Leaving the level closes the stream and takes over its error.
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
 }
 
-HuxData* HuxUTimeData::Read(const char* name, HuxDataPersistence* persistence) {
-  return new HuxUTimeData(name, persistence);
-}
-
-HuxDataReadFunction HuxUTimeData::GetReadFunction() const { return Read; }
+// After the level is left: the name tables may be read through a
+// persistence too.
+void HuxUTimeData::FinishReading(HuxDataPersistence*) { Prepare(); }
 
 HuxData* HuxUTimeData::Duplicate() const { return new HuxUTimeData(*this); }
 
-int32_t HuxUTimeData::Write(HuxDataPersistence* persistence) {
-  if (persistence == nullptr) return SetError(HUX_FILE_ERROR_OPEN);
-  persistence->PushLevel(className, classID, 3);
-  HuxFormatData::Write(persistence);
-  HuxFile* stream = persistence->GetCurrentStream();
-  if (persistence->error == 0 && stream != nullptr) {
-    stream->Write(day);
-    stream->Write(milliseconds);
-    stream->Write(static_cast<int16_t>(pivotYear));
-    stream->Write(static_cast<int16_t>(zone));
-  }
-  persistence->PopLevel();
-  if (persistence->error != 0) SetError(persistence->error);
-  return persistence->error;
+void HuxUTimeData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
+  stream.Write(day);
+  stream.Write(milliseconds);
+  stream.Write(static_cast<int16_t>(pivotYear));
+  stream.Write(static_cast<int16_t>(zone));
 }
 
 void HuxUTimeData::Clear() {

@@ -22,7 +22,7 @@ constexpr int32_t HUX_DATE_TIME_NESTING = 8;
 constexpr int32_t HUX_DATE_TIME_EXPANSIONS = 1024;
 
 class HuxUTimeData : public HuxFormatData {
-  HUX_DECLARE_CLASS();
+  HUX_DECLARE_PERSISTENT_CLASS(HuxUTimeData);
 
  public:
   int32_t pivotYear = 1950;  // two-digit years read fall in pivotYear to pivotYear + 99
@@ -42,15 +42,11 @@ class HuxUTimeData : public HuxFormatData {
   // Now, then the text read by the format list.
   HuxUTimeData(const char* text, const char* formatList);
   HuxUTimeData(const HuxUTimeData& other);
-  // Reads the stored record (level "HuxUTimeData", type 3).
-  HuxUTimeData(const char* name, HuxDataPersistence* persistence);
   ~HuxUTimeData() override;
 
   HuxData* Duplicate() const override;
-  int32_t Write(HuxDataPersistence* persistence) override;
   // The current local date and time; error 0.
   void Clear() override;
-  HuxDataReadFunction GetReadFunction() const override;
   // The first line of the list (the locale's dateTimeOutputFormat for null).
   // Answers the length written; 0 for the blank value and for a text that
   // does not fit.
@@ -138,8 +134,6 @@ class HuxUTimeData : public HuxFormatData {
   // value stays as it was.
   bool ParseFormatList(const char* text, const char* formatList);
 
-  static HuxData* Read(const char* name, HuxDataPersistence* persistence);
-
  protected:
   // A buffer size for the formatter, whose sizes are 32-bit.
   static int32_t BufferSize(size_t bufferSize) {
@@ -159,7 +153,6 @@ class HuxUTimeData : public HuxFormatData {
   // the value unchanged, when the day does not fit 32 bits.
   bool StoreMoment(int64_t newDay, int64_t newMilliseconds);
   void SetBlank();
-  void ReadRecord(HuxDataPersistence* persistence);
 
   void CollectFields(Fields& fields) const;
   bool FormatInto(Writer& writer, const char* format, const Fields& fields,
@@ -170,6 +163,13 @@ class HuxUTimeData : public HuxFormatData {
   bool ParseConversion(const char*& text, char letter, Components& parts, Nesting& nesting);
   const char* ParseNestedLines(const char* text, const char* list, int32_t takes,
                                Components& parts, Nesting& nesting);
+
+ protected:
+  // The record: day and milliseconds (int32_t), pivot year and zone
+  // (int16_t). The name tables are loaded once the level is left.
+  void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
+  void FinishReading(HuxDataPersistence* persistence);
 };
 
 // A copy of the left operand with the right one added or subtracted

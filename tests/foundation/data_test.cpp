@@ -428,4 +428,39 @@ TEST_F(Data, SetErrorAndDeletingObservedObject) {
   EXPECT_TRUE(a.kinds.empty());
 }
 
+TEST_F(Data, DeleteIfUnusedTakesOnlyDestroyableObjectsNobodyObserves) {
+  struct Counted : TestData {
+    int* deletions;
+    explicit Counted(int* deletions) : deletions(deletions) {}
+    ~Counted() override { ++*deletions; }
+  };
+  struct Case {
+    const char* what;
+    uint8_t destroyable;
+    bool shown;      // a window's row with its update function
+    bool keeperRow;  // an owner's row without one
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"destroyable, unobserved", 1, false, false, true},
+      {"kept by its owner's flag", 0, false, false, false},
+      {"still shown by a window", 1, true, false, false},
+      {"kept by its owner's row", 1, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int deletions = 0;
+    auto* data = new Counted(&deletions);
+    data->destroyable = c.destroyable;
+    Observer window;
+    int owner = 0;
+    if (c.shown) data->AddObserver(&window, Update, 3);
+    if (c.keeperRow) data->AddObserver(&owner, nullptr, 3);
+    EXPECT_EQ(HuxData::DeleteIfUnused(data), c.deleted);
+    EXPECT_EQ(deletions, c.deleted ? 1 : 0);
+    if (!c.deleted) delete data;
+  }
+  EXPECT_FALSE(HuxData::DeleteIfUnused(nullptr));
+}
+
 }  // namespace

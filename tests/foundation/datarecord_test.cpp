@@ -72,8 +72,7 @@ struct Shower {
   // Answers whether the data object was deleted.
   bool LetGo() {
     data->RemoveObserver(this, nullptr);
-    bool deleted = data->destroyable != 0 && data->CountObservers() == 0;
-    if (deleted) delete data;
+    bool deleted = HuxData::DeleteIfUnused(data);
     data = nullptr;
     return deleted;
   }
