@@ -39,9 +39,11 @@ constexpr int32_t HUX_STORAGE_HEADER_SIZE = 72;  // signature, versions, magic, 
 constexpr uint16_t HUX_STORAGE_MAGIC = 1455;
 constexpr int16_t HUX_STORAGE_VERSION = 0x0500;  // major 5, minor 0
 constexpr size_t HUX_STORAGE_NAME_SIZE = 256;    // file names and paths, with their zero
-// Names below the root on the way to the deepest entry. Deeper trees are
-// neither read nor made, so that every saved tree can be read again.
-constexpr int HUX_STORAGE_MAXIMUM_DEPTH = 64;
+// Names below the root on the way to the deepest entry: as deep as a path of
+// 255 characters reaches ("a~b~...", 128 names of one character, from the
+// root). Deeper trees are neither read nor made, so that every saved tree can
+// be read again.
+constexpr int HUX_STORAGE_MAXIMUM_DEPTH = 128;
 constexpr int HUX_STORAGE_MAXIMUM_BACKUPS = 9;
 
 class HuxStorage : public HuxFileSystem {

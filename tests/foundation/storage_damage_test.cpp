@@ -146,12 +146,14 @@ TEST(SoundFile, EdgesWithinTheLimitsAreRead) {
   TempDirectory temp;
   std::string name = temp.Path("good.vrn");
 
-  temp.WriteFile("good.vrn", Nested(HUX_STORAGE_MAXIMUM_DEPTH));
+  // As deep as the longest path reaches: 128 names in 255 characters.
+  temp.WriteFile("good.vrn", Nested(128));
   {
     HuxStorage storage(name.c_str(), HUX_STORAGE_READ);
     EXPECT_EQ(storage.error, 0);
-    std::string path;
-    for (int i = 0; i < HUX_STORAGE_MAXIMUM_DEPTH; ++i) path += "~d";
+    std::string path = "d";
+    for (int i = 1; i < 128; ++i) path += "~d";
+    ASSERT_EQ(path.size(), 255u);
     EXPECT_EQ(storage.ChangeDirectory(path.c_str(), nullptr, 0), 0);
     // Nothing may be made below the deepest level that can be read back.
     EXPECT_EQ(storage.MakeDirectory("x", nullptr, 0), -1);
