@@ -40,6 +40,17 @@ std::string RootThen(const std::string& rest) {
   return b.bytes;
 }
 
+// A root whose children are "a", a record whose name is the raw bytes given
+// (its length word included), then "c".
+std::string BeforeAnotherChild(const std::string& rawName) {
+  VrnBuilder b;
+  b.Header(72).Record("~", "", 0, -1, 0, 1);
+  b.Record("a", "", 0, -1, 0, 1).End();
+  b.Raw(rawName).Text("").U16(0).I32(-1).I32(0).U16(1).End();
+  b.Record("c", "", 0, -1, 0, 1).End();
+  return b.End().bytes;
+}
+
 std::string Cut(const std::string& bytes, size_t drop) {
   return bytes.substr(0, bytes.size() - drop);
 }
@@ -93,6 +104,13 @@ const DamageCase damageCases[] = {
     {"root without a name",
      [] { return VrnBuilder().Header(72).End().Raw(std::string(20, '\0')).bytes; },
      HUX_FILE_ERROR_READ},
+    // Only the length word 0 ends a list of children: read as its end, these
+    // would hide the entry "c" after them.
+    {"name beginning with a zero byte",
+     [] { return BeforeAnotherChild(VrnBuilder().Text(std::string("\0b", 2)).bytes); },
+     HUX_FILE_ERROR_READ},
+    {"empty name in 16-bit units",
+     [] { return BeforeAnotherChild(VrnBuilder().U16(0x8000).bytes); }, HUX_FILE_ERROR_READ},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DamageCase>& info) {
