@@ -4,13 +4,9 @@
 #include "foundation/HuxTextConversion.hpp"
 #include "platform/HuxRawSystemCalls.hpp"
 
-namespace {
-struct LocalName {
-  char text[HUX_SYSTEM_NAME_SIZE];
-  bool ok;
-  explicit LocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
-};
+HuxLocalName::HuxLocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
 
+namespace {
 // Converts a text the system handed back into the caller's buffer.
 char* ToIso(const char* local, char* buffer, size_t size) {
   return LocalToIsoName(local, buffer, size) ? buffer : nullptr;
@@ -18,30 +14,30 @@ char* ToIso(const char* local, char* buffer, size_t size) {
 }  // namespace
 
 std::FILE* OpenStdioFile(const char* name, const char* mode) {
-  LocalName local(name);
+  HuxLocalName local(name);
   if (!local.ok || mode == nullptr) return nullptr;
   return HuxRawOpenStream(local.text, mode);
 }
 
 int ChangeCurrentDirectory(const char* path) {
-  LocalName local(path);
+  HuxLocalName local(path);
   return local.ok && HuxRawChangeDirectory(local.text) ? 0 : -1;
 }
 
 int RenameFile(const char* oldName, const char* newName) {
-  LocalName from(oldName);
-  LocalName to(newName);
+  HuxLocalName from(oldName);
+  HuxLocalName to(newName);
   return from.ok && to.ok && HuxRawRename(from.text, to.text) ? 0 : -1;
 }
 
 int RemoveFile(const char* name) {
-  LocalName local(name);
+  HuxLocalName local(name);
   return local.ok && HuxRawRemoveFile(local.text) ? 0 : -1;
 }
 
 int LinkFile(const char* existing, const char* newName) {
-  LocalName from(existing);
-  LocalName to(newName);
+  HuxLocalName from(existing);
+  HuxLocalName to(newName);
   return from.ok && to.ok && HuxRawLinkFile(from.text, to.text) ? 0 : -1;
 }
 
@@ -51,7 +47,7 @@ int FlushFileToDisk(std::FILE* stream) {
 }
 
 int CreateNewFile(const char* name) {
-  LocalName local(name);
+  HuxLocalName local(name);
   return local.ok ? HuxRawCreateNewFile(local.text) : -1;
 }
 
@@ -84,7 +80,7 @@ char* MakeSystemTempName(char* buffer, size_t size) {
 
 const char* ReadEnvironment(const char* name) {
   static char value[HUX_SYSTEM_NAME_SIZE];
-  LocalName local(name);
+  HuxLocalName local(name);
   if (!local.ok) return nullptr;
   char raw[HUX_SYSTEM_NAME_SIZE];
   if (HuxRawEnvironment(local.text, raw, sizeof raw) != 1) return nullptr;

@@ -8,6 +8,14 @@
 
 constexpr size_t HUX_SYSTEM_NAME_SIZE = 256;
 
+// A name converted to the local code set for a system call; ok is false (and
+// the text empty) when the name is null or does not fit.
+struct HuxLocalName {
+  char text[HUX_SYSTEM_NAME_SIZE];
+  bool ok;
+  explicit HuxLocalName(const char* name);
+};
+
 // The platform's stream open; the stream or null.
 std::FILE* OpenStdioFile(const char* name, const char* mode);
 // 0 on success, -1 on failure.
