@@ -234,8 +234,7 @@ int32_t HuxStorage::SaveFile(int backupCount) {
   }
   char keptName[HUX_STORAGE_NAME_SIZE] = "";  // the old file's bytes under a fresh name
   if (backupCount > 0) failure = KeepOldFile(directory, backupCount, keptName);
-  if (failure == 0 && diskFileSystem.RenameObject(newName, fileName, nullptr, 0) != 0)
-    failure = HUX_FILE_ERROR_OPEN;
+  if (failure == 0 && HuxReplaceFile(newName, fileName) != 0) failure = HUX_FILE_ERROR_OPEN;
   if (failure != 0) {
     diskFileSystem.RemoveObject(newName);
     if (keptName[0] != 0) diskFileSystem.RemoveObject(keptName);
@@ -327,12 +326,12 @@ int32_t HuxStorage::RotateBackups(int backupCount, const char* keptName) {
   for (int k = backupCount; k >= 2; --k) {
     BackupName(fileName, k - 1, older);
     BackupName(fileName, k, newer);
-    if (Exists(older) && diskFileSystem.RenameObject(older, newer, nullptr, 0) != 0)
+    if (Exists(older) && HuxReplaceFile(older, newer) != 0)
       return HUX_FILE_ERROR_OPEN;
   }
   if (keptName[0] == 0) return 0;
   BackupName(fileName, 1, newer);
-  return diskFileSystem.RenameObject(keptName, newer, nullptr, 0) == 0 ? 0 : HUX_FILE_ERROR_OPEN;
+  return HuxReplaceFile(keptName, newer) == 0 ? 0 : HUX_FILE_ERROR_OPEN;
 }
 
 bool HuxStorage::ReopenDataFile(const char* path) {

@@ -7,6 +7,13 @@
 HuxLocalName::HuxLocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
 
 namespace {
+// Converts both names for a raw call that takes two; 0 or -1.
+int WithTwoNames(const char* first, const char* second, bool (*call)(const char*, const char*)) {
+  HuxLocalName one(first);
+  HuxLocalName two(second);
+  return one.ok && two.ok && call(one.text, two.text) ? 0 : -1;
+}
+
 // Converts a text the system handed back into the caller's buffer.
 char* ToIso(const char* local, char* buffer, size_t size) {
   return LocalToIsoName(local, buffer, size) ? buffer : nullptr;
@@ -25,9 +32,11 @@ int ChangeCurrentDirectory(const char* path) {
 }
 
 int RenameFile(const char* oldName, const char* newName) {
-  HuxLocalName from(oldName);
-  HuxLocalName to(newName);
-  return from.ok && to.ok && HuxRawRename(from.text, to.text) ? 0 : -1;
+  return WithTwoNames(oldName, newName, HuxRawRename);
+}
+
+int HuxReplaceFile(const char* oldName, const char* newName) {
+  return WithTwoNames(oldName, newName, HuxRawReplace);
 }
 
 int RemoveFile(const char* name) {
@@ -36,9 +45,7 @@ int RemoveFile(const char* name) {
 }
 
 int LinkFile(const char* existing, const char* newName) {
-  HuxLocalName from(existing);
-  HuxLocalName to(newName);
-  return from.ok && to.ok && HuxRawLinkFile(from.text, to.text) ? 0 : -1;
+  return WithTwoNames(existing, newName, HuxRawLinkFile);
 }
 
 int FlushFileToDisk(std::FILE* stream) {

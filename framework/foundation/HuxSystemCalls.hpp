@@ -20,7 +20,11 @@ struct HuxLocalName {
 std::FILE* OpenStdioFile(const char* name, const char* mode);
 // 0 on success, -1 on failure.
 int ChangeCurrentDirectory(const char* path);
-int RenameFile(const char* oldName, const char* newName);  // replaces newName
+// Never replaces: fails when anything of newName exists.
+int RenameFile(const char* oldName, const char* newName);
+// Puts the file in newName's place in one step, replacing what is there, so
+// that the name always holds the one or the other (a storage's data file).
+int HuxReplaceFile(const char* oldName, const char* newName);
 int RemoveFile(const char* name);
 // Gives the existing file a second name (a hard link); fails when newName
 // exists or the file system has no links.

@@ -8,7 +8,8 @@
 
 std::FILE* HuxRawOpenStream(const char* name, const char* mode);
 bool HuxRawChangeDirectory(const char* path);
-bool HuxRawRename(const char* oldName, const char* newName);
+bool HuxRawRename(const char* oldName, const char* newName);   // fails when newName exists
+bool HuxRawReplace(const char* oldName, const char* newName);  // replaces newName at once
 bool HuxRawRemoveFile(const char* name);
 bool HuxRawLinkFile(const char* existing, const char* newName);
 bool HuxRawSyncFile(std::FILE* stream);  // the stream is flushed already

@@ -13,6 +13,10 @@ std::FILE* HuxRawOpenStream(const char* name, const char* mode) {
 bool HuxRawChangeDirectory(const char* path) { return SetCurrentDirectoryA(path) != 0; }
 
 bool HuxRawRename(const char* oldName, const char* newName) {
+  return MoveFileExA(oldName, newName, 0) != 0;
+}
+
+bool HuxRawReplace(const char* oldName, const char* newName) {
   return MoveFileExA(oldName, newName, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 

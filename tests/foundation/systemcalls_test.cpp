@@ -35,8 +35,16 @@ TEST(SystemCalls, FilesByName) {
   std::string moved = temp.Path("moved.txt");
   EXPECT_EQ(RenameFile(name.c_str(), moved.c_str()), 0);
   EXPECT_EQ(filetest::ReadFile(moved), "text");
+  // A rename never replaces; the storage's own replacement does.
+  temp.WriteFile("other.txt", "other");
+  std::string other = temp.Path("other.txt");
+  EXPECT_EQ(RenameFile(other.c_str(), moved.c_str()), -1);
+  EXPECT_EQ(filetest::ReadFile(moved), "text");
+  EXPECT_EQ(HuxReplaceFile(other.c_str(), moved.c_str()), 0);
+  EXPECT_EQ(filetest::ReadFile(moved), "other");
+  EXPECT_FALSE(filetest::Exists(other));
   EXPECT_EQ(CreateNewFile(moved.c_str()), 1);
-  EXPECT_EQ(filetest::ReadFile(moved), "text");  // an existing file is never emptied
+  EXPECT_EQ(filetest::ReadFile(moved), "other");  // an existing file is never emptied
   EXPECT_EQ(RemoveFile(moved.c_str()), 0);
   EXPECT_EQ(RemoveFile(moved.c_str()), -1);
   EXPECT_EQ(CreateNewFile(moved.c_str()), 0);
