@@ -1,5 +1,7 @@
 #include "foundation/HuxSystemCalls.hpp"
 
+#include <vector>
+
 #include "foundation/HuxStrings.hpp"
 #include "foundation/HuxTextConversion.hpp"
 #include "platform/HuxRawSystemCalls.hpp"
@@ -87,9 +89,28 @@ char* MakeSystemTempName(char* buffer, size_t size) {
 
 const char* ReadEnvironment(const char* name) {
   static char value[HUX_SYSTEM_NAME_SIZE];
+  std::string whole;
+  if (!HuxReadWholeEnvironment(name, whole)) return nullptr;
+  return CopyStringChecked(value, sizeof value, whole.c_str()) ? value : nullptr;
+}
+
+bool HuxReadWholeEnvironment(const char* name, std::string& value) {
+  value.clear();
   HuxLocalName local(name);
-  if (!local.ok) return nullptr;
-  char raw[HUX_SYSTEM_NAME_SIZE];
-  if (HuxRawEnvironment(local.text, raw, sizeof raw) != 1) return nullptr;
-  return ToIso(raw, value, sizeof value);
+  if (!local.ok) return false;
+  std::vector<char> raw(HUX_SYSTEM_NAME_SIZE);
+  // The value may change between two looks; a few are enough.
+  for (int look = 0; look < 4; ++look) {
+    long length = HuxRawEnvironment(local.text, raw.data(), raw.size());
+    if (length < 0) return false;
+    if (static_cast<size_t>(length) < raw.size()) {
+      // The code sets map byte for byte: the converted value has the same length.
+      std::vector<char> iso(raw.size());
+      if (!LocalToIsoName(raw.data(), iso.data(), iso.size())) return false;
+      value = iso.data();
+      return true;
+    }
+    raw.resize(static_cast<size_t>(length) + 1);
+  }
+  return false;
 }

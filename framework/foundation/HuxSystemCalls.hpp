@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 constexpr size_t HUX_SYSTEM_NAME_SIZE = 256;
 
@@ -47,3 +48,6 @@ char* MakeSystemTempName(char* buffer, size_t size);
 // HUX_SYSTEM_NAME_SIZE bytes (valid until the next call), or null when it is
 // not set or its value does not fit.
 const char* ReadEnvironment(const char* name);
+// The whole value of the environment variable, however long; false (and the
+// value empty) when it is not set.
+bool HuxReadWholeEnvironment(const char* name, std::string& value);

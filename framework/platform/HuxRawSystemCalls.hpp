@@ -19,6 +19,6 @@ bool HuxRawCurrentDirectory(char* buffer, size_t size);
 // Creates a new empty temporary file and stores its name; false when that
 // fails or the name needs more than size bytes (nothing is left behind then).
 bool HuxRawTempName(char* buffer, size_t size);
-// 1 when the value was stored, 0 when the variable is not set, -1 when the
-// value needs more than size bytes.
-int HuxRawEnvironment(const char* name, char* buffer, size_t size);
+// The length of the variable's value (without its zero), stored in the
+// buffer when it is below size; -1 when the variable is not set.
+long HuxRawEnvironment(const char* name, char* buffer, size_t size);

@@ -66,13 +66,14 @@ bool HuxRawTempName(char* buffer, size_t size) {
   return true;
 }
 
-int HuxRawEnvironment(const char* name, char* buffer, size_t size) {
+long HuxRawEnvironment(const char* name, char* buffer, size_t size) {
   SetLastError(ERROR_SUCCESS);
   DWORD length = GetEnvironmentVariableA(name, buffer, static_cast<DWORD>(size));
   if (length == 0) {
-    if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return 0;
-    buffer[0] = 0;  // set, but empty
-    return 1;
+    if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return -1;
+    if (size > 0) buffer[0] = 0;  // set, but empty
+    return 0;
   }
-  return length < size ? 1 : -1;
+  // A value that does not fit is answered with the size it needs, its zero included.
+  return length < size ? static_cast<long>(length) : static_cast<long>(length) - 1;
 }

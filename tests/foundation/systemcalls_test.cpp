@@ -98,6 +98,17 @@ TEST(SystemCalls, ReadEnvironment) {
   std::string tooLong(HUX_SYSTEM_NAME_SIZE, 'v');
   EnvironmentGuard refused("VORN_TEST_TOO_LONG", tooLong.c_str());
   EXPECT_EQ(ReadEnvironment("VORN_TEST_TOO_LONG"), nullptr);
+
+  // The whole value, however long.
+  std::string whole;
+  EXPECT_TRUE(HuxReadWholeEnvironment("VORN_TEST_TOO_LONG", whole));
+  EXPECT_EQ(whole, tooLong);
+  std::string veryLong(5000, 'w');
+  EnvironmentGuard large("VORN_TEST_VERY_LONG", veryLong.c_str());
+  EXPECT_TRUE(HuxReadWholeEnvironment("VORN_TEST_VERY_LONG", whole));
+  EXPECT_EQ(whole, veryLong);
+  EXPECT_FALSE(HuxReadWholeEnvironment("VORN_TEST_VARIABLE", whole));
+  EXPECT_EQ(whole, "");
 }
 
 TEST(SystemCalls, TempNamesAreNewFiles) {

@@ -68,11 +68,10 @@ bool HuxRawTempName(char* buffer, size_t size) {
   return true;
 }
 
-int HuxRawEnvironment(const char* name, char* buffer, size_t size) {
+long HuxRawEnvironment(const char* name, char* buffer, size_t size) {
   const char* value = std::getenv(name);
-  if (value == nullptr) return 0;
+  if (value == nullptr) return -1;
   size_t length = std::strlen(value);
-  if (length + 1 > size) return -1;
-  std::memcpy(buffer, value, length + 1);
-  return 1;
+  if (length < size) std::memcpy(buffer, value, length + 1);
+  return static_cast<long>(length);
 }
