@@ -44,7 +44,7 @@ bool Exists(const char* name) {
 bool Finish(HuxDiskFile* file) {
   if (file->stream == nullptr) return false;
   bool flushed = FlushFileToDisk(file->stream) == 0;
-  bool closed = std::fclose(file->stream) == 0;
+  bool closed = HuxCloseStdioFile(file->stream) == 0;
   file->stream = nullptr;
   return flushed && closed && file->error == 0;
 }

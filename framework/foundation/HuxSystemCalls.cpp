@@ -4,13 +4,18 @@
 
 #include "foundation/HuxStrings.hpp"
 #include "foundation/HuxTextConversion.hpp"
+#include "platform/HuxRawDiskFileSystem.hpp"
 #include "platform/HuxRawSystemCalls.hpp"
 
 HuxLocalName::HuxLocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
 
 namespace {
+int callsBeforeFailure = 0;  // 0: no failure is injected
+bool injectedFailureMade = false;
+
 // Converts both names for a raw call that takes two; 0 or -1.
 int WithTwoNames(const char* first, const char* second, bool (*call)(const char*, const char*)) {
+  if (HuxInjectedFailure()) return -1;
   HuxLocalName one(first);
   HuxLocalName two(second);
   return one.ok && two.ok && call(one.text, two.text) ? 0 : -1;
@@ -22,10 +27,30 @@ char* ToIso(const char* local, char* buffer, size_t size) {
 }
 }  // namespace
 
+void HuxFailCall(int n) {
+  callsBeforeFailure = n > 0 ? n : 0;
+  injectedFailureMade = false;
+}
+
+bool HuxCallFailed() { return injectedFailureMade; }
+
+bool HuxInjectedFailure() {
+  if (callsBeforeFailure == 0 || --callsBeforeFailure != 0) return false;
+  injectedFailureMade = true;
+  return true;
+}
+
 std::FILE* OpenStdioFile(const char* name, const char* mode) {
+  if (HuxInjectedFailure()) return nullptr;
   HuxLocalName local(name);
   if (!local.ok || mode == nullptr) return nullptr;
   return HuxRawOpenStream(local.text, mode);
+}
+
+int HuxCloseStdioFile(std::FILE* stream) {
+  if (stream == nullptr) return -1;
+  bool failing = HuxInjectedFailure();
+  return std::fclose(stream) == 0 && !failing ? 0 : -1;
 }
 
 int ChangeCurrentDirectory(const char* path) {
@@ -42,6 +67,7 @@ int HuxReplaceFile(const char* oldName, const char* newName) {
 }
 
 int RemoveFile(const char* name) {
+  if (HuxInjectedFailure()) return -1;
   HuxLocalName local(name);
   return local.ok && HuxRawRemoveFile(local.text) ? 0 : -1;
 }
@@ -51,13 +77,19 @@ int LinkFile(const char* existing, const char* newName) {
 }
 
 int FlushFileToDisk(std::FILE* stream) {
-  if (stream == nullptr || std::fflush(stream) != 0) return -1;
+  if (stream == nullptr || HuxInjectedFailure() || std::fflush(stream) != 0) return -1;
   return HuxRawSyncFile(stream) ? 0 : -1;
 }
 
 int CreateNewFile(const char* name) {
+  if (HuxInjectedFailure()) return -1;
   HuxLocalName local(name);
   return local.ok ? HuxRawCreateNewFile(local.text) : -1;
+}
+
+bool HuxNameExists(const char* name) {
+  HuxLocalName local(name);
+  return local.ok && HuxRawKindOf(local.text) != HuxRawEntryKind::missing;
 }
 
 char* QueryCurrentDirectory(char* buffer, size_t size) {

@@ -1,11 +1,14 @@
-// System calls: names through the conversion buffers, refused when too long.
+// System calls: names through the conversion buffers, refused when too long,
+// and the failures tests inject into them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "file_test_support.hpp"
+#include "foundation/HuxDiskFile.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "foundation/HuxTextConversion.hpp"
 
@@ -126,4 +129,108 @@ TEST(SystemCalls, TempNamesAreNewFiles) {
   char tiny[4];
   EXPECT_EQ(MakeSystemTempName(tiny, sizeof tiny), nullptr);
   EXPECT_STREQ(tiny, "");
+}
+
+// --- failures injected for tests ------------------------------------------------
+
+TEST(FailingCall, EachWrapperFailsAndChangesNothing) {
+  // Each call sets the failure just before the call it is about, and answers
+  // whether that call succeeded.
+  struct Case {
+    const char* name;
+    std::function<bool(const TempDirectory&)> call;
+    bool makesNew;  // whether the call, succeeding, would make "new"
+  } cases[] = {
+      {"open",
+       [](const TempDirectory& t) {
+         HuxFailCall(1);
+         return OpenStdioFile(t.Path("new").c_str(), "wb") != nullptr;
+       },
+       true},
+      {"create new",
+       [](const TempDirectory& t) {
+         HuxFailCall(1);
+         return CreateNewFile(t.Path("new").c_str()) == 0;
+       },
+       true},
+      {"rename",
+       [](const TempDirectory& t) {
+         HuxFailCall(1);
+         return RenameFile(t.Path("file").c_str(), t.Path("new").c_str()) == 0;
+       },
+       true},
+      {"replace",
+       [](const TempDirectory& t) {
+         HuxFailCall(1);
+         return HuxReplaceFile(t.Path("file").c_str(), t.Path("other").c_str()) == 0;
+       },
+       false},
+      {"link",
+       [](const TempDirectory& t) {
+         HuxFailCall(1);
+         return LinkFile(t.Path("file").c_str(), t.Path("new").c_str()) == 0;
+       },
+       true},
+      {"remove",
+       [](const TempDirectory& t) {
+         HuxFailCall(1);
+         return RemoveFile(t.Path("file").c_str()) == 0;
+       },
+       false},
+      {"sync",
+       [](const TempDirectory& t) {
+         std::FILE* stream = OpenStdioFile(t.Path("other").c_str(), "ab");
+         HuxFailCall(1);
+         bool synced = FlushFileToDisk(stream) == 0;
+         std::fclose(stream);
+         return synced;
+       },
+       false},
+      {"close",
+       [](const TempDirectory& t) {
+         std::FILE* stream = OpenStdioFile(t.Path("other").c_str(), "ab");
+         HuxFailCall(1);
+         return HuxCloseStdioFile(stream) == 0;  // closed all the same
+       },
+       false},
+      {"disk file write",
+       [](const TempDirectory& t) {
+         HuxDiskFile file(t.Path("other").c_str(), HUX_FILE_READ_WRITE | HUX_FILE_BINARY);
+         HuxFailCall(1);
+         bool written = file.WriteData("xxxxx", 5) == 5;
+         EXPECT_EQ(file.error, HUX_FILE_ERROR_WRITE);
+         return written;
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory temp;
+    temp.WriteFile("file", "file");
+    temp.WriteFile("other", "other");
+    EXPECT_FALSE(c.call(temp));
+    EXPECT_TRUE(HuxCallFailed());
+    HuxFailCall(0);
+    EXPECT_EQ(filetest::ReadFile(temp.Path("file")), "file");
+    EXPECT_EQ(filetest::ReadFile(temp.Path("other")), "other");
+    if (c.makesNew) {
+      EXPECT_FALSE(filetest::Exists(temp.Path("new")));
+    }
+  }
+}
+
+TEST(FailingCall, OnlyTheNthCallFailsAndOnlyWhenSet) {
+  TempDirectory temp;
+  std::string name = temp.Path("file");
+  HuxFailCall(3);
+  EXPECT_EQ(CreateNewFile(name.c_str()), 0);
+  EXPECT_EQ(RemoveFile(name.c_str()), 0);
+  EXPECT_FALSE(HuxCallFailed());
+  EXPECT_EQ(CreateNewFile(name.c_str()), -1);  // the third
+  EXPECT_TRUE(HuxCallFailed());
+  EXPECT_EQ(CreateNewFile(name.c_str()), 0);   // and no other
+  EXPECT_TRUE(HuxCallFailed());
+  HuxFailCall(0);
+  EXPECT_FALSE(HuxCallFailed());
+  EXPECT_EQ(RemoveFile(name.c_str()), 0);
 }
