@@ -134,69 +134,37 @@ TEST(SystemCalls, TempNamesAreNewFiles) {
 // --- failures injected for tests ------------------------------------------------
 
 TEST(FailingCall, EachWrapperFailsAndChangesNothing) {
-  // Each call sets the failure just before the call it is about, and answers
-  // whether that call succeeded.
+  using Dir = const TempDirectory&;
   struct Case {
     const char* name;
-    std::function<bool(const TempDirectory&)> call;
-    bool makesNew;  // whether the call, succeeding, would make "new"
+    int failing;  // the call that fails: 2 where the file is opened first
+    std::function<bool(Dir)> call;  // whether the call under test succeeded
+    bool makesNew;                  // whether it would make "new"
   } cases[] = {
-      {"open",
-       [](const TempDirectory& t) {
-         HuxFailCall(1);
-         return OpenStdioFile(t.Path("new").c_str(), "wb") != nullptr;
-       },
-       true},
-      {"create new",
-       [](const TempDirectory& t) {
-         HuxFailCall(1);
-         return CreateNewFile(t.Path("new").c_str()) == 0;
-       },
-       true},
-      {"rename",
-       [](const TempDirectory& t) {
-         HuxFailCall(1);
-         return RenameFile(t.Path("file").c_str(), t.Path("new").c_str()) == 0;
-       },
-       true},
-      {"replace",
-       [](const TempDirectory& t) {
-         HuxFailCall(1);
-         return HuxReplaceFile(t.Path("file").c_str(), t.Path("other").c_str()) == 0;
-       },
+      {"open", 1, [](Dir t) { return OpenStdioFile(t.Path("new").c_str(), "wb") != nullptr; }, true},
+      {"create new", 1, [](Dir t) { return CreateNewFile(t.Path("new").c_str()) == 0; }, true},
+      {"rename", 1,
+       [](Dir t) { return RenameFile(t.Path("file").c_str(), t.Path("new").c_str()) == 0; }, true},
+      {"replace", 1,
+       [](Dir t) { return HuxReplaceFile(t.Path("file").c_str(), t.Path("other").c_str()) == 0; },
        false},
-      {"link",
-       [](const TempDirectory& t) {
-         HuxFailCall(1);
-         return LinkFile(t.Path("file").c_str(), t.Path("new").c_str()) == 0;
-       },
-       true},
-      {"remove",
-       [](const TempDirectory& t) {
-         HuxFailCall(1);
-         return RemoveFile(t.Path("file").c_str()) == 0;
-       },
-       false},
-      {"sync",
-       [](const TempDirectory& t) {
+      {"link", 1,
+       [](Dir t) { return LinkFile(t.Path("file").c_str(), t.Path("new").c_str()) == 0; }, true},
+      {"remove", 1, [](Dir t) { return RemoveFile(t.Path("file").c_str()) == 0; }, false},
+      {"sync", 2,
+       [](Dir t) {
          std::FILE* stream = OpenStdioFile(t.Path("other").c_str(), "ab");
-         HuxFailCall(1);
          bool synced = FlushFileToDisk(stream) == 0;
          std::fclose(stream);
          return synced;
        },
        false},
-      {"close",
-       [](const TempDirectory& t) {
-         std::FILE* stream = OpenStdioFile(t.Path("other").c_str(), "ab");
-         HuxFailCall(1);
-         return HuxCloseStdioFile(stream) == 0;  // closed all the same
-       },
+      {"close", 2,  // the stream is closed all the same
+       [](Dir t) { return HuxCloseStdioFile(OpenStdioFile(t.Path("other").c_str(), "ab")) == 0; },
        false},
-      {"disk file write",
-       [](const TempDirectory& t) {
+      {"disk file write", 2,
+       [](Dir t) {
          HuxDiskFile file(t.Path("other").c_str(), HUX_FILE_READ_WRITE | HUX_FILE_BINARY);
-         HuxFailCall(1);
          bool written = file.WriteData("xxxxx", 5) == 5;
          EXPECT_EQ(file.error, HUX_FILE_ERROR_WRITE);
          return written;
@@ -208,6 +176,7 @@ TEST(FailingCall, EachWrapperFailsAndChangesNothing) {
     TempDirectory temp;
     temp.WriteFile("file", "file");
     temp.WriteFile("other", "other");
+    HuxFailCall(c.failing);
     EXPECT_FALSE(c.call(temp));
     EXPECT_TRUE(HuxCallFailed());
     HuxFailCall(0);
