@@ -122,7 +122,7 @@ int32_t HuxDiskFile::WriteData(const void* buffer, int32_t size) {
     return 0;
   }
   Prepare(Transfer::write);
-  size_t moved = std::fwrite(buffer, 1, static_cast<size_t>(size), stream);
+  size_t moved = HuxInjectedFailure() ? 0 : std::fwrite(buffer, 1, static_cast<size_t>(size), stream);
   if (moved < static_cast<size_t>(size)) error = HUX_FILE_ERROR_WRITE;
   return static_cast<int32_t>(moved);
 }

@@ -13,12 +13,6 @@
 #include "platform/HuxRawDiskFileSystem.hpp"
 
 namespace {
-struct LocalName {
-  char text[HUX_SYSTEM_NAME_SIZE];
-  bool ok;
-  explicit LocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
-};
-
 // "dir/" names the directory "dir"; the root keeps its separator.
 void StripTrailingSeparators(char* path) {
   size_t length = std::strlen(path);
@@ -53,7 +47,7 @@ int32_t HuxDiskFileSystem::FindNextEntry(HuxFindStruct* record, const char* patt
   auto* search = static_cast<HuxRawSearch*>(record->search);
   bool found;
   if (search == nullptr) {
-    LocalName local(pattern);
+    HuxLocalName local(pattern);
     if (!local.ok) return -1;
     search = HuxRawFindFirst(local.text, &entry);
     record->search = search;
@@ -87,20 +81,20 @@ int32_t HuxDiskFileSystem::GetCurrentDirectoryPath(char* buffer, size_t size) {
 }
 
 int32_t HuxDiskFileSystem::MakeDirectory(const char* path, const char*, int16_t) {
-  LocalName local(path);
+  HuxLocalName local(path);
   return local.ok && HuxRawMakeDirectory(local.text) ? 0 : -1;
 }
 
 bool HuxDiskFileSystem::IsCurrentDirectory(const char* expected) {
   char current[HUX_SYSTEM_NAME_SIZE];
   if (GetCurrentDirectoryPath(current, sizeof current) != 0) return false;
-  LocalName here(current);
-  LocalName there(expected);
+  HuxLocalName here(current);
+  HuxLocalName there(expected);
   return here.ok && there.ok && HuxRawSamePath(here.text, there.text);
 }
 
 int32_t HuxDiskFileSystem::RemoveDirectory(const char* path, bool withContents) {
-  LocalName local(path);
+  HuxLocalName local(path);
   if (!local.ok) return -1;
   if (!withContents) return HuxRawRemoveDirectory(local.text) ? 0 : -1;
 

@@ -24,6 +24,7 @@ class HuxDiskFileSystem : public HuxFileSystem {
   HuxFile* OpenObject(const char* name, uint16_t mode, const char* stringID,
                       int16_t numberID) override;
   int32_t RemoveObject(const char* name) override;
+  // Never replaces: -1 when anything of the new name exists.
   int32_t RenameObject(const char* oldName, const char* newName, const char* stringID,
                        int16_t numberID) override;
 

@@ -1,7 +1,9 @@
 #include "foundation/HuxPath.hpp"
 
 #include <cstring>
+#include <string>
 
+#include "foundation/HuxFile.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "foundation/HuxTextConversion.hpp"
 
@@ -31,9 +33,10 @@ HuxPath::HuxPath(const char* programPath, bool includeCurrentDirectory) {
     int32_t length = separator != nullptr ? static_cast<int32_t>(separator - programPath) : -1;
     AddDirectory(programPath, length, "pwd");
   }
-  if (const char* value = ReadEnvironment("HUX_PATH")) {
+  std::string value;
+  if (HuxReadWholeEnvironment("HUX_PATH", value)) {
     // Each ";" ends a piece; the text after the last one is a piece unless empty.
-    const char* piece = value;
+    const char* piece = value.c_str();
     while (*piece != 0) {
       const char* end = std::strchr(piece, ';');
       if (end == nullptr) end = piece + std::strlen(piece);
@@ -52,7 +55,10 @@ HuxElement* HuxPath::Add(HuxElement* element, HuxElement* position) {
 HuxElement* HuxPath::Remove(HuxElement* element) { return HuxList::Remove(element); }
 
 void HuxPath::AddDirectory(const char* text, int32_t length, const char* origin) {
-  if (!HuxPathElement::Fits(text, length)) return;
+  if (!HuxPathElement::Fits(text, length)) {
+    error = HUX_FILE_ERROR_READ;
+    return;
+  }
   HuxPathElement* element = new HuxPathElement(text, length);
   element->SetStringID(origin);
   Add(element, nullptr);

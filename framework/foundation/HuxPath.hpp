@@ -25,9 +25,14 @@ class HuxPathElement : public HuxElement {
 
 class HuxPath : public HuxList {
  public:
+  // 16 (a text that did not fit) when a directory was too long for an
+  // element and left out; 0 when every directory was taken.
+  int32_t error = 0;
+
   // The current directory (when includeCurrentDirectory), the program's
   // directory (when programPath is given), then the pieces of HUX_PATH split
-  // at ";". Directories too long for an element are skipped.
+  // at ";", however long its value. Directories too long for an element are
+  // left out, the others kept.
   HuxPath(const char* programPath, bool includeCurrentDirectory);
   ~HuxPath() override;
 

@@ -5,7 +5,7 @@
 // that is closed after writing is appended to a temporary file beside the
 // data file. Save writes a complete new file under a fresh name, and only
 // then puts it in the data file's place with one atomic rename; the old file
-// (and every backup) stays as it was when any step fails.
+// and every backup are as they were when any step fails.
 //
 // A file read from disk is never trusted: every offset, length, count and
 // nesting level is checked before it is used, and a damaged file is refused
@@ -39,9 +39,11 @@ constexpr int32_t HUX_STORAGE_HEADER_SIZE = 72;  // signature, versions, magic, 
 constexpr uint16_t HUX_STORAGE_MAGIC = 1455;
 constexpr int16_t HUX_STORAGE_VERSION = 0x0500;  // major 5, minor 0
 constexpr size_t HUX_STORAGE_NAME_SIZE = 256;    // file names and paths, with their zero
-// Names below the root on the way to the deepest entry. Deeper trees are
-// neither read nor made, so that every saved tree can be read again.
-constexpr int HUX_STORAGE_MAXIMUM_DEPTH = 64;
+// Names below the root on the way to the deepest entry: as deep as a path of
+// 255 characters reaches ("a~b~...", 128 names of one character, from the
+// root). Deeper trees are neither read nor made, so that every saved tree can
+// be read again.
+constexpr int HUX_STORAGE_MAXIMUM_DEPTH = 128;
 constexpr int HUX_STORAGE_MAXIMUM_BACKUPS = 9;
 
 class HuxStorage : public HuxFileSystem {
@@ -69,8 +71,8 @@ class HuxStorage : public HuxFileSystem {
   // Writes everything to the data file, keeping backupCount (0 to 9) numbered
   // backups ".bk1" (the newest) to ".bk9". Answers 10 when not writable, 0
   // when this save succeeded, -1 when it failed (error tells why; the data
-  // file is then as it was, and no backup is lost) or when the storage's
-  // own open failed.
+  // file and its backups are then as they were, and the save left no file
+  // behind) or when the storage's own open failed.
   int32_t Save(int backupCount);
   // Saves under the name (".vrn" appended when it holds no "."); the storage
   // keeps its old name when the save fails.
@@ -98,6 +100,11 @@ class HuxStorage : public HuxFileSystem {
   int32_t RemoveObject(const char* name) override;
   int32_t RenameObject(const char* oldName, const char* newName, const char* stringID,
                        int16_t numberID) override;
+
+  // The modes in which the real files are opened.
+  static constexpr uint16_t readMode = HUX_FILE_READ | HUX_FILE_BINARY;
+  static constexpr uint16_t updateMode = HUX_FILE_READ_WRITE | HUX_FILE_BINARY;
+  static constexpr uint16_t newFileMode = HUX_FILE_READ_WRITE | HUX_FILE_CREATE | HUX_FILE_BINARY;
 
   // The entry at the path, or null. A path longer than 255 characters never
   // resolves.
@@ -140,15 +147,19 @@ class HuxStorage : public HuxFileSystem {
   void WriteEntry(HuxFile* file, HuxDirectoryElement* entry, const std::vector<int32_t>& offsets,
                   size_t& index);
 
-  // HuxStorage.cpp: opening and saving.
+  // HuxStorage.cpp: opening.
   void Open(const char* name, int16_t flags);
   bool MakeTempFile(const char* directory);
   void CloseTempFile();
+
+  // HuxStorageSave.cpp: saving.
   int32_t SaveFile(int backupCount);
-  int32_t KeepOldFile(const char* directory, int backupCount, char* keptName);
-  int32_t RotateBackups(int backupCount, const char* keptName);
+  int32_t WriteNewFile(const char* directory, char* newName,
+                       std::vector<HuxDirectoryElement*>& order, std::vector<int32_t>& offsets,
+                       int32_t& savedLength);
   bool ReopenDataFile(const char* path);
   void PointEntriesAt(HuxDirectoryElement* entry, HuxFile* from, HuxFile* to);
+  void RestartTempFile();
   // Whether the bytes lie inside what was checked or written of the file.
   bool KnownSpan(const HuxFile* file, int32_t offset, int32_t length) const;
 };

@@ -68,14 +68,17 @@ int32_t HuxStorage::ReadFile() {
 int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement** entry,
                               int depth, int32_t& entriesLeft) {
   *entry = nullptr;
+  // Only the length word 0 ends a list. Any other name that reads as empty
+  // (a zero first byte, an empty text in 16-bit units) is damage: taken for
+  // the end, it would hide the entries after it, and the next save drop them.
+  uint16_t word = 0;
+  if (dataFile->Read(word) != 2 || dataFile->error != 0) return HUX_FILE_ERROR_READ;
+  if (word == 0) return 0;
   char* name = nullptr;
-  if (dataFile->Read(&name) <= 0 || dataFile->error != 0) {
+  if (dataFile->Seek(-2, 1) != 0 || dataFile->Read(&name) <= 0 || dataFile->error != 0 ||
+      name[0] == 0) {
     std::free(name);
     return HUX_FILE_ERROR_READ;
-  }
-  if (name[0] == 0) {
-    std::free(name);
-    return 0;
   }
   char* tag = nullptr;
   uint16_t number = 0;

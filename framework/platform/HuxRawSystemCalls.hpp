@@ -8,7 +8,8 @@
 
 std::FILE* HuxRawOpenStream(const char* name, const char* mode);
 bool HuxRawChangeDirectory(const char* path);
-bool HuxRawRename(const char* oldName, const char* newName);
+bool HuxRawRename(const char* oldName, const char* newName);   // fails when newName exists
+bool HuxRawReplace(const char* oldName, const char* newName);  // replaces newName at once
 bool HuxRawRemoveFile(const char* name);
 bool HuxRawLinkFile(const char* existing, const char* newName);
 bool HuxRawSyncFile(std::FILE* stream);  // the stream is flushed already
@@ -18,6 +19,6 @@ bool HuxRawCurrentDirectory(char* buffer, size_t size);
 // Creates a new empty temporary file and stores its name; false when that
 // fails or the name needs more than size bytes (nothing is left behind then).
 bool HuxRawTempName(char* buffer, size_t size);
-// 1 when the value was stored, 0 when the variable is not set, -1 when the
-// value needs more than size bytes.
-int HuxRawEnvironment(const char* name, char* buffer, size_t size);
+// The length of the variable's value (without its zero), stored in the
+// buffer when it is below size; -1 when the variable is not set.
+long HuxRawEnvironment(const char* name, char* buffer, size_t size);

@@ -13,6 +13,10 @@ std::FILE* HuxRawOpenStream(const char* name, const char* mode) {
 bool HuxRawChangeDirectory(const char* path) { return SetCurrentDirectoryA(path) != 0; }
 
 bool HuxRawRename(const char* oldName, const char* newName) {
+  return MoveFileExA(oldName, newName, 0) != 0;
+}
+
+bool HuxRawReplace(const char* oldName, const char* newName) {
   return MoveFileExA(oldName, newName, MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
@@ -62,13 +66,14 @@ bool HuxRawTempName(char* buffer, size_t size) {
   return true;
 }
 
-int HuxRawEnvironment(const char* name, char* buffer, size_t size) {
+long HuxRawEnvironment(const char* name, char* buffer, size_t size) {
   SetLastError(ERROR_SUCCESS);
   DWORD length = GetEnvironmentVariableA(name, buffer, static_cast<DWORD>(size));
   if (length == 0) {
-    if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return 0;
-    buffer[0] = 0;  // set, but empty
-    return 1;
+    if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return -1;
+    if (size > 0) buffer[0] = 0;  // set, but empty
+    return 0;
   }
-  return length < size ? 1 : -1;
+  // A value that does not fit is answered with the size it needs, its zero included.
+  return length < size ? static_cast<long>(length) : static_cast<long>(length) - 1;
 }

@@ -134,13 +134,26 @@ TEST(DiskFileSystem, DirectoryAndObjectOperations) {
   EXPECT_EQ(disk.ChangeDirectory("made", nullptr, 0), -1);
 }
 
-TEST(DiskFileSystem, RenameReplacesAnExistingFile) {
-  TempDirectory temp;
-  temp.WriteFile("new", "new");
-  temp.WriteFile("old", "old");
-  HuxDiskFileSystem disk;
-  EXPECT_EQ(disk.RenameObject(temp.Path("new").c_str(), temp.Path("old").c_str(), nullptr, 0), 0);
-  EXPECT_EQ(filetest::ReadFile(temp.Path("old")), "new");
+TEST(DiskFileSystem, RenameNeverReplacesWhatHasTheNewName) {
+  struct Case {
+    const char* from;
+    const char* to;
+  } cases[] = {{"file", "other"}, {"file", "empty"}, {"dir", "empty"}, {"dir", "other"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " onto " + c.to);
+    TempDirectory temp;
+    temp.WriteFile("file", "file");
+    temp.WriteFile("other", "other");
+    temp.MakeDirectory("empty");
+    temp.MakeDirectory("dir");
+    temp.WriteFile("dir/inside", "inside");
+    HuxDiskFileSystem disk;
+    EXPECT_EQ(disk.RenameObject(temp.Path(c.from).c_str(), temp.Path(c.to).c_str(), nullptr, 0), -1);
+    EXPECT_EQ(filetest::ReadFile(temp.Path("file")), "file");
+    EXPECT_EQ(filetest::ReadFile(temp.Path("other")), "other");
+    EXPECT_TRUE(fs::is_directory(temp.Path("empty")));
+    EXPECT_EQ(filetest::ReadFile(temp.Path("dir/inside")), "inside");
+  }
 }
 
 TEST(DiskFileSystem, CurrentDirectoryThatDoesNotFitIsRefused) {

@@ -76,6 +76,7 @@ TEST(Path, BuildsCurrentProgramThenHuxPathDirectories) {
                                       {Sep("/opt/vorn/bin"), "pwd"},
                                       {Sep("/first"), "HUX_PATH"},
                                       {Sep("/second"), "HUX_PATH"}}));
+  EXPECT_EQ(path.error, 0);
 }
 
 TEST(Path, ProgramWithoutDirectoryIsTakenWhole) {
@@ -84,13 +85,33 @@ TEST(Path, ProgramWithoutDirectoryIsTakenWhole) {
   EXPECT_EQ(EntriesOf(path), (Entries{{"vdesign.exe", "pwd"}}));
 }
 
-TEST(Path, OverlongDirectoriesAreSkipped) {
-  // Too long for the environment buffer: HUX_PATH is not read at all, not cut.
-  std::string value = "short;" + std::string(300, 'h');
-  EnvironmentGuard environment("HUX_PATH", value.c_str());
+TEST(Path, OnlyDirectoriesTooLongForAnElementAreLeftOut) {
+  std::string longest(HUX_PATH_DIRECTORY_SIZE - 1, 'l');
+  std::string tooLong(HUX_PATH_DIRECTORY_SIZE, 'h');
+  struct Case {
+    std::string value;  // of HUX_PATH, longer than the 256 bytes of the environment buffer
+    std::vector<std::string> kept;
+    int32_t error;
+  } cases[] = {
+      {"short;" + tooLong + ";" + longest + ";last", {"short", longest, "last"}, HUX_FILE_ERROR_READ},
+      {longest + ";" + longest, {longest, longest}, 0},
+      {tooLong, {}, HUX_FILE_ERROR_READ},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.size());
+    EnvironmentGuard environment("HUX_PATH", c.value.c_str());
+    HuxPath path(nullptr, false);
+    Entries expected;
+    for (const std::string& piece : c.kept) expected.emplace_back(piece, "HUX_PATH");
+    EXPECT_EQ(EntriesOf(path), expected);
+    EXPECT_EQ(path.error, c.error);
+  }
+  // A program directory too long is left out the same way.
+  EnvironmentGuard environment("HUX_PATH", "short");
   std::string program = Sep("/" + std::string(300, 'p') + "/vdesign.exe");
   HuxPath path(program.c_str(), false);
-  EXPECT_EQ(path.Count(), 0);
+  EXPECT_EQ(EntriesOf(path), (Entries{{"short", "HUX_PATH"}}));
+  EXPECT_EQ(path.error, HUX_FILE_ERROR_READ);
 }
 
 TEST(Path, AddAndRemovePlaceElements) {

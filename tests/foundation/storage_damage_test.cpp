@@ -40,6 +40,17 @@ std::string RootThen(const std::string& rest) {
   return b.bytes;
 }
 
+// A root whose children are "a", a record whose name is the raw bytes given
+// (its length word included), then "c".
+std::string BeforeAnotherChild(const std::string& rawName) {
+  VrnBuilder b;
+  b.Header(72).Record("~", "", 0, -1, 0, 1);
+  b.Record("a", "", 0, -1, 0, 1).End();
+  b.Raw(rawName).Text("").U16(0).I32(-1).I32(0).U16(1).End();
+  b.Record("c", "", 0, -1, 0, 1).End();
+  return b.End().bytes;
+}
+
 std::string Cut(const std::string& bytes, size_t drop) {
   return bytes.substr(0, bytes.size() - drop);
 }
@@ -93,6 +104,13 @@ const DamageCase damageCases[] = {
     {"root without a name",
      [] { return VrnBuilder().Header(72).End().Raw(std::string(20, '\0')).bytes; },
      HUX_FILE_ERROR_READ},
+    // Only the length word 0 ends a list of children: read as its end, these
+    // would hide the entry "c" after them.
+    {"name beginning with a zero byte",
+     [] { return BeforeAnotherChild(VrnBuilder().Text(std::string("\0b", 2)).bytes); },
+     HUX_FILE_ERROR_READ},
+    {"empty name in 16-bit units",
+     [] { return BeforeAnotherChild(VrnBuilder().U16(0x8000).bytes); }, HUX_FILE_ERROR_READ},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<DamageCase>& info) {
@@ -146,12 +164,14 @@ TEST(SoundFile, EdgesWithinTheLimitsAreRead) {
   TempDirectory temp;
   std::string name = temp.Path("good.vrn");
 
-  temp.WriteFile("good.vrn", Nested(HUX_STORAGE_MAXIMUM_DEPTH));
+  // As deep as the longest path reaches: 128 names in 255 characters.
+  temp.WriteFile("good.vrn", Nested(128));
   {
     HuxStorage storage(name.c_str(), HUX_STORAGE_READ);
     EXPECT_EQ(storage.error, 0);
-    std::string path;
-    for (int i = 0; i < HUX_STORAGE_MAXIMUM_DEPTH; ++i) path += "~d";
+    std::string path = "d";
+    for (int i = 1; i < 128; ++i) path += "~d";
+    ASSERT_EQ(path.size(), 255u);
     EXPECT_EQ(storage.ChangeDirectory(path.c_str(), nullptr, 0), 0);
     // Nothing may be made below the deepest level that can be read back.
     EXPECT_EQ(storage.MakeDirectory("x", nullptr, 0), -1);

@@ -185,6 +185,45 @@ TEST_F(StorageFile, BackupsRotateOnEachSave) {
   EXPECT_EQ(ReadStream(backup, "state"), "third");
 }
 
+TEST_F(StorageFile, BackupsMoveUpAcrossGapsAndTheOldestGoes) {
+  // Backup k starts as "k" where given; after a save with n backups, backup
+  // k holds what backup k - 1 held (0: the document), or nothing when that
+  // was missing. Backups past n are left alone.
+  struct Case {
+    int backups;
+    std::vector<int> present;
+    std::vector<int> after;  // for backups 1, 2, 3, 4: the number held, -1 for none
+  } cases[] = {
+      {1, {}, {0, -1, -1, -1}},
+      {2, {2}, {0, -1, -1, -1}},  // no stale copy of an older state stays behind
+      {3, {1, 3}, {0, 1, -1, -1}},
+      {3, {2}, {0, -1, 2, -1}},
+      {2, {1, 2, 3}, {0, 1, 3, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("backups " + std::to_string(c.backups));
+    TempDirectory dir;
+    auto name = [&](int k) { return dir.Path(k == 0 ? "doc.vrn" : "doc.bk" + std::to_string(k)); };
+    dir.WriteFile("doc.vrn", storagetest::SmallFile());
+    for (int k : c.present) dir.WriteFile("doc.bk" + std::to_string(k), std::to_string(k));
+    {
+      HuxStorage storage(name(0).c_str(), HUX_STORAGE_WRITABLE);
+      ASSERT_TRUE(WriteStream(storage, "~d~s", "saved"));
+      ASSERT_EQ(storage.Save(c.backups), 0);
+    }
+    for (int k = 1; k <= 4; ++k) {
+      int held = c.after[k - 1];
+      if (held < 0)
+        EXPECT_FALSE(Exists(name(k))) << k;
+      else
+        EXPECT_EQ(ReadFile(name(k)), held == 0 ? storagetest::SmallFile() : std::to_string(held)) << k;
+    }
+    HuxStorage saved(name(0).c_str(), HUX_STORAGE_READ);
+    EXPECT_EQ(ReadStream(saved, "~d~s"), "saved");
+    EXPECT_EQ(TempFilesIn(dir.Path()).size(), 0u);
+  }
+}
+
 TEST_F(StorageFile, SaveWithoutBackupsKeepsExistingOnes) {
   temp.WriteFile("doc.bk1", "an older backup");
   HuxStorage storage(Doc().c_str(), createFlags);

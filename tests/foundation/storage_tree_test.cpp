@@ -164,15 +164,17 @@ TEST_F(StorageTree, NestingStopsAtTheDepthThatCanBeReadBack) {
     ASSERT_EQ(storage.MakeDirectory("n", nullptr, 0), 0) << i;
     ASSERT_EQ(storage.ChangeDirectory("n", nullptr, 0), 0);
   }
-  EXPECT_EQ(storage.MakeDirectory("n", nullptr, 0), 0);      // level 64
-  EXPECT_TRUE(WriteStream(storage, "last", "deep"));         // level 64 as well
+  EXPECT_EQ(storage.MakeDirectory("n", nullptr, 0), 0);      // the deepest level
+  EXPECT_TRUE(WriteStream(storage, "last", "deep"));         // the deepest level as well
   EXPECT_EQ(storage.ChangeDirectory("n", nullptr, 0), 0);
-  EXPECT_EQ(storage.MakeDirectory("n", nullptr, 0), -1);     // level 65
+  EXPECT_EQ(storage.MakeDirectory("n", nullptr, 0), -1);     // one below it
   EXPECT_EQ(storage.OpenObject("s", createMode, nullptr, 0), nullptr);
   ASSERT_EQ(storage.ChangeDirectory("~", nullptr, 0), 0);
   EXPECT_EQ(storage.RenameObject("~d", "~n~d", nullptr, 0), 0);  // d has one level below it
-  std::string deep;
-  for (int i = 0; i < HUX_STORAGE_MAXIMUM_DEPTH - 1; ++i) deep += "~n";
+  // Into the level above the deepest, d's child would land one below it.
+  std::string deep = "n";
+  for (int i = 1; i < HUX_STORAGE_MAXIMUM_DEPTH - 1; ++i) deep += "~n";
+  ASSERT_NE(storage.ResolvePath(deep.c_str()), nullptr);
   EXPECT_EQ(storage.RenameObject("~n~d", (deep + "~d").c_str(), nullptr, 0),
             HUX_FILE_ERROR_NOT_FOUND);
   ASSERT_EQ(storage.Save(0), 0);

@@ -16,6 +16,16 @@ std::FILE* HuxRawOpenStream(const char* name, const char* mode) {
 bool HuxRawChangeDirectory(const char* path) { return chdir(path) == 0; }
 
 bool HuxRawRename(const char* oldName, const char* newName) {
+  if (renameat2(AT_FDCWD, oldName, AT_FDCWD, newName, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot rename without replacing: the new name is
+  // checked first, which leaves only a short race.
+  struct stat status;
+  if (lstat(newName, &status) == 0 || errno != ENOENT) return false;
+  return std::rename(oldName, newName) == 0;
+}
+
+bool HuxRawReplace(const char* oldName, const char* newName) {
   return std::rename(oldName, newName) == 0;
 }
 
@@ -58,11 +68,10 @@ bool HuxRawTempName(char* buffer, size_t size) {
   return true;
 }
 
-int HuxRawEnvironment(const char* name, char* buffer, size_t size) {
+long HuxRawEnvironment(const char* name, char* buffer, size_t size) {
   const char* value = std::getenv(name);
-  if (value == nullptr) return 0;
+  if (value == nullptr) return -1;
   size_t length = std::strlen(value);
-  if (length + 1 > size) return -1;
-  std::memcpy(buffer, value, length + 1);
-  return 1;
+  if (length < size) std::memcpy(buffer, value, length + 1);
+  return static_cast<long>(length);
 }
