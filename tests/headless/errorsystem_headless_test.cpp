@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxI18n.hpp"
@@ -22,6 +23,8 @@ class HeadlessErrorSystem : public ::testing::Test {
     HuxHeadless::reportAnswer = S_DLG_OK;
     HuxErrorSystem::ReleaseMessages(1);
     UnregisterI18nHandlers(HuxErrorSystem::ReleaseMessages, HuxErrorSystem::LoadMessages);
+    // The formatted report makes the default locales: free them too.
+    i18ntest::ResetI18n();
   }
 };
 
