@@ -1,9 +1,9 @@
 # vorn_gtest_program(NAME SOURCES... [SHARDS N]) makes the GoogleTest program
 # NAME of the sources and its ctest entries. Natively every test is an entry
 # of its own, so ctest -j spreads them and a failure names its test. Under
-# Wine each start costs a good part of a second, so a program is split into
-# N entries (GoogleTest's sharding, VORN_WINE_SHARDS by default) that run
-# side by side; an entry of one shard keeps the program's name.
+# Wine every program start costs a fraction of a second, so a program is
+# split into N entries instead (GoogleTest's sharding, VORN_WINE_SHARDS by
+# default) that run side by side; a single entry keeps the program's name.
 include(GoogleTest)
 
 set(VORN_WINE_SHARDS 4 CACHE STRING "ctest entries each GoogleTest program is split into under Wine")
