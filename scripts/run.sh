@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$build"
+VORN_BUILD_DIR=$build bash "$root/scripts/build.sh"
 
 designer=$(find "$build/windows" -name vorned32.exe -print -quit 2>/dev/null || true)
 if [ -z "$designer" ]; then

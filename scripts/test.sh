@@ -1,33 +1,69 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both builds and runs all their tests:
-# native tests directly, the fuzz targets for a fixed count of inputs,
-# Windows tests under Wine inside a private Xvfb.
+# Installs what is missing, builds one build or all three and runs their
+# tests: native tests directly, the fuzz targets for a fixed count of inputs,
+# Windows tests under Wine inside a private Xvfb. Further arguments go to each
+# ctest run, e.g. test.sh native -R Storage.
+# Usage: test.sh [native|windows|fuzz|all] [CTEST ARGS...]   (default all)
 # Exits non-zero when anything fails.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${VORN_BUILD_DIR:-$root/build}
+# shellcheck source=builds.sh
+. "$(dirname "$0")/builds.sh"
+name=all
+if vorn_select_builds "${1:-}"; then
+  name=$1
+  shift
+elif [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  echo "usage: test.sh [native|windows|fuzz|all] [CTEST ARGS...]" >&2
+  exit 2
+fi
+vorn_select_builds "$name"
 jobs=$(nproc)
+prefix=$vorn_build/windows/wineprefix
 
-bash "$root/scripts/setup.sh" || exit 1
-bash "$root/scripts/build.sh" "$build" || exit 1
+bash "$vorn_root/scripts/setup.sh" || exit 1
+
+preparing=
+finish() {
+  # A prefix left half made would pass for a whole one next time.
+  [ -n "$preparing" ] && wait "$preparing"
+  if vorn_selected windows; then
+    WINEPREFIX="$prefix" wineserver -k 2>/dev/null
+    stop_xvfb
+  fi
+}
+if vorn_selected windows; then
+  # shellcheck source=xvfb.sh
+  . "$vorn_root/scripts/xvfb.sh"
+  start_xvfb || exit 1
+  trap finish EXIT
+  # Making the Wine prefix takes half a minute: it is made while the builds
+  # run, once, before the tests start side by side.
+  "$vorn_root/scripts/wine-run.sh" "$prefix" --prepare &
+  preparing=$!
+fi
+
+bash "$vorn_root/scripts/build.sh" "$name" || exit 1
 
 status=0
-echo "== native tests"
-(cd "$build/native" && ctest --output-on-failure -j "$jobs") || status=1
-
-echo "== fuzz targets (short fixed runs)"
-(cd "$build/fuzz" && ctest --output-on-failure -j "$jobs") || status=1
-
-echo "== windows tests (Wine)"
-# shellcheck source=xvfb.sh
-. "$root/scripts/xvfb.sh"
-start_xvfb
-trap stop_xvfb EXIT
-# Make the Wine prefix once, before the tests start side by side.
-"$root/scripts/wine-run.sh" "$build/windows/wineprefix" --prepare || status=1
-(cd "$build/windows" && ctest --output-on-failure -j "$jobs") || status=1
-WINEPREFIX="$build/windows/wineprefix" wineserver -k 2>/dev/null || true
-stop_xvfb
+for build in "${vorn_builds[@]}"; do
+  case $build in
+    native) echo "== native tests" ;;
+    fuzz) echo "== fuzz targets (short fixed runs)" ;;
+    windows)
+      echo "== windows tests (Wine)"
+      wait "$preparing"
+      made=$?
+      preparing=
+      if [ "$made" -ne 0 ]; then
+        echo "test: the Wine prefix $prefix could not be made" >&2
+        status=1
+        continue
+      fi
+      "$vorn_root/scripts/wine-run.sh" "$prefix" --start
+      ;;
+  esac
+  (cd "$vorn_build/$build" && ctest --output-on-failure -j "$jobs" "$@") || status=1
+done
 
 [ "$status" -eq 0 ] && echo "== all tests passed" || echo "== some tests FAILED"
 exit "$status"

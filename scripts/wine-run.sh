@@ -3,6 +3,8 @@
 # so that a test run never depends on the user's own Wine setup.
 # Usage: wine-run.sh PREFIX PROGRAM.exe [ARGS...]
 #        wine-run.sh PREFIX --prepare   (only make the prefix)
+#        wine-run.sh PREFIX --start     (make it and keep its server running,
+#                                        until WINEPREFIX=PREFIX wineserver -k)
 set -euo pipefail
 prefix=$1
 shift
@@ -19,5 +21,16 @@ if [ ! -f "$prefix/system.reg" ]; then
     fi
   ) 9>"$prefix.lock"
 fi
-[ "${1:-}" = --prepare ] && exit 0
+case ${1:-} in
+  --prepare) exit 0 ;;
+  --start)
+    # The prefix's own processes (services, the desktop) are started by the
+    # first program and keep its output open: start them here, detached, so
+    # that no test's output stays open until the server ends. A server that
+    # runs already is kept.
+    wineserver -p </dev/null >/dev/null 2>&1 || true
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+    exit 0
+    ;;
+esac
 exec wine "$@"

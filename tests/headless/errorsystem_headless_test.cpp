@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxI18n.hpp"
@@ -16,6 +17,8 @@ class HeadlessErrorSystem : public ::testing::Test {
   void TearDown() override {
     HuxErrorSystem::ReleaseMessages(1);
     UnregisterI18nHandlers(HuxErrorSystem::ReleaseMessages, HuxErrorSystem::LoadMessages);
+    // The formatted report makes the default locales: free them too.
+    i18ntest::ResetI18n();
   }
   HuxHeadlessScope headless;
   HuxHeadlessState& recorded = HuxHeadless::state;
