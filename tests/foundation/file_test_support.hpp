@@ -35,11 +35,15 @@ inline std::string Join(const std::string& directory, const std::string& name) {
 class TempDirectory {
  public:
   TempDirectory() {
+    // Tests run side by side in many processes: a name another process took
+    // first is passed over (create_directory answers false), never shared.
     static std::atomic<int> counter{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = fs::temp_directory_path() /
-            ("vorn_test_" + std::to_string(stamp) + "_" + std::to_string(counter++));
-    fs::create_directories(path_);
+    for (;;) {
+      auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+      path_ = fs::temp_directory_path() /
+              ("vorn_test_" + std::to_string(stamp) + "_" + std::to_string(counter++));
+      if (fs::create_directory(path_)) break;
+    }
   }
   ~TempDirectory() {
     std::error_code ignored;
