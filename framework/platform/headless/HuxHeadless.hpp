@@ -53,6 +53,11 @@ struct HuxHeadlessState {
   // Pens and brushes the pen and brush cache made and deleted.
   int penBrushMade = 0;
   int penBrushDeleted = 0;
+  // Fonts the display made, and deletes of fonts it had not made or had
+  // deleted already.
+  int fontsMade = 0;
+  std::set<void*> liveFonts;
+  int strayFontDeletes = 0;
 };
 
 namespace HuxHeadless {
