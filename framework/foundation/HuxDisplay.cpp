@@ -243,6 +243,15 @@ void* HuxDisplay::AcquireBrush(const HuxPaletteStruct& forPalette) {
 
 int32_t HuxDisplay::ReleaseCachedObject(void* object) { return penBrushCache.Release(object); }
 
+HuxRegionStruct HuxDisplay::GetTextSize(const char* text, int32_t length) {
+  HuxRegionStruct size;
+  size.coordinateType = 2;
+  size.left = size.top = 1;
+  if (text != nullptr && length < 0) length = static_cast<int32_t>(std::strlen(text));
+  if (text != nullptr && length > 0) MeasureText(text, length, size.right, size.bottom);
+  return size;
+}
+
 int32_t HuxDisplay::DrawTextAt(int32_t left, int32_t top, const char* text, int32_t length,
                                int32_t hotKeyIndex, int32_t fill) {
   HuxRegionStruct size = GetTextSize(text, length);

@@ -230,17 +230,11 @@ int32_t HuxDisplay::DrawText(int32_t left, int32_t top, int32_t right, int32_t b
   return 0;
 }
 
-HuxRegionStruct HuxDisplay::GetTextSize(const char* text, int32_t length) {
-  HuxRegionStruct size;
-  size.coordinateType = 2;
-  size.left = size.top = 1;
-  if (text != nullptr && length < 0) length = static_cast<int32_t>(std::strlen(text));
-  if (text == nullptr || length <= 0) return size;
+void HuxDisplay::MeasureText(const char* text, int32_t length, int32_t& width, int32_t& height) {
   SIZE extent = {};
   GetTextExtentPointA(Context(deviceContext), text, length, &extent);
-  size.right = extent.cx;
-  size.bottom = extent.cy;
-  return size;
+  width = extent.cx;
+  height = extent.cy;
 }
 
 int32_t HuxDisplay::DrawEllipse(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startAngle,

@@ -159,7 +159,8 @@ class HuxDisplay : public HuxCoordinateStruct {
                            int32_t length, int32_t hzJustify, int32_t vtJustify, int32_t hotKeyIndex,
                            int32_t fill);
   // (1, 1, width, height) of the text in the current font; (1, 1, 0, 0) for
-  // a null or empty text. A negative length means the whole text.
+  // a null or empty text. A negative length means the whole text. Portable,
+  // measuring through the native MeasureText.
   virtual HuxRegionStruct GetTextSize(const char* text, int32_t length);
   // Angles in degrees counter-clockwise from the positive x axis.
   virtual int32_t DrawEllipse(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t startAngle,
@@ -201,6 +202,8 @@ class HuxDisplay : public HuxCoordinateStruct {
   void RebuildColorPalette();
   void* WindowContext(void* window);
   void ReleaseWindowContext(void* window, void* context);
+  // The width and height of a text of length 1 or more in the current font.
+  void MeasureText(const char* text, int32_t length, int32_t& width, int32_t& height);
   void* MakeFont(const char* faceName, int32_t height, int32_t bold, int32_t italic);
   static void DeleteFont(void* font);
   void ReleaseNativeObjects();

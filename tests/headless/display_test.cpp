@@ -3,6 +3,7 @@
 // takes from the cache.
 #include <gtest/gtest.h>
 
+#include "../foundation/display_test_support.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPenBrushCache.hpp"
 #include "platform/HuxPlatformState.hpp"
@@ -176,30 +177,12 @@ TEST_F(Display, UnknownIndexesDrawWithTheFirstEntries) {
   EXPECT_EQ(CachedReferences(), 0);
 }
 
-void Paint(HuxDisplay& display) {
-  int context = 0;
-  HuxPaletteStruct border = HuxDisplay::defaultPalette;
-  border.colorForeground = 8;
-  border.colorBackground = 7;
-  HuxPaletteStruct text = border;
-  text.colorForeground = 0;
-  text.fillPattern = 1;
-  display.BeginDraw(&context, nullptr, nullptr, nullptr);
-  for (int object = 0; object < 20; ++object) {
-    display.SetPalette(border);
-    display.DrawRectangle(0, 0, 10, 10, 2, 1);
-    display.DrawLine(0, 0, 10, 0, 3);
-    display.SetPalette(text);
-    display.DrawText(0, 0, 10, 10, "OK", -1, 2, 2, 0, 1);
-  }
-  display.EndDraw();
-}
-
 TEST_F(Display, ARepaintMakesNoNewPenOrBrush) {
   HuxDisplay display;
-  Paint(display);
+  int context = 0;
+  displaytest::PaintBorderedObjects(display, &context);
   int made = HuxHeadless::state.penBrushMade;
-  Paint(display);
+  displaytest::PaintBorderedObjects(display, &context);
   EXPECT_EQ(HuxHeadless::state.penBrushMade, made);
   EXPECT_EQ(HuxHeadless::state.penBrushDeleted, 0);
   EXPECT_EQ(CachedReferences(), 0);

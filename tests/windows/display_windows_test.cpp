@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "../foundation/display_test_support.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPenBrushCache.hpp"
 #include "platform/HuxWindows.hpp"
@@ -176,31 +177,12 @@ TEST_F(DisplayCanvas, TheClipKeepsDrawingInside) {
   EXPECT_EQ(At(20, 20), RGB(255, 255, 255));
 }
 
-void Paint(HuxDisplay& display, HDC context) {
-  HuxPaletteStruct border = HuxDisplay::defaultPalette;
-  border.colorForeground = 8;
-  border.colorBackground = 7;
-  HuxPaletteStruct dotted = border;
-  dotted.lineStyle = 1;
-  dotted.fillPattern = 1;
-  display.BeginDraw(context, nullptr, nullptr, nullptr);
-  for (int object = 0; object < 20; ++object) {
-    display.SetPalette(border);
-    display.DrawRectangle(0, 0, 10, 10, 2, 1);
-    display.DrawLine(0, 0, 10, 0, 3);
-    display.DrawEllipse(0, 0, 10, 10, 0, 90, 2, 0);
-    display.SetPalette(dotted);
-    display.DrawText(0, 0, 10, 10, "OK", -1, 2, 2, 0, 1);
-  }
-  display.EndDraw();
-}
-
 // Counted through the cache: a new GDI pen or brush is a new element.
 TEST_F(DisplayCanvas, ARepaintMakesNoNewPenOrBrush) {
-  Paint(display, memory);
+  displaytest::PaintBorderedObjects(display, memory);
   int32_t cached = penBrushCache.count;
   HuxElement* front = penBrushCache.first;
-  Paint(display, memory);
+  displaytest::PaintBorderedObjects(display, memory);
   EXPECT_EQ(penBrushCache.count, cached);
   EXPECT_EQ(penBrushCache.first, front);
 }

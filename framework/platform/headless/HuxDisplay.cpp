@@ -110,15 +110,9 @@ int32_t HuxDisplay::DrawText(int32_t, int32_t, int32_t, int32_t, const char*, in
   return 0;
 }
 
-HuxRegionStruct HuxDisplay::GetTextSize(const char* text, int32_t length) {
-  HuxRegionStruct size;
-  size.coordinateType = 2;
-  size.left = size.top = 1;
-  if (text != nullptr && length < 0) length = static_cast<int32_t>(std::strlen(text));
-  if (text == nullptr || length <= 0) return size;
-  size.right = length * cellWidth;
-  size.bottom = cellHeight;
-  return size;
+void HuxDisplay::MeasureText(const char*, int32_t length, int32_t& width, int32_t& height) {
+  width = length * cellWidth;
+  height = cellHeight;
 }
 
 int32_t HuxDisplay::DrawEllipse(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
