@@ -3,6 +3,8 @@
 // takes from the cache.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../foundation/display_test_support.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPenBrushCache.hpp"
@@ -186,6 +188,58 @@ TEST_F(Display, ARepaintMakesNoNewPenOrBrush) {
   EXPECT_EQ(HuxHeadless::state.penBrushMade, made);
   EXPECT_EQ(HuxHeadless::state.penBrushDeleted, 0);
   EXPECT_EQ(CachedReferences(), 0);
+}
+
+// A display that records its text calls, as a test that must see drawing
+// makes one: the headless primitives draw nothing.
+class RecordingDisplay : public HuxDisplay {
+ public:
+  struct Text {
+    int32_t left, top, right, bottom, hzJustify, vtJustify, hotKeyIndex;
+  };
+  std::vector<Text> texts;
+  int32_t DrawText(int32_t left, int32_t top, int32_t right, int32_t bottom, const char*, int32_t,
+                   int32_t hzJustify, int32_t vtJustify, int32_t hotKeyIndex, int32_t) override {
+    texts.push_back({left, top, right, bottom, hzJustify, vtJustify, hotKeyIndex});
+    return 0;
+  }
+};
+
+TEST_F(Display, TextAtAPointFillsABoxOfItsSize) {
+  HuxDisplay::cellWidth = 8;
+  HuxDisplay::cellHeight = 20;
+  RecordingDisplay display;
+  display.DrawTextAt(10, 5, "Save", -1, 0, 1);
+  ASSERT_EQ(display.texts.size(), 1u);
+  const RecordingDisplay::Text& text = display.texts[0];
+  EXPECT_EQ(text.left, 10);
+  EXPECT_EQ(text.top, 5);
+  EXPECT_EQ(text.right, 10 + 4 * 8 - 1) << "the box is inclusive";
+  EXPECT_EQ(text.bottom, 5 + 20 - 1);
+  EXPECT_EQ(text.hzJustify, 0);
+  EXPECT_EQ(text.vtJustify, 0);
+  EXPECT_EQ(text.hotKeyIndex, 0);
+  HuxRegionStruct empty = display.GetTextSize("", -1);
+  ExpectRegion(empty, 1, 1, 0, 0);
+  ExpectRegion(display.GetTextSize(nullptr, 3), 1, 1, 0, 0);
+  ExpectRegion(display.GetTextSize("Save", 2), 1, 1, 16, 20);
+}
+
+TEST_F(Display, TheCurrentStyleOrPatternTakesNoNewPenOrBrush) {
+  HuxDisplay display;
+  int context = 0;
+  display.BeginDraw(&context, nullptr, nullptr, nullptr);
+  display.SetLineStyle(1);
+  display.SetFillPattern(1);
+  void* pen = display.pen;
+  void* brush = display.brush;
+  int32_t references = CachedReferences();
+  display.SetLineStyle(1);
+  display.SetFillPattern(1);
+  EXPECT_EQ(display.pen, pen);
+  EXPECT_EQ(display.brush, brush);
+  EXPECT_EQ(CachedReferences(), references);
+  display.EndDraw();
 }
 
 }  // namespace

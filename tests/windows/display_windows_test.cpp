@@ -166,6 +166,18 @@ TEST_F(DisplayCanvas, TextCopiesAndExclusiveOrFrames) {
   display.SetDrawMode(0);
 }
 
+TEST_F(DisplayCanvas, PatternOneFillsACheckerboard) {
+  display.SetFillPattern(1);
+  display.DrawRectangle(0, 0, 15, 15, 0, 0);
+  EXPECT_NE(At(4, 4), At(5, 4));
+  EXPECT_EQ(At(4, 4), At(5, 5));
+  EXPECT_NE(At(4, 4), At(4, 5));
+  display.SetFillPattern(0);
+  display.DrawRectangle(0, 0, 15, 15, 0, 0);
+  EXPECT_EQ(At(4, 4), Entry(9));
+  EXPECT_EQ(At(5, 4), Entry(9)) << "pattern 0 is solid";
+}
+
 TEST_F(DisplayCanvas, TheClipKeepsDrawingInside) {
   HuxRegionStruct clip;
   clip.left = 10, clip.top = 10, clip.right = 19, clip.bottom = 19;
