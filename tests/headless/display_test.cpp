@@ -184,9 +184,10 @@ TEST_F(Display, ARepaintMakesNoNewPenOrBrush) {
   int context = 0;
   displaytest::PaintBorderedObjects(display, &context);
   int made = HuxHeadless::state.penBrushMade;
+  int deleted = HuxHeadless::state.penBrushDeleted;
   displaytest::PaintBorderedObjects(display, &context);
   EXPECT_EQ(HuxHeadless::state.penBrushMade, made);
-  EXPECT_EQ(HuxHeadless::state.penBrushDeleted, 0);
+  EXPECT_EQ(HuxHeadless::state.penBrushDeleted, deleted);
   EXPECT_EQ(CachedReferences(), 0);
 }
 
