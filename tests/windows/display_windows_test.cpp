@@ -45,6 +45,16 @@ class DisplayCanvas : public ::testing::Test {
     DeleteDC(memory);
   }
   COLORREF At(int x, int y) const { return GetPixel(memory, x, y); }
+  void Clear() {
+    RECT all = {0, 0, kSize, kSize};
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+  int Count(COLORREF colour) const {
+    int count = 0;
+    for (int x = 0; x < kSize; ++x)
+      for (int y = 0; y < kSize; ++y) count += At(x, y) == colour;
+    return count;
+  }
 };
 
 TEST(Display, MeasuresTheScreenAndItsSystemFont) {
@@ -117,13 +127,16 @@ TEST_F(DisplayCanvas, PixelsEllipsesAndPolygons) {
   EXPECT_EQ(At(2, 1), Entry(12)) << "-3 is the foreground";
   display.DrawEllipse(10, 10, 30, 30, 0, 360, 1, 1);
   EXPECT_EQ(At(20, 20), Entry(9));
+  display.DrawEllipse(10, 32, 30, 52, 90, 90, 1, 1);  // the same angle twice: whole
+  EXPECT_EQ(At(14, 42), Entry(9));
+  EXPECT_EQ(At(26, 42), Entry(9));
   display.DrawEllipse(32, 10, 52, 30, -90, 0, 1, 1);  // the quarter from 270 to 360
   EXPECT_EQ(At(46, 24), Entry(9));
   EXPECT_EQ(At(38, 16), RGB(255, 255, 255));
-  const int32_t triangle[] = {5, 40, 25, 40, 5, 60};
+  const int32_t triangle[] = {35, 40, 55, 40, 35, 60};
   display.DrawPolygon(3, triangle, 1, 1, 1);
-  EXPECT_EQ(At(9, 45), Entry(9));
-  EXPECT_EQ(At(22, 57), RGB(255, 255, 255));
+  EXPECT_EQ(At(39, 45), Entry(9));
+  EXPECT_EQ(At(52, 57), RGB(255, 255, 255));
 }
 
 TEST_F(DisplayCanvas, TextCopiesAndExclusiveOrFrames) {
@@ -164,6 +177,20 @@ TEST_F(DisplayCanvas, TextCopiesAndExclusiveOrFrames) {
   display.DrawText(0, 44, 18, 62, "X", -1, 2, 2, -1, 0);
   EXPECT_EQ(changed(), 0) << "drawn twice it is gone";
   display.SetDrawMode(0);
+}
+
+// A hot-key index inside the text underlines its character; one at the
+// text's length, like -1, shows the text as it is, '&' included.
+TEST_F(DisplayCanvas, HotKeysInsideTheTextOnly) {
+  auto drawn = [this](const char* text, int32_t hotKeyIndex) {
+    Clear();
+    display.DrawText(0, 0, 63, 30, text, -1, 0, 0, hotKeyIndex, 0);
+    return Count(Entry(12));
+  };
+  int plain = drawn("W&W", -1);
+  EXPECT_GT(plain, drawn("WW", -1)) << "without a hot key '&' is drawn as itself";
+  EXPECT_EQ(drawn("W&W", 3), plain);
+  EXPECT_NE(drawn("W&W", 0), plain);
 }
 
 TEST_F(DisplayCanvas, PatternOneFillsACheckerboard) {
