@@ -162,17 +162,19 @@ HuxRegionStruct HuxDisplay::GetClipRegion() const {
 namespace {
 
 // A pen of another width than 1 for the primitive's length: selected in
-// place of the current one, which is put back and kept.
+// place of the current one, which is put back and kept. What was selected
+// before is put back even when no current pen was, so that the cache never
+// deletes a pen still selected into the context.
 class TemporaryPen {
  public:
   TemporaryPen(HuxDisplay& display, int32_t width, bool wanted) : display_(display) {
     if (!wanted) return;
     pen_ = display.AcquirePen(display.GetPalette(), width);
-    if (pen_ != nullptr) SelectObject(Context(display.GetDeviceContext()), static_cast<HGDIOBJ>(pen_));
+    if (pen_ != nullptr) previous_ = SelectObject(Context(display.GetDeviceContext()), static_cast<HGDIOBJ>(pen_));
   }
   ~TemporaryPen() {
     if (pen_ == nullptr) return;
-    if (display_.pen != nullptr) SelectObject(Context(display_.GetDeviceContext()), static_cast<HGDIOBJ>(display_.pen));
+    if (previous_ != nullptr) SelectObject(Context(display_.GetDeviceContext()), previous_);
     display_.ReleaseCachedObject(pen_);
   }
   TemporaryPen(const TemporaryPen&) = delete;
@@ -181,6 +183,7 @@ class TemporaryPen {
  private:
   HuxDisplay& display_;
   void* pen_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
 };
 
 }  // namespace

@@ -108,6 +108,19 @@ TEST_F(DisplayCanvas, LinesReachTheirEndPoint) {
   EXPECT_EQ(At(45, 41), Entry(12)) << "a wide line";
 }
 
+// The cache may delete a released pen: a wide line leaves none of its own
+// selected, also when no current pen was selected before it.
+TEST_F(DisplayCanvas, AWideLineGivesThePenItReplacedBack) {
+  display.EndDraw();
+  display.BeginDraw(memory, nullptr, nullptr, nullptr);
+  HGDIOBJ before = GetCurrentObject(memory, OBJ_PEN);
+  display.DrawLine(0, 0, 20, 0, 3);
+  EXPECT_EQ(GetCurrentObject(memory, OBJ_PEN), before);
+  display.SetForegroundColor(12);
+  display.DrawLine(0, 0, 20, 0, 3);
+  EXPECT_EQ(GetCurrentObject(memory, OBJ_PEN), display.pen);
+}
+
 TEST_F(DisplayCanvas, RectanglesAreInclusive) {
   display.DrawRectangle(2, 2, 9, 9, 0, 0);  // width 0: filled with the brush
   EXPECT_EQ(At(2, 2), Entry(9));
