@@ -5,6 +5,7 @@
 #include "foundation/HuxEventCodes.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPlatformServices.hpp"
+#include "platform/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {
@@ -23,7 +24,9 @@ void Dirty(HuxDisplay* display, const HuxLocalTimeStruct* time, int32_t answer, 
   ++state.imageCounts.bitmapsMade;
   ++state.imageCounts.strayDestroys;
   state.liveImageHandles.insert(&state);
+  ++state.penBrushMade;
   globalDisplay = display;
+  HuxSetPlatformState(HuxMakePlatformState(nullptr, 1, 1, cell));
   HuxDisplay::cellWidth = cell;
   HuxDisplay::miniDenominatorY = cell;
 }
@@ -38,7 +41,9 @@ void ExpectDirty(const HuxDisplay* display, const HuxLocalTimeStruct* time, int3
   EXPECT_EQ(state.imageCounts.bitmapsMade, 1);
   EXPECT_EQ(state.imageCounts.strayDestroys, 1);
   EXPECT_EQ(state.liveImageHandles.size(), 1u);
+  EXPECT_EQ(state.penBrushMade, 1);
   EXPECT_EQ(globalDisplay, display);
+  EXPECT_EQ(HuxGetPlatformState().version, 100 + cell);
   EXPECT_EQ(HuxDisplay::cellWidth, cell);
   EXPECT_EQ(HuxDisplay::miniDenominatorY, cell);
 }
@@ -57,7 +62,10 @@ TEST(HeadlessScope, StartsCleanAndPutsTheEarlierStateBack) {
     EXPECT_EQ(state.imageCounts.bitmapsMade, 0);
     EXPECT_EQ(state.imageCounts.strayDestroys, 0);
     EXPECT_TRUE(state.liveImageHandles.empty());
+    EXPECT_EQ(state.penBrushMade, 0);
     EXPECT_EQ(globalDisplay, nullptr);
+    EXPECT_EQ(HuxGetPlatformState().kind, 3);
+    EXPECT_EQ(HuxGetPlatformState().version, 1000);
     // The metrics stay: a test sets those it converts with.
     EXPECT_EQ(HuxDisplay::cellWidth, 8);
 

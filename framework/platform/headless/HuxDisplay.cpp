@@ -1,14 +1,19 @@
-// Headless stand-in: no screen. The image operations make counted fake
+// Headless stand-in: no screen. A display of 640 by 480 pixels whose
+// colours are the standard ones unchanged and whose fonts and patterns are
+// fake handles; the primitives draw nothing, and text is a cell wide per
+// character and a cell high. The image operations make counted fake
 // handles (HuxHeadless.hpp); the metrics are the portable ones, which tests
 // set as they need them.
 #include "platform/HuxDisplay.hpp"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
+#include "platform/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {
@@ -46,7 +51,79 @@ void FreeArray(HuxImageStruct& image) {
   image.array = nullptr;
 }
 
+// Handles the display's fonts and patterns stand for; never dereferenced.
+void* FakeHandle() {
+  static uintptr_t next = 0x30000;
+  next += 16;
+  return reinterpret_cast<void*>(next);
+}
+
 }  // namespace
+
+HuxDisplay::HuxDisplay(int, char**) {
+  columns = 640;
+  lines = 480;
+  StartDevice();
+  for (int32_t i = 0; i < HUX_STANDARD_COLOR_COUNT; ++i) colorTable.entries[i] = huxStandardColors[i];
+  RebuildColorPalette();
+  void* small = MakeFont("", 8, 0, 0);
+  fontTable.Set(0, small, true);
+  fontTable.Set(1, HuxGetPlatformState().kind == 2 ? FakeHandle() : small, false);
+  void* system = FakeHandle();
+  fontTable.Set(2, system, false);
+  fontTable.Set(3, system, false);
+  fontTable.Set(4, FakeHandle(), false);
+  lineStyles[0] = 0;
+  lineStyles[1] = 1;
+  patternBitmaps[0] = FakeHandle();
+  patternBitmaps[1] = FakeHandle();
+}
+
+void HuxDisplay::ReleaseNativeObjects() {}
+void HuxDisplay::SaveContext() {}
+void HuxDisplay::RestoreContext() {}
+void HuxDisplay::SetTransparentBackground() {}
+void HuxDisplay::ApplyTextColor(uint32_t) {}
+void HuxDisplay::ApplyBackColor(uint32_t) {}
+void HuxDisplay::SelectHandle(void*) {}
+void HuxDisplay::ApplyDrawMode(int32_t) {}
+void HuxDisplay::ApplyClip(const HuxRegionStruct&) {}
+void HuxDisplay::RebuildColorPalette() { colorTable.Rebuild(paletteDevice != 0); }
+void* HuxDisplay::WindowContext(void*) { return FakeHandle(); }
+void HuxDisplay::ReleaseWindowContext(void*, void*) {}
+
+void* HuxDisplay::MakeFont(const char*, int32_t, int32_t, int32_t) {
+  ++HuxHeadless::state.fontsMade;
+  void* font = FakeHandle();
+  HuxHeadless::state.liveFonts.insert(font);
+  return font;
+}
+
+void HuxDisplay::DeleteFont(void* font) {
+  if (HuxHeadless::state.liveFonts.erase(font) == 0) ++HuxHeadless::state.strayFontDeletes;
+}
+
+HuxRegionStruct HuxDisplay::GetClipRegion() const { return clipRegion; }
+
+int32_t HuxDisplay::DrawText(int32_t, int32_t, int32_t, int32_t, const char*, int32_t, int32_t, int32_t,
+                             int32_t, int32_t) {
+  return 0;
+}
+
+void HuxDisplay::MeasureText(const char*, int32_t length, int32_t& width, int32_t& height) {
+  width = length * cellWidth;
+  height = cellHeight;
+}
+
+int32_t HuxDisplay::DrawEllipse(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {
+  return 0;
+}
+int32_t HuxDisplay::DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+int32_t HuxDisplay::DrawPixel(int32_t, int32_t, int32_t) { return 0; }
+int32_t HuxDisplay::DrawPolygon(int32_t, const int32_t*, int32_t, int32_t, int32_t) { return 0; }
+int32_t HuxDisplay::DrawRectangle(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return 0; }
+int32_t HuxDisplay::CopyRectangle(const HuxRegionStruct&, int32_t, int32_t) { return 0; }
+int32_t HuxDisplay::DrawXorFrames(const HuxRegionStruct*, const HuxRegionStruct*) { return 0; }
 
 int32_t HuxDisplay::ConvertBitmapToOS(HuxBitmapStruct& image) {
   if (!HasPixels(image)) return 0;

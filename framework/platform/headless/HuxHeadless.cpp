@@ -22,7 +22,8 @@ int32_t* const displayMetrics[] = {
 
 HuxHeadlessScope::HuxHeadlessScope()
     : savedState_(std::exchange(HuxHeadless::state, HuxHeadlessState())),
-      savedDisplay_(std::exchange(globalDisplay, nullptr)) {
+      savedDisplay_(std::exchange(globalDisplay, nullptr)),
+      savedPlatform_(HuxSetPlatformState(HuxReadPlatformState())) {
   static_assert(sizeof displayMetrics / sizeof displayMetrics[0] == metricCount, "every metric is saved");
   for (int i = 0; i < metricCount; ++i) savedMetrics_[i] = *displayMetrics[i];
 }
@@ -30,5 +31,6 @@ HuxHeadlessScope::HuxHeadlessScope()
 HuxHeadlessScope::~HuxHeadlessScope() {
   HuxHeadless::state = std::move(savedState_);
   globalDisplay = savedDisplay_;
+  HuxSetPlatformState(savedPlatform_);
   for (int i = 0; i < metricCount; ++i) *displayMetrics[i] = savedMetrics_[i];
 }

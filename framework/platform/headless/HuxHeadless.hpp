@@ -11,6 +11,7 @@
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxImageData.hpp"
 #include "platform/HuxLocalClock.hpp"
+#include "platform/HuxPlatformState.hpp"
 
 class HuxDisplay;
 
@@ -49,6 +50,14 @@ struct HuxHeadlessState {
   HuxHeadlessImageCounts imageCounts;
   // Handles the display made and has not destroyed yet.
   std::set<HuxNativeHandle> liveImageHandles;
+  // Pens and brushes the pen and brush cache made and deleted.
+  int penBrushMade = 0;
+  int penBrushDeleted = 0;
+  // Fonts the display made, and deletes of fonts it had not made or had
+  // deleted already.
+  int fontsMade = 0;
+  std::set<void*> liveFonts;
+  int strayFontDeletes = 0;
 };
 
 namespace HuxHeadless {
@@ -58,9 +67,10 @@ extern HuxHeadlessState state;
 // Records a message report and answers HuxHeadless::state.reportAnswer.
 int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char* text);
 
-// Starts a test from a clean record and no global display, keeping the
-// display's class-wide metrics as they are; when it ends it puts all three
-// back as they were, whatever the test left behind.
+// Starts a test from a clean record, no global display and the fixed
+// platform record, keeping the display's class-wide metrics as they are;
+// when it ends it puts all four back as they were, whatever the test left
+// behind.
 class HuxHeadlessScope {
  public:
   HuxHeadlessScope();
@@ -72,5 +82,6 @@ class HuxHeadlessScope {
   static constexpr int metricCount = 8;
   HuxHeadlessState savedState_;
   HuxDisplay* savedDisplay_;
+  HuxPlatformState savedPlatform_;
   int32_t savedMetrics_[metricCount];
 };

@@ -1,0 +1,3 @@
+#include "platform/HuxPenBrushCache.hpp"
+
+HuxCache penBrushCache(32, CreatePenOrBrush, DeleteGDIObject);
