@@ -11,6 +11,7 @@
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxImageData.hpp"
 #include "platform/HuxLocalClock.hpp"
+#include "platform/headless/HuxHeadlessWindows.hpp"
 
 class HuxDisplay;
 
@@ -49,6 +50,7 @@ struct HuxHeadlessState {
   HuxHeadlessImageCounts imageCounts;
   // Handles the display made and has not destroyed yet.
   std::set<HuxNativeHandle> liveImageHandles;
+  HuxHeadlessWindowCounts windowCounts;
 };
 
 namespace HuxHeadless {
