@@ -84,6 +84,10 @@ class StandInWindow : public HuxWindowObject {
     selectionNotices.push_back({object, flag});
     return object;
   }
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    events.push_back(event.type);
+    return HuxWindowObject::HandleEvent(event);
+  }
   HuxWindowObject* FindByStringID(const char* name) override {
     askedNames.push_back(name != nullptr ? name : "(null)");
     return answer;
@@ -97,6 +101,7 @@ class StandInWindow : public HuxWindowObject {
   std::vector<Notice> focusNotices;
   std::vector<Notice> selectionNotices;
   std::vector<std::string> askedNames;
+  std::vector<int32_t> events;
   HuxWindowObject* refusal = nullptr;
   HuxWindowObject* answer = nullptr;
 };
