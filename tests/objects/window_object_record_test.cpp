@@ -7,12 +7,14 @@
 
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "../foundation/region_test_support.hpp"
 #include "objects_test_support.hpp"
 #include "platform/HuxDisplay.hpp"
 
 using objecttest::GlobalsScope;
 using objecttest::StoredFields;
 using objecttest::StoredObjects;
+using regiontest::Region;
 using storagetest::VrnBuilder;
 
 namespace {
@@ -21,15 +23,6 @@ int32_t OnOK(HuxWindowObject*, HuxEventStruct&, int32_t) { return 0; }
 int32_t OnOther(HuxWindowObject*, HuxEventStruct&, int32_t) { return 1; }
 int userValue;
 
-HuxRegionStruct Region(int32_t type, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct r;
-  r.coordinateType = type;
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}
 
 class WindowObjectRecord : public ::testing::Test {
  protected:
