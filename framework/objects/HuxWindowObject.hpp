@@ -28,11 +28,24 @@
 #include "foundation/HuxPersistentClass.hpp"
 #include "foundation/HuxRegion.hpp"
 
+struct HuxPaletteMapStruct;
+struct HuxPaletteStruct;
 class HuxDisplay;
 class HuxEventManager;
 class HuxFile;
 class HuxPaletteData;
 class HuxWindowObject;
+
+// One row of an event map: the raw input (device type 10 keyboard or 30
+// mouse, raw code, exact modifier word) that becomes a logical event. A map
+// ends with a row whose logical event is 9999.
+struct HuxEventMapStruct {
+  int32_t logicalEvent;
+  int32_t deviceType;
+  uint32_t rawCode;
+  uint32_t modifiers;
+};
+static_assert(sizeof(HuxEventMapStruct) == 16, "event-map rows are 16 bytes");
 
 // The operation through which an object's actions reach its user function.
 using HuxUserFunctionDispatcher = int32_t (HuxWindowObject::*)(HuxEventStruct& event, int32_t code);
@@ -177,6 +190,26 @@ class HuxWindowObject : public HuxElement {
   // Moves the native window to the region when it changed since last time.
   virtual int32_t ApplyRegion();
   virtual int32_t UpdatePalette(uint16_t type, uint16_t state);
+  // The palette of its class's map for the type and state, null for none.
+  virtual const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state);
+  // The logical event of a raw input event in the map; 9999 when no row
+  // matches, a system or logical event's own code.
+  virtual int32_t SearchEventMap(const HuxEventMapStruct* map, HuxEventStruct& event);
+  // The first row whose type mask shares a bit with the type and whose
+  // state bits are all in the state; rows up to one of type mask 0.
+  virtual const HuxPaletteStruct* SearchPaletteMap(const HuxPaletteMapStruct* map, uint16_t type,
+                                                   uint16_t state);
+  // The palette to draw with: the object's palette data, its class's map,
+  // then its parents' and the window manager's for what is still not given.
+  virtual HuxPaletteStruct ResolvePalette(uint16_t type, uint16_t state);
+  // 1 or 4 (the top-level window holds the focus or not), 2 or 128 (the
+  // object does), 8 or 64 (selected), 16 or 32 (disabled with an ancestor).
+  virtual uint16_t GetPaletteState();
+  // Fills a keyboard or mouse event for the object and makes it the event's
+  // route object; false for other events and for one routed here already.
+  // Least form: the raw code, modifiers and position are the ones the event
+  // carries until the input conversion reads the key states.
+  virtual uint8_t ConvertInput(HuxEventStruct& event);
   // Nothing with a native window; an own one is made, else the parent's taken.
   virtual HuxWindowObject* AttachOSWindow();
   // An entry of a native list rewrites itself there; until lists exist the
@@ -190,6 +223,16 @@ class HuxWindowObject : public HuxElement {
   static uint8_t IsDisabled(HuxWindowObject* object, uint8_t ancestors);
   static uint8_t IsNoncurrent(HuxWindowObject* object);
   static uint8_t IsVisible(HuxWindowObject* object);
+  // The window object's event map: its SearchEventMap, or the event's own
+  // code when no row matches. Classes with a map of their own search it
+  // first and then call their base class's.
+  static int32_t MapClassEvent(HuxWindowObject* object, HuxEventStruct& event);
+  // The resolved background (type 2) and text (type 8) colours of the plain
+  // state 97; the monochrome ones too when asked for.
+  static int8_t GetBackgroundColor(HuxWindowObject* object, int8_t* color, int8_t* monochrome);
+  static int8_t GetTextColor(HuxWindowObject* object, int8_t* color, int8_t* monochrome);
+  static const HuxEventMapStruct eventMap[];
+  static const HuxPaletteMapStruct paletteMap[];
 
   // The plain dispatcher: userFunction on a copy of the event, 0 without one.
   int32_t DispatchUserFunction(HuxEventStruct& event, int32_t code);
@@ -233,6 +276,9 @@ class HuxWindowObject : public HuxElement {
   // Draws the object for the code (S_REDISPLAY, S_REDISPLAY_REGION,
   // S_REDISPLAY_DATA) into its native window; answers the code.
   virtual int32_t Draw(HuxEventStruct& event, int32_t code);
+  // Replaces the system values of a palette (colours -3, line style, fill
+  // pattern and font -2) by the system's own; headless they stay.
+  virtual void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state);
   // Every native window of the framework is made here (Windows only): the
   // class ("HuxWindow" for null), the parent (derived from the object for
   // null), the place among the siblings, and the binding to the object.

@@ -11,7 +11,6 @@ namespace {
 constexpr int32_t kKeyboard = 10;
 constexpr int32_t kMouse = 30;
 constexpr int32_t kHelpTips = 71;
-constexpr int32_t kNoMatch = 9999;
 
 // Logical input events of the window object's event map.
 constexpr int32_t kPointerMoved = 1001;
@@ -19,31 +18,6 @@ constexpr int32_t kAction = 1002;
 constexpr int32_t kPrimaryPressed = 1003;
 constexpr int32_t kSecondaryPressed = 1006;
 constexpr int32_t kDoubleClicked = 1012;
-
-struct EventMapRow {
-  int32_t logical;
-  int32_t device;
-  uint32_t rawCode;
-  uint32_t modifiers;
-};
-
-constexpr EventMapRow kEventMap[] = {
-    {1006, kMouse, 0x2200, 0},    {1012, kMouse, 0x1100, 0x800}, {1003, kMouse, 0x1100, 0},
-    {1010, kKeyboard, 0x1B, 0x200}, {1007, kMouse, 0x200, 0},    {1004, kMouse, 0x100, 0},
-    {1008, kMouse, 0x2000, 0},    {1005, kMouse, 0x1000, 0},     {1009, kKeyboard, 0x70, 0x200},
-    {1001, kMouse, 0, 0},         {kNoMatch, 0, 0, 0},
-};
-
-// The logical event of a raw keyboard or mouse event; the event's own code
-// when no row matches. The raw code and modifiers are the ones the event
-// carries (the native input conversion fills them).
-int32_t MapObjectEvent(const HuxEventStruct& event) {
-  int32_t device = ClassifyEvent(event, 0);
-  for (const EventMapRow* row = kEventMap; row->logical != kNoMatch; ++row)
-    if (row->device == device && row->rawCode == event.rawCode && row->modifiers == event.modifiers)
-      return row->logical;
-  return event.type;
-}
 
 bool IsInput(const HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
@@ -62,7 +36,7 @@ HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
 }  // namespace
 
 int32_t HuxWindowObject::HandleEvent(HuxEventStruct& event) {
-  if (editMode && IsInput(event)) return HandleEditEvent(event, MapObjectEvent(event));
+  if (editMode && IsInput(event)) return HandleEditEvent(event, MapClassEvent(this, event));
   return HandleObjectEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // The Windows half of the window object: making, binding and releasing its
 // native window, the one window procedure every framework native window
 // has, and the small native operations the portable half calls.
+#include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxWindows.hpp"
 
@@ -162,3 +163,37 @@ void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct* pixels) {
 }
 
 void HuxWindowObject::SetOSFocus() { ::SetFocus(AsWindow(osHandle)); }
+
+namespace {
+// The system colours (foreground, background) of a palette type. The older
+// systems' choices come with the platform state.
+struct SystemColors {
+  uint16_t type;
+  int foreground;
+  int background;
+  int disabledForeground;
+  int disabledBackground;
+};
+const SystemColors kSystemColors[] = {
+    {2, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
+    {128, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
+    {4, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_WINDOWTEXT, COLOR_BTNFACE},
+    {8, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT},
+    {32, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT},
+    {64, COLOR_BTNSHADOW, COLOR_3DDKSHADOW, COLOR_BTNSHADOW, COLOR_3DDKSHADOW},
+};
+constexpr int8_t kColorSystem = -3;
+constexpr int32_t kNoLiteral = -1;
+}  // namespace
+
+void HuxWindowObject::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  for (const SystemColors& colors : kSystemColors) {
+    if ((colors.type & type) == 0) continue;
+    bool disabled = (state & 16) != 0;
+    if (palette.colorForeground == kColorSystem && palette.rgbForeground == kNoLiteral)
+      palette.rgbForeground = static_cast<int32_t>(GetSysColor(disabled ? colors.disabledForeground : colors.foreground));
+    if (palette.colorBackground == kColorSystem && palette.rgbBackground == kNoLiteral)
+      palette.rgbBackground = static_cast<int32_t>(GetSysColor(disabled ? colors.disabledBackground : colors.background));
+    return;
+  }
+}

@@ -38,3 +38,5 @@ void HuxWindowObject::EnableOSWindow(uint8_t) {}
 void HuxWindowObject::SetOSRedraw(uint8_t) {}
 void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct*) {}
 void HuxWindowObject::SetOSFocus() {}
+
+void HuxWindowObject::MapSystemColors(HuxPaletteStruct&, uint16_t, uint16_t) {}
