@@ -15,7 +15,8 @@
 // Files: HuxWindowObject.cpp (construction, finds, flags), ...Record.cpp
 // (the stored record), ...Events.cpp (the event operation), ...Focus.cpp
 // (focus, selection, own native window), ...Palette.cpp (palette data and
-// colours), ...Geometry.cpp (regions and coordinates).
+// colours), ...Maps.cpp (event and palette maps, palette resolution),
+// ...Geometry.cpp (regions and coordinates).
 #pragma once
 
 #include <cstdint>

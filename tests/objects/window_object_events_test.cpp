@@ -294,6 +294,35 @@ TEST_P(WindowObjectEditMode, InputBecomesTheDesignersRequests) {
 INSTANTIATE_TEST_SUITE_P(Input, WindowObjectEditMode, ::testing::ValuesIn(kEditCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An object drawn in its parent's window tells itself of a new place and
+// size, with the place before as payload.
+TEST_F(WindowObjectEvents, SharedWindowObjectIsToldWhereItMoved) {
+  object.ownOSWindow = 0;
+  FakeHandle handle(object);
+  object.SetRegion(object.region);
+  object.seen.clear();
+  object.SetRegion(object.region);
+  EXPECT_TRUE(object.seen.empty()) << "an unchanged region is not applied again";
+  HuxRegionStruct moved = object.region;
+  ++moved.left;
+  ++moved.right;
+  object.SetRegion(moved);
+  EXPECT_EQ(object.seen, std::vector<int32_t>{S_MOVED});
+  object.seen.clear();
+  ++moved.bottom;
+  object.SetRegion(moved);
+  EXPECT_EQ(object.seen, std::vector<int32_t>{S_SIZED});
+  EXPECT_EQ(object.previousRegion, HuxRegionStruct(moved, 2));
+}
+
+TEST_F(WindowObjectEvents, RequestsAPlainObjectHasNothingToDoForAnswerTheirCode) {
+  HuxEventStruct event(S_MOVED, 0);
+  EXPECT_EQ(object.Navigate(event), S_MOVED);
+  EXPECT_EQ(object.Scroll(event), S_MOVED);
+  EXPECT_EQ(object.UpdateListItem(), 1) << "an object in no native list";
+  EXPECT_EQ(object.GetReserved(), 0);
+}
+
 TEST_F(WindowObjectEvents, OutsideEditModeMouseInputIsNotMapped) {
   HuxEventStruct press(30, 0x1100u);
   EXPECT_EQ(object.HandleEvent(press), -2);

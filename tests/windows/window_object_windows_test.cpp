@@ -154,6 +154,34 @@ TEST_F(WindowObjectWindows, TheSystemDestroyingTheWindowPutsTheClassProcedureBac
   object.osHandle = nullptr;
 }
 
+// A top-level window sees every key first, with the object the key was
+// pressed in as the event's target.
+TEST_F(WindowObjectWindows, KeysGoToTheTopLevelWindowFirst) {
+  struct Top : HuxWindowObject {
+    Top() : HuxWindowObject(0, 0, 40, 20) {}
+    int32_t HandleEvent(HuxEventStruct& event) override {
+      if (event.type == 1 && event.message.message == WM_KEYDOWN) targets.push_back(event.targetWindow);
+      return HuxWindowObject::HandleEvent(event);
+    }
+    std::vector<void*> targets;
+  } top;
+  top.osHandle = frame;
+  Probe object;
+  object.parent = &top;
+  object.CreateOSWindow();
+  auto window = static_cast<HWND>(object.osHandle);
+  ASSERT_NE(window, nullptr);
+  object.messages.clear();
+  SendMessageA(window, WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(top.targets, std::vector<void*>{&object});
+  EXPECT_TRUE(object.messages.empty()) << "the key reached the top-level window, not the object";
+  SendMessageA(window, WM_USER + 3, 0, 0);
+  EXPECT_EQ(object.messages, std::vector<uint32_t>{WM_USER + 3});
+  HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
+  object.HandleEvent(release);
+  top.osHandle = nullptr;
+}
+
 // Native windows keep the order of the parent's list: an object whose next
 // sibling has its window already goes behind the preceding sibling's.
 TEST_F(WindowObjectWindows, LateSiblingsKeepTheListsOrder) {
