@@ -111,9 +111,12 @@ HuxNativeHandle HuxWindowObject::CreateOSWindow() {
   return osHandle;
 }
 
+// Only a window still bound to the object is its own: one the system has
+// destroyed was unbound then, and its handle may name another window now.
 void HuxWindowObject::DestroyOSWindow() {
   HWND window = AsWindow(GetOSHandle(2));
   if (window == nullptr || !IsWindow(window)) return;
+  if (GetWindowLongA(window, GWL_USERDATA) != reinterpret_cast<LONG>(this)) return;
   Unbind(window);
   DestroyWindow(window);
 }

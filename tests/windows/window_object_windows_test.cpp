@@ -151,7 +151,14 @@ TEST_F(WindowObjectWindows, TheSystemDestroyingTheWindowPutsTheClassProcedureBac
   DestroyWindow(window);
   EXPECT_TRUE(observed.ownProcedureAtNcDestroy);
   EXPECT_EQ(observed.userDataAtDestroy, reinterpret_cast<LONG>(&object)) << "bound until the end";
-  object.osHandle = nullptr;
+  // A window of the same handle that is not the object's stays alone.
+  HWND other = CreateWindowExA(0, kTestClass, "other", WS_CHILD, 0, 0, 10, 10, frame, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  object.osHandle = other;
+  HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
+  object.HandleEvent(release);
+  EXPECT_TRUE(IsWindow(other));
+  EXPECT_EQ(object.osHandle, nullptr);
 }
 
 // A top-level window sees every key first, with the object the key was
