@@ -18,6 +18,7 @@
 #include "foundation/HuxStorage.hpp"
 #include "objects/HuxHelpStub.hpp"
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxDisplay.hpp"
 #ifndef _WIN32
 #include "platform/headless/HuxHeadless.hpp"
 #endif
@@ -52,6 +53,25 @@ class GlobalsScope {
   HuxWindowObject* application;
   HuxHelpStub* help;
   HuxEventManager* events;
+};
+
+// A test with clean globals and cells of 8 by 20 pixels; the metrics are
+// put back afterwards.
+class ObjectTest : public ::testing::Test {
+ protected:
+  ObjectTest() : savedWidth(HuxDisplay::cellWidth), savedHeight(HuxDisplay::cellHeight) {
+    HuxDisplay::cellWidth = 8;
+    HuxDisplay::cellHeight = 20;
+  }
+  ~ObjectTest() override {
+    HuxDisplay::cellWidth = savedWidth;
+    HuxDisplay::cellHeight = savedHeight;
+  }
+  GlobalsScope globals;
+
+ private:
+  int32_t savedWidth;
+  int32_t savedHeight;
 };
 
 // An address that stands for a native window in tests of the settings that

@@ -9,10 +9,8 @@
 #include "foundation/HuxDevice.hpp"
 #include "foundation/HuxEventManager.hpp"
 #include "objects_test_support.hpp"
-#include "platform/HuxDisplay.hpp"
 
 using objecttest::FakeHandle;
-using objecttest::GlobalsScope;
 using objecttest::StandInWindow;
 
 namespace {
@@ -74,20 +72,17 @@ class HelpRecorder : public HuxHelpStub {
   std::vector<std::string> topics;
 };
 
-class WindowObjectEvents : public ::testing::Test {
+class WindowObjectEvents : public objecttest::ObjectTest {
  protected:
   void SetUp() override {
     userCalls.clear();
     userAnswer = 5;
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
     object.SetUserFunction(RecordingUserFunction);
   }
   int32_t Send(int32_t code) {
     HuxEventStruct event(code, 0);
     return object.HandleEvent(event);
   }
-  GlobalsScope globals;
   Recorder object;
 };
 

@@ -8,7 +8,6 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects_test_support.hpp"
-#include "platform/HuxDisplay.hpp"
 
 using objecttest::GlobalsScope;
 using objecttest::StandInWindow;
@@ -155,14 +154,7 @@ TEST_F(WindowObjectPalette, StateBitsFollowFocusSelectionAndDisabling) {
   EXPECT_EQ(object.GetPaletteState(), 1 + 2 + 8 + 16);
 }
 
-class WindowObjectConversion : public ::testing::Test {
- protected:
-  void SetUp() override {
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-  }
-  GlobalsScope globals;
-};
+using WindowObjectConversion = objecttest::ObjectTest;
 
 // A cell object inside a window keeps 2 pixels above and below its line.
 TEST_F(WindowObjectConversion, CellsOfAChildKeepTheirTextSpace) {
@@ -190,6 +182,26 @@ TEST_F(WindowObjectConversion, AvailableAndTopLevelObjectsHaveNoTextSpace) {
     o->ConvertCoordinates(0);
     EXPECT_EQ(o->region, Region(0, 2, 1, 4, 1));
   }
+}
+
+// Positions go to the native window that shows the object: parents drawn
+// into their own parent's window add their place, one with a window of its
+// own ends the walk.
+TEST_F(WindowObjectConversion, NativeRegionsAddThePlacesOfSharedParents) {
+  StandInWindow outer;
+  StandInWindow inner;
+  inner.ownOSWindow = 0;
+  inner.region = Region(2, 10, 5, 59, 44);
+  inner.parent = &outer;
+  outer.region = Region(2, 100, 100, 300, 300);
+  HuxWindowObject child(0, 0, 1, 1);
+  child.parent = &inner;
+  HuxRegionStruct place = Region(2, 1, 2, 3, 4);
+  EXPECT_EQ(child.ToOSRegion(&child, &place), Region(2, 11, 7, 13, 9));
+  HuxRegionStruct native = Region(2, 11, 7, 13, 9);
+  EXPECT_EQ(child.FromOSRegion(&child, &native), place);
+  inner.ownOSWindow = 1;
+  EXPECT_EQ(child.ToOSRegion(&child, &place), place);
 }
 
 TEST(SupportObjectIDs, ReservedNumbersHaveTheirNames) {

@@ -9,9 +9,7 @@
 #include "foundation/HuxStrings.hpp"
 #include "../foundation/region_test_support.hpp"
 #include "objects_test_support.hpp"
-#include "platform/HuxDisplay.hpp"
 
-using objecttest::GlobalsScope;
 using objecttest::StoredFields;
 using objecttest::StoredObjects;
 using regiontest::Region;
@@ -24,13 +22,8 @@ int32_t OnOther(HuxWindowObject*, HuxEventStruct&, int32_t) { return 1; }
 int userValue;
 
 
-class WindowObjectRecord : public ::testing::Test {
+class WindowObjectRecord : public objecttest::ObjectTest {
  protected:
-  void SetUp() override {
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-  }
-  GlobalsScope globals;
   StoredObjects stored;
 };
 
