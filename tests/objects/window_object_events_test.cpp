@@ -310,6 +310,25 @@ TEST_F(WindowObjectEvents, SharedWindowObjectIsToldWhereItMoved) {
   EXPECT_EQ(object.previousRegion, HuxRegionStruct(moved, 2));
 }
 
+TEST_F(WindowObjectEvents, ASharedWindowIsTheParentsAndGoesWithoutBeingDestroyed) {
+  StandInWindow window;
+  FakeHandle parentHandle(window);
+  object.parent = &window;
+  object.ownOSWindow = 0;
+  object.focus = 1;
+  userAnswer = 0;  // the focus may go
+  EXPECT_EQ(Send(S_ATTACH_NATIVE_WINDOW), S_ATTACH_NATIVE_WINDOW);
+  EXPECT_EQ(object.osHandle, window.osHandle);
+  EXPECT_EQ(Send(S_ATTACH_NATIVE_WINDOW), S_ATTACH_NATIVE_WINDOW) << "an object with a window keeps it";
+  EXPECT_EQ(Send(S_RELEASE_NATIVE_WINDOW), S_RELEASE_NATIVE_WINDOW);
+  EXPECT_EQ(object.osHandle, nullptr);
+  EXPECT_EQ(object.focus, 0);
+  EXPECT_EQ(window.events, std::vector<int32_t>{S_REDISPLAY_REGION}) << "its place in the parent is redrawn";
+  EXPECT_EQ(object.seen, (std::vector<int32_t>{S_ATTACH_NATIVE_WINDOW, S_ATTACH_NATIVE_WINDOW,
+                                               S_RELEASE_NATIVE_WINDOW, S_OBJECT_LEAVING, S_FOCUS_LOST,
+                                               S_NATIVE_WINDOW_GONE}));
+}
+
 TEST_F(WindowObjectEvents, RequestsAPlainObjectHasNothingToDoForAnswerTheirCode) {
   HuxEventStruct event(S_MOVED, 0);
   EXPECT_EQ(object.Navigate(event), S_MOVED);
