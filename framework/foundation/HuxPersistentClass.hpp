@@ -1,4 +1,6 @@
-// The frame every persistent class shares, written once. A data class puts
+// The frame every persistent class shares, written once, over a data
+// persistence for data classes and over an object persistence for window
+// objects (the _OBJECT_ forms below). A data class puts
 // HUX_DECLARE_PERSISTENT_CLASS (Class) in its class and
 // HUX_DEFINE_PERSISTENT_CLASS (Class, Base, id, name, levelType) in its source
 // in place of the identity macros (the _BASE forms for an abstract class,
@@ -114,4 +116,23 @@ struct HuxOwnStep<Class, Answer (Class::*)(Arguments...) const> {
   HuxDataReadFunction Class::GetReadFunction() const { return Read; }            \
   HuxData* Class::Read(const char* readName, HuxDataPersistence* persistence) {  \
     return new Class(readName, persistence);                                     \
+  }
+
+// A concrete class of the object table (a window object): the same frame
+// over an object persistence. Its read function makes a new object with the
+// reading constructor; the base-most part of its line (HuxWindowObject)
+// registers it with AddObjectClass and opens its stream, and declares the
+// steps with the object persistence in place of the data persistence.
+#define HUX_DECLARE_PERSISTENT_OBJECT_CLASS(Class)                  \
+  HUX_DECLARE_CLASS();                                              \
+  HUX_DECLARE_PERSISTENCE_FRAME(Class, HuxObjectPersistence);       \
+  HuxObjectReadFunction GetReadFunction() const override;           \
+  static HuxElement* Read(const char* name, HuxObjectPersistence* persistence)
+
+#define HUX_DEFINE_PERSISTENT_OBJECT_CLASS(Class, Base, id, name, levelType)               \
+  HUX_DEFINE_CLASS(Class, Base, id, name)                                                  \
+  HUX_DEFINE_PERSISTENCE_FRAME(Class, Base, HuxObjectPersistence, levelType)               \
+  HuxObjectReadFunction Class::GetReadFunction() const { return Read; }                    \
+  HuxElement* Class::Read(const char* readName, HuxObjectPersistence* persistence) {       \
+    return new Class(readName, persistence);                                               \
   }

@@ -5,6 +5,7 @@
 #include "foundation/HuxRegion.hpp"
 #include "foundation/HuxRegionList.hpp"
 #include "platform/HuxDisplay.hpp"
+#include "region_test_support.hpp"
 
 namespace {
 
@@ -42,23 +43,8 @@ class DisplayMetrics : public ::testing::Test {
   Metrics saved{};
 };
 
-HuxPositionStruct Position(int32_t type, int32_t column, int32_t line) {
-  HuxPositionStruct p;
-  p.coordinateType = type;
-  p.column = column;
-  p.line = line;
-  return p;
-}
-
-HuxRegionStruct Region(int32_t type, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct r;
-  r.coordinateType = type;
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}
+using regiontest::Position;
+using regiontest::Region;
 
 void ExpectRegion(const HuxRegionStruct& r, int32_t type, int32_t left, int32_t top,
                   int32_t right, int32_t bottom) {

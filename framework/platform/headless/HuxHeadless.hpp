@@ -12,6 +12,7 @@
 #include "foundation/HuxImageData.hpp"
 #include "platform/HuxLocalClock.hpp"
 #include "platform/HuxPlatformState.hpp"
+#include "platform/headless/HuxHeadlessWindows.hpp"
 
 class HuxDisplay;
 
@@ -58,6 +59,7 @@ struct HuxHeadlessState {
   int fontsMade = 0;
   std::set<void*> liveFonts;
   int strayFontDeletes = 0;
+  HuxHeadlessWindowCounts windowCounts;
 };
 
 namespace HuxHeadless {

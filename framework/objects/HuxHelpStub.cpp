@@ -1,0 +1,3 @@
+#include "objects/HuxHelpStub.hpp"
+
+HuxHelpStub* globalHelpSystem = nullptr;

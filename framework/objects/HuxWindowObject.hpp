@@ -1,0 +1,313 @@
+// The base of every visible framework object: its place in a parent window,
+// its region, its presentation flags, its palette data, help texts, user
+// values and user function, and the operations through which the portable
+// layer, the platform layer and the designer reach any object.
+//
+// Settings of the native window (SetBordered, SetOSDraw, SetParentDrawBorder,
+// SetParentDrawFocus, SetParentPalette, SetRegionType, SetCoordinateType,
+// SetEditMode) change only while the object has no native window (osHandle
+// null); each answers the flag in force. The other setters act at any time.
+//
+// Where an operation reaches the window manager it works while
+// rootWindowManager is null: a path from the top then finds nothing and
+// focus requests of a top-level object are granted.
+//
+// Files: HuxWindowObject.cpp (construction, finds, flags), ...Record.cpp
+// (the stored record), ...Events.cpp (the event operation), ...Focus.cpp
+// (focus, selection, own native window), ...Palette.cpp (palette data and
+// colours), ...Maps.cpp (event and palette maps, palette resolution),
+// ...Geometry.cpp (regions and coordinates).
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/HuxElement.hpp"
+#include "foundation/HuxEvent.hpp"
+#include "foundation/HuxEventCodes.hpp"
+#include "foundation/HuxImageData.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxPersistentClass.hpp"
+#include "foundation/HuxRegion.hpp"
+
+struct HuxPaletteMapStruct;
+struct HuxPaletteStruct;
+class HuxDisplay;
+class HuxEventManager;
+class HuxFile;
+class HuxPaletteData;
+class HuxWindowObject;
+
+// One row of an event map: the raw input (device type 10 keyboard or 30
+// mouse, raw code, exact modifier word) that becomes a logical event. A map
+// ends with a row whose logical event is 9999.
+struct HuxEventMapStruct {
+  int32_t logicalEvent;
+  int32_t deviceType;
+  uint32_t rawCode;
+  uint32_t modifiers;
+};
+static_assert(sizeof(HuxEventMapStruct) == 16, "event-map rows are 16 bytes");
+
+// The operation through which an object's actions reach its user function.
+using HuxUserFunctionDispatcher = int32_t (HuxWindowObject::*)(HuxEventStruct& event, int32_t code);
+
+class HuxWindowObject : public HuxElement {
+  HUX_DECLARE_CLASS();
+
+ public:
+  // The window that holds the object (a HuxWindow); null for a top-level one.
+  HuxWindowObject* parent = nullptr;
+  HuxNativeHandle osHandle = nullptr;
+  HuxRegionStruct region;
+  void* userObject = nullptr;  // borrowed
+  uint16_t userFlags = 0;
+  uint16_t userStatus = 0;
+  char* userText = nullptr;
+  HuxPaletteData* paletteData = nullptr;  // observed, see SetPaletteData
+  HuxUserFunction userFunction = nullptr;
+  HuxUserFunctionDispatcher userFunctionDispatcher = &HuxWindowObject::DispatchUserFunction;
+  uint8_t acceptDrop = 0;
+  uint8_t copyDraggable = 0;
+  uint8_t linkDraggable = 0;
+  uint8_t moveDraggable = 0;
+  int32_t coordinateType = 0;  // 0 cell, 1 mini cell, 2 pixel
+  int32_t regionType = 0;      // 0 inside, 1 outside, 2 available
+  uint8_t changed = 0;
+  uint8_t editMode = 0;
+  uint8_t focus = 0;
+  uint8_t noncurrent = 0;
+  uint8_t disabled = 0;
+  uint8_t osDraw = 1;
+  uint8_t parentDrawBorder = 0;
+  uint8_t parentDrawFocus = 0;
+  uint8_t parentPalette = 0;
+  uint8_t selected = 0;
+  uint8_t supportObject = 0;
+  uint8_t ownOSWindow = 1;
+  uint8_t visible = 1;
+  uint8_t automaticUpdate = 1;
+  uint8_t bordered = 0;
+  int32_t error = 0;
+  char* helpContext = nullptr;
+  char* quickTip = nullptr;
+  char* helpObjectTip = nullptr;
+  // The pixel region last given to the native window; "unset" makes the
+  // next ApplyRegion move it.
+  HuxRegionStruct previousRegion = UnsetRegion();
+
+  static int32_t repeatDelay;  // milliseconds before a held button repeats
+  static int32_t repeatRate;   // milliseconds between repeats
+  static const char defaultNamePrefix[];  // "FIELD_"
+
+  static int32_t SetRepeatDelay(int32_t value);
+  static int32_t SetRepeatRate(int32_t value);
+  static HuxRegionStruct UnsetRegion();
+
+  // Region in cells: left, top, left + width - 1, top + height - 1.
+  HuxWindowObject(int32_t left, int32_t top, int32_t width, int32_t height);
+  // Everything but parent, native window, focus, user text and the previous
+  // region; help texts copied, palette data duplicated when destroyable,
+  // else shared.
+  HuxWindowObject(const HuxWindowObject& source);
+  // Reads the record named so in the persistence's current level; a record
+  // that cannot be read whole leaves the plain defaults and sets error.
+  HuxWindowObject(const char* name, HuxObjectPersistence* persistence);
+  ~HuxWindowObject() override;
+
+  static HuxElement* Read(const char* name, HuxObjectPersistence* persistence);
+
+  virtual int32_t HandleEvent(HuxEventStruct& event);
+  virtual HuxWindowObject* FindByNumberID(int16_t id);
+  // "~" first: a path from the top, asked of rootWindowManager.
+  virtual HuxWindowObject* FindByStringID(const char* name);
+  virtual HuxRegionStruct GetClientRegion(HuxWindowObject* object);
+  virtual HuxWindowObject* Duplicate() const;
+  // Registers the class, names an unnamed object, writes the record.
+  virtual int32_t Write(HuxObjectPersistence* persistence);
+  virtual HuxWindowObject* GetFocusObject();
+  virtual HuxRegionStruct GetRegion() const;
+  virtual HuxWindowObject* GetRootWindow();
+  virtual const char* GetText();
+  virtual int32_t GetReserved();
+  virtual const char* SetHelpObjectTip(const char* text);
+  virtual const char* SetHelpContext(const char* text);
+  virtual const char* SetQuickTip(const char* text);
+  virtual void SetRegion(const HuxRegionStruct& newRegion);
+  virtual int32_t SetText(const char* text);
+  virtual HuxUserFunction SetUserFunction(HuxUserFunction function);
+  virtual uint8_t IsChanged();
+  virtual uint8_t IsCopyDraggable();
+  virtual uint8_t IsDraggable();
+  virtual uint8_t IsLinkDraggable();
+  virtual uint8_t IsMoveDraggable();
+  virtual uint8_t SetAcceptDrop(uint8_t flag);
+  virtual uint8_t SetAutomaticUpdate(uint8_t flag);
+  virtual int8_t SetBackgroundColor(int8_t color, int8_t monochrome);
+  virtual uint8_t SetBordered(uint8_t flag);
+  virtual uint8_t SetChanged(uint8_t flag);
+  virtual uint8_t SetCopyDraggable(uint8_t flag);
+  virtual uint8_t SetDisabled(uint8_t flag);
+  virtual int32_t SetError(int32_t code);
+  virtual uint8_t SetFocus(uint8_t flag);
+  virtual int8_t SetFont(int8_t font);
+  virtual uint8_t SetLinkDraggable(uint8_t flag);
+  virtual uint8_t SetMoveDraggable(uint8_t flag);
+  virtual uint8_t SetNoncurrent(uint8_t flag);
+  virtual uint8_t SetOSDraw(uint8_t flag);
+  virtual uint8_t SetParentDrawBorder(uint8_t flag);
+  virtual uint8_t SetParentDrawFocus(uint8_t flag);
+  virtual uint8_t SetParentPalette(uint8_t flag);
+  virtual int32_t SetRegionType(int32_t type);
+  virtual uint8_t SetSelected(uint8_t flag);
+  virtual int8_t SetTextColor(int8_t color, int8_t monochrome);
+  virtual uint8_t SetVisible(uint8_t flag);
+  virtual uint8_t ToggleSelected();
+  virtual int32_t SetPaletteData(HuxPaletteData* data);
+  virtual void ConvertCoordinates(int32_t type);
+  virtual void ConvertRegion(HuxRegionStruct& target, int32_t type);
+  virtual uint8_t IsEditMode();
+  virtual int32_t SetCoordinateType(int32_t type);
+  virtual uint8_t SetEditMode(uint8_t flag);
+  virtual uint8_t SetSupportObject(uint8_t flag);
+  virtual uint8_t SetOwnOSWindow(uint8_t flag);
+  // Drag and drop through the window manager's dragged object; until the
+  // window manager exists there is none, so nothing is dragged or dropped.
+  virtual int32_t HandleDragDrop(HuxEventStruct& event);
+  // Follows an edit-mode drag; until the pointer tracking exists it answers
+  // the event's code and leaves the region alone.
+  virtual int32_t TrackMoveSize(HuxEventStruct& event);
+  virtual int32_t Navigate(HuxEventStruct& event);
+  virtual HuxWindowObject* NotifyFocus(HuxWindowObject* window, uint8_t gaining);
+  virtual HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag);
+  virtual int32_t Scroll(HuxEventStruct& event);
+  virtual int32_t EndDraw();
+  virtual HuxPositionStruct ToOSPosition(HuxWindowObject* object, const HuxPositionStruct& position);
+  // A region of the object (its own for null) in pixels relative to the
+  // native window that shows it; FromOSRegion the reverse.
+  virtual HuxRegionStruct ToOSRegion(HuxWindowObject* object, const HuxRegionStruct* given);
+  virtual HuxRegionStruct FromOSRegion(HuxWindowObject* object, const HuxRegionStruct* given);
+  virtual HuxPositionStruct FromOSPosition(HuxWindowObject* object, const HuxPositionStruct& position);
+  virtual HuxNativeHandle GetOSHandle(int32_t kind);
+  // Moves the native window to the region when it changed since last time.
+  virtual int32_t ApplyRegion();
+  virtual int32_t UpdatePalette(uint16_t type, uint16_t state);
+  // The palette of its class's map for the type and state, null for none.
+  virtual const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state);
+  // The logical event of a raw input event in the map; 9999 when no row
+  // matches, a system or logical event's own code.
+  virtual int32_t SearchEventMap(const HuxEventMapStruct* map, HuxEventStruct& event);
+  // The first row whose type mask shares a bit with the type and whose
+  // state bits are all in the state; rows up to one of type mask 0.
+  virtual const HuxPaletteStruct* SearchPaletteMap(const HuxPaletteMapStruct* map, uint16_t type,
+                                                   uint16_t state);
+  // The palette to draw with: the object's palette data, its class's map,
+  // then its parents' and the window manager's for what is still not given.
+  virtual HuxPaletteStruct ResolvePalette(uint16_t type, uint16_t state);
+  // 1 or 4 (the top-level window holds the focus or not), 2 or 128 (the
+  // object does), 8 or 64 (selected), 16 or 32 (disabled with an ancestor).
+  virtual uint16_t GetPaletteState();
+  // Fills a keyboard or mouse event for the object and makes it the event's
+  // route object; false for other events and for one routed here already.
+  // Least form: the raw code, modifiers and position are the ones the event
+  // carries until the input conversion reads the key states.
+  virtual uint8_t ConvertInput(HuxEventStruct& event);
+  // Nothing with a native window; an own one is made, else the parent's taken.
+  virtual HuxWindowObject* AttachOSWindow();
+  // An entry of a native list rewrites itself there; until lists exist the
+  // object is in none and answers 1.
+  virtual int32_t UpdateListItem();
+  virtual HuxObjectReadFunction GetReadFunction() const;
+  virtual const char* GetUserFunctionName(HuxUserFunction function, HuxObjectPersistence* persistence);
+  virtual const char* GetUserObjectName(void* object, HuxObjectPersistence* persistence);
+
+  static uint8_t IsAutomaticUpdate(HuxWindowObject* object, uint8_t ancestors);
+  static uint8_t IsDisabled(HuxWindowObject* object, uint8_t ancestors);
+  static uint8_t IsNoncurrent(HuxWindowObject* object);
+  static uint8_t IsVisible(HuxWindowObject* object);
+  // The window object's event map: its SearchEventMap, or the event's own
+  // code when no row matches. Classes with a map of their own search it
+  // first and then call their base class's.
+  static int32_t MapClassEvent(HuxWindowObject* object, HuxEventStruct& event);
+  // The resolved background (type 2) and text (type 8) colours of the plain
+  // state 97; the monochrome ones too when asked for.
+  static int8_t GetBackgroundColor(HuxWindowObject* object, int8_t* color, int8_t* monochrome);
+  static int8_t GetTextColor(HuxWindowObject* object, int8_t* color, int8_t* monochrome);
+  static const HuxEventMapStruct eventMap[];
+  static const HuxPaletteMapStruct paletteMap[];
+
+  // The plain dispatcher: userFunction on a copy of the event, 0 without one.
+  int32_t DispatchUserFunction(HuxEventStruct& event, int32_t code);
+  // The palette data's observer function: kind 2 updates the palette.
+  static int32_t PaletteChanged(void* object, int32_t kind);
+
+  // Sends the object an event with the given code through HandleEvent.
+  int32_t SendSelf(int32_t code);
+
+ protected:
+  // The object's record; the steps of the persistence frame for the classes
+  // derived from it (HuxPersistentClass.hpp).
+  void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void FinishReading(HuxObjectPersistence*) {}
+
+ private:
+  HuxWindowObject(const char* name, HuxObjectPersistence* persistence, HuxPersistenceLevel&& level);
+  // The rows of the object's event operation outside edit mode, and in it.
+  int32_t HandleObjectEvent(HuxEventStruct& event);
+  int32_t HandleEditEvent(HuxEventStruct& event, int32_t logical);
+  int32_t ReleaseNativeWindow();
+  int32_t MakeNativeWindow();
+  int32_t PrepareObject();
+  int32_t ShowHelp();
+  // An object without a name is named "FIELD_" and its numberID.
+  void NameIfUnnamed();
+  // Stores a flag of the native window's settings while there is none.
+  template <typename T>
+  T SetNativeSetting(T& field, T value);
+
+  // Native half: framework/platform/HuxWindowObject.cpp; the headless
+  // stand-in's framework/platform/headless/HuxWindowObject.cpp.
+ public:
+  // Makes a plain child native window for the object and stores it in
+  // osHandle; answers it (null when none could be made).
+  virtual HuxNativeHandle CreateOSWindow();
+  // The object's native messages; what it does not treat goes to the
+  // native window's class procedure.
+  virtual int32_t HandleOSEvent(HuxEventStruct& event);
+  // Draws the object for the code (S_REDISPLAY, S_REDISPLAY_REGION,
+  // S_REDISPLAY_DATA) into its native window; answers the code.
+  virtual int32_t Draw(HuxEventStruct& event, int32_t code);
+  // Replaces the system values of a palette (colours -3, line style, fill
+  // pattern and font -2) by the system's own; headless they stay.
+  virtual void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state);
+  // Every native window of the framework is made here (Windows only): the
+  // class ("HuxWindow" for null), the parent (derived from the object for
+  // null), the place among the siblings, and the binding to the object.
+  HuxNativeHandle CreateOSHandle(const char* nativeClass, uint32_t style, const char* windowName,
+                                 HuxNativeHandle parentHandle, uint32_t extendedStyle, void* instance,
+                                 void* parameter);
+
+ protected:
+  // The native window the object owns goes: the binding to the object is
+  // cleared and the class procedure put back first. osHandle is left for
+  // S_NATIVE_WINDOW_GONE to clear.
+  void DestroyOSWindow();
+  // Moves and sizes the own native window (pixels relative to the native
+  // window of the parent).
+  void MoveOSWindow(const HuxRegionStruct& pixels);
+  void ShowOSWindow(uint8_t show);
+  void EnableOSWindow(uint8_t enable);
+  void SetOSRedraw(uint8_t redraw);
+  // Marks the pixel region (the whole native window for null) to be drawn.
+  void InvalidateOSRegion(const HuxRegionStruct* pixels);
+  // Gives the system focus to the object's native window.
+  void SetOSFocus();
+};
+
+// The globals the window objects share; null until their objects are made.
+extern HuxDisplay* windowObjectDisplay;
+extern HuxEventManager* windowObjectEventManager;
+// The first window manager made: the parent of the top-level windows for
+// focus, palettes and paths.
+extern HuxWindowObject* rootWindowManager;
+extern HuxWindowObject* applicationWindowManager;

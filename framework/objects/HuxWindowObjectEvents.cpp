@@ -1,0 +1,191 @@
+// The window object's event operation: the rows every object handles the
+// same on every platform, and the edit-mode rows that hand a designed
+// object's input to the designer.
+#include <string>
+
+#include "foundation/HuxEventManager.hpp"
+#include "objects/HuxHelpStub.hpp"
+#include "objects/HuxWindowObject.hpp"
+
+namespace {
+constexpr int32_t kKeyboard = 10;
+constexpr int32_t kMouse = 30;
+constexpr int32_t kHelpTips = 71;
+
+// Logical input events of the window object's event map.
+constexpr int32_t kPointerMoved = 1001;
+constexpr int32_t kAction = 1002;
+constexpr int32_t kPrimaryPressed = 1003;
+constexpr int32_t kSecondaryPressed = 1006;
+constexpr int32_t kDoubleClicked = 1012;
+
+bool IsInput(const HuxEventStruct& event) {
+  int32_t category = ClassifyEvent(event, 0);
+  return category == kKeyboard || category == kMouse;
+}
+
+HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
+  HuxRegionStruct region;
+  region.coordinateType = event.payload.values[0];
+  region.left = event.payload.values[1];
+  region.top = event.payload.values[2];
+  region.right = event.payload.values[3];
+  region.bottom = event.payload.values[4];
+  return region;
+}
+}  // namespace
+
+int32_t HuxWindowObject::HandleEvent(HuxEventStruct& event) {
+  if (editMode && IsInput(event)) return HandleEditEvent(event, MapClassEvent(this, event));
+  return HandleObjectEvent(event);
+}
+
+int32_t HuxWindowObject::HandleEditEvent(HuxEventStruct& event, int32_t logical) {
+  auto request = [&](int32_t code, uint32_t rawCode) {
+    HuxEventStruct designer = event;
+    designer.type = code;
+    designer.rawCode = rawCode;
+    designer.text = nullptr;  // the text stays with the event it came in
+    if (code == D_OBJECT_ACTION) designer.SetPayloadPointer(this);
+    return HandleEvent(designer);
+  };
+  switch (logical) {
+    case kAction:
+    case kDoubleClicked:
+      request(D_OBJECT_ACTION, static_cast<uint32_t>(GetClassID()));
+      return event.type;
+    case kPrimaryPressed:
+      SetFocus(1);
+      TrackMoveSize(event);
+      request(D_EDIT, event.rawCode);
+      request(D_PLACE_OBJECT, event.rawCode);
+      return event.type;
+    case kSecondaryPressed:
+      request(D_PLACE_OBJECT, event.rawCode);
+      return event.type;
+    case kPointerMoved:
+      // The pointer's shape over the object comes with the pointer zones.
+      return event.type;
+    default:
+      return event.type == 1 ? HandleOSEvent(event) : -2;
+  }
+}
+
+int32_t HuxWindowObject::HandleObjectEvent(HuxEventStruct& event) {
+  const int32_t code = event.type;
+  if (code == 1) return HandleOSEvent(event);
+  if (code >= S_DROP_DEFAULT && code <= S_DRAG_MOVE) return HandleDragDrop(event);
+  switch (code) {
+    case kAction:
+    case S_OBJECT_LEAVING:
+    case S_OBJECT_ENTERED:
+      return (this->*userFunctionDispatcher)(event, code);
+    case S_POINTER_ENTERED:
+    case S_POINTER_LEFT:
+      if ((quickTip != nullptr || helpObjectTip != nullptr) && rootWindowManager != nullptr &&
+          rootWindowManager->focus && windowObjectEventManager != nullptr)
+        windowObjectEventManager->DispatchEvent(event, kHelpTips);
+      return code;
+    case S_FOCUS_GAINED:
+      focus = 1;
+      return code;
+    case S_FOCUS_LOST:
+      focus = 0;
+      return code;
+    case S_COMPUTE_SIZE:
+      if (regionType != 0) {
+        HuxWindowObject* owner = parent != nullptr ? parent : rootWindowManager;
+        if (owner != nullptr && owner != this) region = owner->GetClientRegion(this);
+      }
+      return code;
+    case S_SET_REGION:
+      region = PayloadRegion(event);
+      if (osHandle != nullptr) {
+        ConvertRegion(region, 2);
+        SendSelf(S_COMPUTE_SIZE);
+        ApplyRegion();
+      }
+      return code;
+    case S_HELP:
+      ShowHelp();
+      return code;
+    case S_REDISPLAY_REGION:
+    case S_REDISPLAY:
+      if (osHandle != nullptr && IsAutomaticUpdate(this, 1)) {
+        if (ownOSWindow && code == S_REDISPLAY) {
+          InvalidateOSRegion(nullptr);
+        } else {
+          HuxRegionStruct area = code == S_REDISPLAY ? region : PayloadRegion(event);
+          area = ToOSRegion(this, &area);
+          InvalidateOSRegion(&area);
+        }
+      }
+      return code;
+    case S_REDISPLAY_DATA:
+      if (osHandle != nullptr && osDraw && ownOSWindow) InvalidateOSRegion(nullptr);
+      else Draw(event, code);
+      return code;
+    case S_RELEASE_NATIVE_WINDOW:
+      return ReleaseNativeWindow();
+    case S_ATTACH_NATIVE_WINDOW:
+      AttachOSWindow();
+      return code;
+    case S_NATIVE_WINDOW_GONE:
+      // The window manager's pointer object is cleared with the manager.
+      osHandle = nullptr;
+      focus = 0;
+      return code;
+    case S_MAKE_NATIVE_WINDOW:
+      return MakeNativeWindow();
+    case S_PREPARE_OBJECT:
+      return PrepareObject();
+    default:
+      return -2;
+  }
+}
+
+int32_t HuxWindowObject::ReleaseNativeWindow() {
+  if (osHandle != nullptr) {
+    if (focus) NotifyFocus(nullptr, 0);
+    if (ownOSWindow) {
+      DestroyOSWindow();
+    } else if (parent != nullptr) {
+      HuxEventStruct redraw(S_REDISPLAY_REGION, 0u, region.coordinateType, region.left, region.top,
+                            region.right, region.bottom);
+      parent->HandleEvent(redraw);
+    }
+  }
+  SendSelf(S_NATIVE_WINDOW_GONE);
+  return S_RELEASE_NATIVE_WINDOW;
+}
+
+int32_t HuxWindowObject::MakeNativeWindow() {
+  uint8_t shown = visible;
+  visible = 0;
+  SendSelf(S_PREPARE_OBJECT);
+  SendSelf(S_ATTACH_NATIVE_WINDOW);
+  SendSelf(S_COMPUTE_SIZE);
+  ApplyRegion();
+  SetVisible(shown);
+  return S_MAKE_NATIVE_WINDOW;
+}
+
+int32_t HuxWindowObject::PrepareObject() {
+  ConvertRegion(region, 2);
+  previousRegion = UnsetRegion();
+  if (parent != nullptr) {
+    HuxWindowObject* root = GetRootWindow();
+    if (numberID == 0 && root != this) numberID = root->numberID++;
+    NameIfUnnamed();
+  }
+  return S_PREPARE_OBJECT;
+}
+
+// The topic of the nearest help context from the object up; the index
+// when none has one.
+int32_t HuxWindowObject::ShowHelp() {
+  if (globalHelpSystem == nullptr) return 0;
+  for (HuxWindowObject* object = this; object != nullptr; object = object->parent)
+    if (object->helpContext != nullptr) return globalHelpSystem->ShowTopic(object->helpContext);
+  return globalHelpSystem->ShowTopic(nullptr);
+}

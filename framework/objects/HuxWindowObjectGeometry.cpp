@@ -1,0 +1,126 @@
+// Regions and coordinates of a window object, and moving its native window.
+#include "objects/HuxWindowObject.hpp"
+
+namespace {
+// The display's space above and below a line of text, in pixels: cell
+// objects keep it inside their cells.
+constexpr int32_t kDisplayPreSpace = 2;
+constexpr int32_t kDisplayPostSpace = 2;
+constexpr int32_t kPixel = 2;
+
+int32_t PixelsTo(int32_t pixels, int32_t type) {
+  return HuxCoordinateStruct::ConvertYValue(pixels, kPixel, type);
+}
+
+HuxRegionStruct InPixels(const HuxRegionStruct& region) { return HuxRegionStruct(region, kPixel); }
+
+}  // namespace
+
+void HuxWindowObject::ConvertCoordinates(int32_t type) { ConvertRegion(region, type); }
+
+void HuxWindowObject::ConvertRegion(HuxRegionStruct& target, int32_t type) {
+  if (target.coordinateType == type) return;
+  bool adjust = parent != nullptr && regionType != 2;
+  if (type == 0 && adjust) {
+    target.top -= PixelsTo(kDisplayPreSpace, target.coordinateType);
+    target.bottom += PixelsTo(kDisplayPostSpace, target.coordinateType);
+  }
+  target.ConvertCoordinates(type);
+  if (coordinateType == 0 && adjust) {
+    target.top += PixelsTo(kDisplayPreSpace, type);
+    target.bottom -= PixelsTo(kDisplayPostSpace, type);
+  }
+}
+
+HuxRegionStruct HuxWindowObject::GetClientRegion(HuxWindowObject*) {
+  HuxRegionStruct pixels = InPixels(region);
+  HuxRegionStruct client;
+  client.coordinateType = kPixel;
+  client.right = pixels.right - pixels.left;
+  client.bottom = pixels.bottom - pixels.top;
+  return client;
+}
+
+// Positions go to the native window that shows the object: each parent on
+// the way that has no native window of its own adds its place.
+HuxPositionStruct HuxWindowObject::ToOSPosition(HuxWindowObject*, const HuxPositionStruct& position) {
+  HuxPositionStruct pixels(position, kPixel);
+  for (HuxWindowObject* window = parent; window != nullptr && !window->ownOSWindow; window = window->parent) {
+    HuxRegionStruct place = InPixels(window->region);
+    pixels.column += place.left;
+    pixels.line += place.top;
+  }
+  return pixels;
+}
+
+HuxPositionStruct HuxWindowObject::FromOSPosition(HuxWindowObject*, const HuxPositionStruct& position) {
+  HuxPositionStruct pixels(position, kPixel);
+  for (HuxWindowObject* window = parent; window != nullptr && !window->ownOSWindow; window = window->parent) {
+    HuxRegionStruct place = InPixels(window->region);
+    pixels.column -= place.left;
+    pixels.line -= place.top;
+  }
+  return pixels;
+}
+
+namespace {
+using PositionStep = HuxPositionStruct (HuxWindowObject::*)(HuxWindowObject*, const HuxPositionStruct&);
+
+// The region's two corners through a position conversion of the object.
+HuxRegionStruct ConvertCorners(HuxWindowObject& object, const HuxRegionStruct& given, PositionStep step) {
+  HuxPositionStruct corner;
+  corner.coordinateType = given.coordinateType;
+  corner.column = given.left;
+  corner.line = given.top;
+  HuxPositionStruct topLeft = (object.*step)(&object, corner);
+  corner.column = given.right;
+  corner.line = given.bottom;
+  HuxPositionStruct bottomRight = (object.*step)(&object, corner);
+  HuxRegionStruct pixels;
+  pixels.coordinateType = kPixel;
+  pixels.left = topLeft.column;
+  pixels.top = topLeft.line;
+  pixels.right = bottomRight.column;
+  pixels.bottom = bottomRight.line;
+  return pixels;
+}
+}  // namespace
+
+HuxRegionStruct HuxWindowObject::ToOSRegion(HuxWindowObject* object, const HuxRegionStruct* given) {
+  return ConvertCorners(*this, given != nullptr ? *given : object->region, &HuxWindowObject::ToOSPosition);
+}
+
+HuxRegionStruct HuxWindowObject::FromOSRegion(HuxWindowObject* object, const HuxRegionStruct* given) {
+  HuxRegionStruct pixels = given != nullptr ? *given : object->region;
+  pixels.coordinateType = kPixel;
+  return ConvertCorners(*this, pixels, &HuxWindowObject::FromOSPosition);
+}
+
+int32_t HuxWindowObject::ApplyRegion() {
+  if (osHandle == nullptr) return 0;
+  HuxRegionStruct pixels = region;
+  ConvertRegion(pixels, kPixel);
+  if (pixels == previousRegion) return 0;
+  HuxRegionStruct before = previousRegion;
+  previousRegion = pixels;
+  HuxRegionStruct native = ToOSRegion(this, &pixels);
+  if (ownOSWindow) {
+    MoveOSWindow(native);
+    return 0;
+  }
+  // Drawn in the parent's window: the old and the new place are redrawn.
+  if (IsVisible(this) && IsAutomaticUpdate(this, 1) && before.left <= before.right) {
+    HuxRegionStruct old = ToOSRegion(this, &before);
+    InvalidateOSRegion(&old);
+    InvalidateOSRegion(&native);
+  }
+  auto notify = [&](int32_t code) {
+    HuxEventStruct event(code, 0u, before.coordinateType, before.left, before.top, before.right, before.bottom);
+    HandleEvent(event);
+  };
+  if (before.left != pixels.left || before.top != pixels.top) notify(S_MOVED);
+  if (before.right - before.left != pixels.right - pixels.left ||
+      before.bottom - before.top != pixels.bottom - pixels.top)
+    notify(S_SIZED);
+  return 0;
+}

@@ -1,0 +1,65 @@
+// The object's own palette data and the colour and font setters over it.
+#include <initializer_list>
+
+#include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxWindowObject.hpp"
+
+namespace {
+constexpr int16_t kBackgroundType = 2;
+constexpr int16_t kTextType = 8;
+constexpr int16_t kTextState = 32;
+
+// Changes one row of the object's palette data, which it is given first
+// when it has none.
+template <typename Change>
+void ChangeRow(HuxWindowObject& object, int16_t type, int16_t state, Change change) {
+  if (object.paletteData == nullptr) object.SetPaletteData(new HuxPaletteData(uint8_t{0}));
+  HuxPaletteStruct palette = object.paletteData->GetPalette(type, state);
+  change(palette);
+  object.paletteData->SetPalette(type, state, palette);
+}
+}  // namespace
+
+int32_t HuxWindowObject::SetPaletteData(HuxPaletteData* data) {
+  HuxPaletteData* old = paletteData;
+  if (old != nullptr) {
+    old->RemoveObserver(this, PaletteChanged);
+    if (old != data) HuxData::DeleteIfUnused(old);
+  }
+  paletteData = data;
+  if (data != nullptr) data->AddObserver(this, PaletteChanged, 3);
+  return UpdatePalette(0xFFFF, 0xFFFF);
+}
+
+int32_t HuxWindowObject::PaletteChanged(void* object, int32_t kind) {
+  if (kind == 2) return static_cast<HuxWindowObject*>(object)->UpdatePalette(0xFFFF, 0xFFFF);
+  return kind == 1 ? 0 : 1;
+}
+
+// The native font of the resolved palette comes with the display's fonts.
+int32_t HuxWindowObject::UpdatePalette(uint16_t, uint16_t) {
+  if (osHandle != nullptr) return SendSelf(S_REDISPLAY);
+  return 0;
+}
+
+int8_t HuxWindowObject::SetBackgroundColor(int8_t color, int8_t monochrome) {
+  ChangeRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) {
+    p.colorBackground = color;
+    p.monoBackground = monochrome;
+  });
+  return color;
+}
+
+int8_t HuxWindowObject::SetTextColor(int8_t color, int8_t monochrome) {
+  ChangeRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) {
+    p.colorForeground = color;
+    p.monoForeground = monochrome;
+  });
+  return color;
+}
+
+int8_t HuxWindowObject::SetFont(int8_t font) {
+  for (int16_t state : {kTextState, int16_t{0}})
+    ChangeRow(*this, kTextType, state, [&](HuxPaletteStruct& p) { p.font = font; });
+  return font;
+}

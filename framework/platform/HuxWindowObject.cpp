@@ -1,0 +1,202 @@
+// The Windows half of the window object: making, binding and releasing its
+// native window, the one window procedure every framework native window
+// has, and the small native operations the portable half calls.
+#include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxWindowObject.hpp"
+#include "platform/HuxWindows.hpp"
+
+namespace {
+const char kWindowClass[] = "HuxWindow";
+
+HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
+
+WNDPROC ClassProcedure(HWND window) {
+  return reinterpret_cast<WNDPROC>(GetClassLongA(window, GCL_WNDPROC));
+}
+
+// Nothing of the framework reaches the window afterwards: no object, and
+// its own class's procedure.
+void Unbind(HWND window) {
+  SetWindowLongA(window, GWL_USERDATA, 0);
+  SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(ClassProcedure(window)));
+}
+
+bool IsKeyMessage(UINT message) {
+  return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
+}
+
+// The class is registered here until the program entry registers the
+// framework's classes.
+void EnsureWindowClass(HINSTANCE instance) {
+  WNDCLASSA existing;
+  if (GetClassInfoA(instance, kWindowClass, &existing)) return;
+  WNDCLASSA windowClass = {};
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.lpszClassName = kWindowClass;
+  RegisterClassA(&windowClass);
+}
+
+// The platform state tells this once it is read at start; every system the
+// program runs on now draws 3-D edges itself.
+bool SystemDraws3D() { return true; }
+
+HuxWindowObject* Sibling(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
+}  // namespace
+
+LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) {
+    Unbind(window);
+    return CallWindowProcA(ClassProcedure(window), window, message, wParam, lParam);
+  }
+  auto* object = reinterpret_cast<HuxWindowObject*>(GetWindowLongA(window, GWL_USERDATA));
+  if (object == nullptr) return CallWindowProcA(ClassProcedure(window), window, message, wParam, lParam);
+  HuxNativeMessage native = {window, message, wParam, static_cast<int32_t>(lParam), 0, 0, 0};
+  HuxEventStruct event(1, &native);
+  if (IsKeyMessage(message)) {
+    // A top-level window sees every key first; the target is the object
+    // the key was pressed in.
+    event.targetWindow = reinterpret_cast<HuxWindow*>(object);
+    return object->GetRootWindow()->HandleEvent(event);
+  }
+  return object->HandleEvent(event);
+}
+
+HuxNativeHandle HuxWindowObject::CreateOSHandle(const char* nativeClass, uint32_t style, const char* windowName,
+                                                HuxNativeHandle parentHandle, uint32_t extendedStyle,
+                                                void* instance, void* parameter) {
+  HINSTANCE module = instance != nullptr ? static_cast<HINSTANCE>(instance) : GetModuleHandleA(nullptr);
+  if (nativeClass == nullptr) {
+    EnsureWindowClass(module);
+    nativeClass = kWindowClass;
+  }
+  if (parentHandle == nullptr && parent != nullptr)
+    parentHandle = supportObject ? parent->GetOSHandle(2) : parent->osHandle;
+  HMENU identifier = parent != nullptr ? reinterpret_cast<HMENU>(static_cast<intptr_t>(numberID)) : nullptr;
+  HWND window = CreateWindowExA(extendedStyle, nativeClass, windowName, style, 0, 0, 0, 0, AsWindow(parentHandle),
+                                identifier, module, parameter);
+  if (window == nullptr) return nullptr;
+
+  // Native windows keep the order of the parent's list even when objects
+  // get theirs out of order.
+  HuxWindowObject* following = Sibling(next);
+  if (parent != nullptr && following != nullptr && following->osHandle != nullptr) {
+    HWND after = HWND_TOP;
+    for (HuxElement* e = previous; e != nullptr; e = e->previous) {
+      HuxWindowObject* before = Sibling(e);
+      if (before->ownOSWindow && before->osHandle != nullptr) {
+        after = AsWindow(before->GetOSHandle(2));
+        break;
+      }
+    }
+    SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
+  }
+  SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(this));
+  SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(ObjectWindowProc));
+  return window;
+}
+
+HuxNativeHandle HuxWindowObject::CreateOSWindow() {
+  DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+  DWORD extendedStyle = 0;
+  if (visible) style |= WS_VISIBLE;
+  if (IsDisabled(this, 1) && !editMode) style |= WS_DISABLED;
+  if (bordered && osDraw) {
+    if (SystemDraws3D()) extendedStyle |= WS_EX_CLIENTEDGE;
+    else style |= WS_BORDER;
+  }
+  osHandle = CreateOSHandle(nullptr, style, nullptr, nullptr, extendedStyle, nullptr, nullptr);
+  return osHandle;
+}
+
+// Only a window still bound to the object is its own: one the system has
+// destroyed was unbound then, and its handle may name another window now.
+void HuxWindowObject::DestroyOSWindow() {
+  HWND window = AsWindow(GetOSHandle(2));
+  if (window == nullptr || !IsWindow(window)) return;
+  if (GetWindowLongA(window, GWL_USERDATA) != reinterpret_cast<LONG>(this)) return;
+  Unbind(window);
+  DestroyWindow(window);
+}
+
+// Least form: what the object does not treat goes to the class procedure;
+// painting draws the object. Erasing stays the class's until the framework
+// draws backgrounds.
+int32_t HuxWindowObject::HandleOSEvent(HuxEventStruct& event) {
+  HWND window = AsWindow(event.message.window);
+  if (event.message.message == WM_PAINT) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    HuxEventStruct redraw(S_REDISPLAY, 0u, 2, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - 1,
+                          paint.rcPaint.bottom - 1);
+    Draw(redraw, S_REDISPLAY);
+    EndPaint(window, &paint);
+    return 0;
+  }
+  return static_cast<int32_t>(CallWindowProcA(ClassProcedure(window), window, event.message.message,
+                                              event.message.wParam, event.message.lParam));
+}
+
+// The drawing comes with the display's primitives.
+int32_t HuxWindowObject::Draw(HuxEventStruct&, int32_t code) { return code; }
+
+void HuxWindowObject::MoveOSWindow(const HuxRegionStruct& pixels) {
+  HWND window = AsWindow(GetOSHandle(2));
+  MoveWindow(window, pixels.left, pixels.top, pixels.right - pixels.left + 1, pixels.bottom - pixels.top + 1, TRUE);
+  UpdateWindow(window);
+}
+
+void HuxWindowObject::ShowOSWindow(uint8_t show) { ShowWindow(AsWindow(GetOSHandle(2)), show ? SW_SHOW : SW_HIDE); }
+
+void HuxWindowObject::EnableOSWindow(uint8_t enable) { EnableWindow(AsWindow(GetOSHandle(2)), enable ? TRUE : FALSE); }
+
+void HuxWindowObject::SetOSRedraw(uint8_t redraw) {
+  SendMessageA(AsWindow(osHandle), WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
+}
+
+void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct* pixels) {
+  if (pixels == nullptr) {
+    InvalidateRect(AsWindow(osHandle), nullptr, TRUE);
+    return;
+  }
+  RECT area = {pixels->left, pixels->top, pixels->right + 1, pixels->bottom + 1};
+  InvalidateRect(AsWindow(osHandle), &area, TRUE);
+}
+
+void HuxWindowObject::SetOSFocus() { ::SetFocus(AsWindow(osHandle)); }
+
+namespace {
+// The system colours (foreground, background) of a palette type. The older
+// systems' choices come with the platform state.
+struct SystemColors {
+  uint16_t type;
+  int foreground;
+  int background;
+  int disabledForeground;
+  int disabledBackground;
+};
+const SystemColors kSystemColors[] = {
+    {2, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
+    {128, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
+    {4, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_WINDOWTEXT, COLOR_BTNFACE},
+    {8, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT},
+    {32, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT},
+    {64, COLOR_BTNSHADOW, COLOR_3DDKSHADOW, COLOR_BTNSHADOW, COLOR_3DDKSHADOW},
+};
+constexpr int8_t kColorSystem = -3;
+constexpr int32_t kNoLiteral = -1;
+}  // namespace
+
+void HuxWindowObject::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  for (const SystemColors& colors : kSystemColors) {
+    if ((colors.type & type) == 0) continue;
+    bool disabled = (state & 16) != 0;
+    if (palette.colorForeground == kColorSystem && palette.rgbForeground == kNoLiteral)
+      palette.rgbForeground = static_cast<int32_t>(GetSysColor(disabled ? colors.disabledForeground : colors.foreground));
+    if (palette.colorBackground == kColorSystem && palette.rgbBackground == kNoLiteral)
+      palette.rgbBackground = static_cast<int32_t>(GetSysColor(disabled ? colors.disabledBackground : colors.background));
+    return;
+  }
+}

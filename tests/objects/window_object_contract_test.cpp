@@ -1,0 +1,99 @@
+// What every window-object class promises, as one typed test over the list
+// of classes: its identity, a record that reads back equal through its own
+// read function, a native window made and released without leaving a handle
+// behind, and the answers to the sizing requests. A new class is one more
+// entry in the list below (and its way of being made in Make).
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "objects_test_support.hpp"
+
+using objecttest::GlobalsScope;
+using objecttest::StoredFields;
+using objecttest::StoredObjects;
+
+namespace {
+
+template <typename T>
+std::unique_ptr<T> Make();
+
+template <>
+std::unique_ptr<HuxWindowObject> Make<HuxWindowObject>() {
+  return std::make_unique<HuxWindowObject>(1, 2, 3, 4);
+}
+
+template <typename T>
+class WindowObjectContract : public ::testing::Test {
+ protected:
+  GlobalsScope globals;
+};
+
+using WindowObjectClasses = ::testing::Types<HuxWindowObject>;
+TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
+
+TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
+  auto object = Make<TypeParam>();
+  EXPECT_EQ(object->GetClassID(), TypeParam::classID);
+  EXPECT_EQ(object->GetClassName(), TypeParam::className);
+  EXPECT_TRUE(object->IsA(TypeParam::classID));
+  EXPECT_TRUE(object->IsA(HuxWindowObject::classID));
+  EXPECT_TRUE(object->IsA(HuxElement::classID));
+  EXPECT_TRUE(object->IsAByName(TypeParam::className));
+  EXPECT_TRUE(object->IsAByName(HuxWindowObject::className));
+  EXPECT_EQ(object->GetReadFunction(), &TypeParam::Read);
+  std::unique_ptr<HuxWindowObject> duplicate(object->Duplicate());
+  EXPECT_EQ(duplicate->GetClassID(), TypeParam::classID);
+}
+
+TYPED_TEST(WindowObjectContract, ReadsBackEqualThroughItsReadFunction) {
+  StoredObjects stored;
+  auto object = Make<TypeParam>();
+  object->SetStringID("contract");
+  object->SetHelpContext("topic");
+  ASSERT_EQ(stored.Write(*object), 0);
+  EXPECT_EQ(stored.persistence().GetObjectReadFunction(TypeParam::classID, nullptr), &TypeParam::Read)
+      << "writing registers the class";
+  stored.SaveAndReopen();
+  std::unique_ptr<HuxElement> read(object->GetReadFunction()("contract", &stored.persistence()));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(stored.persistence().level, 0);
+  auto* readObject = static_cast<HuxWindowObject*>(read.get());
+  EXPECT_EQ(readObject->GetClassID(), TypeParam::classID);
+  EXPECT_EQ(readObject->error, 0);
+  EXPECT_EQ(StoredFields(*readObject), StoredFields(*object));
+}
+
+TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
+  auto object = Make<TypeParam>();
+  HuxEventStruct compute(S_COMPUTE_SIZE, 0);
+  EXPECT_EQ(object->HandleEvent(compute), S_COMPUTE_SIZE);
+  HuxEventStruct setRegion(S_SET_REGION, 0u, 0, 0, 0, 5, 1);
+  EXPECT_EQ(object->HandleEvent(setRegion), S_SET_REGION);
+  EXPECT_EQ(object->region.right, 5);
+}
+
+#ifndef _WIN32
+TYPED_TEST(WindowObjectContract, MakesAndReleasesItsNativeWindow) {
+  const HuxHeadlessWindowCounts& counts = HuxHeadless::state.windowCounts;
+  {
+    auto object = Make<TypeParam>();
+    HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(make), S_MAKE_NATIVE_WINDOW);
+    EXPECT_NE(object->osHandle, nullptr);
+    EXPECT_FALSE(counts.liveWindows.empty());
+    EXPECT_EQ(object->visible, 1) << "its visibility is restored";
+    HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(release), S_RELEASE_NATIVE_WINDOW);
+    EXPECT_EQ(object->osHandle, nullptr);
+    EXPECT_TRUE(counts.liveWindows.empty());
+
+    object->HandleEvent(make);
+    EXPECT_FALSE(counts.liveWindows.empty());
+  }
+  EXPECT_TRUE(counts.liveWindows.empty()) << "an object deleted with its window releases it";
+  EXPECT_EQ(counts.windowsMade, counts.windowsDestroyed);
+}
+#endif
+
+}  // namespace
