@@ -1,12 +1,14 @@
 // Regions and coordinates of a window object, and moving its native window.
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxDisplay.hpp"
 
 namespace {
-// The display's space above and below a line of text, in pixels: cell
-// objects keep it inside their cells.
-constexpr int32_t kDisplayPreSpace = 2;
-constexpr int32_t kDisplayPostSpace = 2;
 constexpr int32_t kPixel = 2;
+
+// The display's space above and below a line of text, in pixels: cell
+// objects keep it inside their cells. Before a display exists, its default.
+int32_t PreSpace() { return globalDisplay != nullptr ? globalDisplay->preSpace : 2; }
+int32_t PostSpace() { return globalDisplay != nullptr ? globalDisplay->postSpace : 2; }
 
 int32_t PixelsTo(int32_t pixels, int32_t type) {
   return HuxCoordinateStruct::ConvertYValue(pixels, kPixel, type);
@@ -22,13 +24,13 @@ void HuxWindowObject::ConvertRegion(HuxRegionStruct& target, int32_t type) {
   if (target.coordinateType == type) return;
   bool adjust = parent != nullptr && regionType != 2;
   if (type == 0 && adjust) {
-    target.top -= PixelsTo(kDisplayPreSpace, target.coordinateType);
-    target.bottom += PixelsTo(kDisplayPostSpace, target.coordinateType);
+    target.top -= PixelsTo(PreSpace(), target.coordinateType);
+    target.bottom += PixelsTo(PostSpace(), target.coordinateType);
   }
   target.ConvertCoordinates(type);
   if (coordinateType == 0 && adjust) {
-    target.top += PixelsTo(kDisplayPreSpace, type);
-    target.bottom -= PixelsTo(kDisplayPostSpace, type);
+    target.top += PixelsTo(PreSpace(), type);
+    target.bottom -= PixelsTo(PostSpace(), type);
   }
 }
 

@@ -5,7 +5,7 @@
 // metrics the framework's coordinate conversion reads. What is the same on
 // every platform (the metrics, the global display, the tables and their
 // checks, the drawing state's bookkeeping) is portable
-// (foundation/HuxDisplay.cpp, foundation/HuxDisplayTables.cpp).
+// (objects/HuxDisplay.cpp, objects/HuxDisplayTables.cpp).
 //
 // Colour indexes are entries of the colour table (0 to 126) or -3, the
 // palette's literal colour; font indexes 0 to 9 or -2 (entry 1); line
@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-#include "foundation/HuxDisplayTables.hpp"
+#include "objects/HuxDisplayTables.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxRegion.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "foundation/HuxCache.hpp"
+#include "objects/HuxCache.hpp"
 
 constexpr int32_t HUX_CACHE_PEN = 1;
 constexpr int32_t HUX_CACHE_BRUSH = 2;

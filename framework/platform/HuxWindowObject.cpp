@@ -3,6 +3,7 @@
 // has, and the small native operations the portable half calls.
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
@@ -39,9 +40,7 @@ void EnsureWindowClass(HINSTANCE instance) {
   RegisterClassA(&windowClass);
 }
 
-// The platform state tells this once it is read at start; every system the
-// program runs on now draws 3-D edges itself.
-bool SystemDraws3D() { return true; }
+bool SystemDraws3D() { return HuxGetPlatformState().systemDraws3D != 0; }
 
 HuxWindowObject* Sibling(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 }  // namespace

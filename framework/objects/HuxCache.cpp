@@ -1,4 +1,4 @@
-#include "foundation/HuxCache.hpp"
+#include "objects/HuxCache.hpp"
 
 HuxCache::HuxCache(int32_t capacityValue, CreateFunction create, DeleteFunction destroy)
     : capacity(capacityValue), createFunction(create), deleteFunction(destroy) {}

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/HuxDisplayTables.hpp"
+#include "objects/HuxDisplayTables.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/HuxCache.hpp"
+#include "objects/HuxCache.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "foundation/HuxDisplayTables.hpp"
+#include "objects/HuxDisplayTables.hpp"
 
 #include <cstdint>
 #include <cstring>
