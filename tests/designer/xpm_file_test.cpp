@@ -144,10 +144,10 @@ TEST_F(XpmRead, MoreThan16ColoursKeep16AndTwoCharactersPerPixelRead) {
 // The window is filled behind every opening quote, so a string right after
 // a long comment lies whole in it.
 TEST_F(XpmRead, StringsAfterLongCommentsAreReadWhole) {
-  for (size_t comment : {1u, 200u, 240u, 250u, 253u, 254u, 255u, 256u, 600u}) {
+  // Every place of the string in the window, twice over.
+  for (size_t comment = 0; comment < 520; ++comment) {
     std::string filler = "/*" + std::string(comment, '-') + "*/\n";
-    std::string text = XpmText("3 2 2 1", {"a c #FF0000", "b c #0000FF"}, {"aba", "bab"}, filler);
-    auto read = ReadText(text);
+    auto read = ReadText(XpmText("3 2 2 1", {"a c #FF0000", "b c #0000FF"}, {"aba", "bab"}, filler));
     ASSERT_EQ(read.answer, 0) << comment;
     EXPECT_EQ(read.picture.pixels, (Pixels{9, 12, 9, 12, 9, 12})) << comment;
   }
