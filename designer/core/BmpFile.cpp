@@ -74,20 +74,10 @@ int32_t ReadBmpFile(HuxDiskFile& file, HuxImageStruct& image) {
   }
   return 0;
 }
-}  // namespace
 
-int32_t ReadBmp(const char* path, HuxImageStruct& image) {
-  StartImageRead(image);
-  HuxDiskFile file(path, imageReadMode);
-  int32_t answer = ReadBmpFile(file, image);
-  return answer == 0 ? 0 : FailImageRead(image, answer);
-}
-
-int32_t WriteBmp(const char* path, const HuxImageStruct& image) {
-  if (!IsWritableImage(image)) return HUX_FILE_ERROR_WRITE;
-  HuxDiskFile file(path, imageWriteMode);
-  if (file.error != 0) return file.error;
-
+// The headers with the values a 4-bit file of the standard colours has,
+// the standard colours, then the rows from the bottom.
+void WriteBmpFile(HuxDiskFile& file, const HuxImageStruct& image) {
   int32_t dataBytes = (image.width + 1) / 2;
   int32_t rowBytes = static_cast<int32_t>(RowBytes(image.width, 4));
   uint32_t imageSize = static_cast<uint32_t>(rowBytes) * static_cast<uint32_t>(image.height);
@@ -116,5 +106,11 @@ int32_t WriteBmp(const char* path, const HuxImageStruct& image) {
     }
     file.Write(row.data(), 1, rowBytes);
   }
-  return FinishImageWrite(file, path);
+}
+}  // namespace
+
+int32_t ReadBmp(const char* path, HuxImageStruct& image) { return ReadImageFile(path, image, ReadBmpFile); }
+
+int32_t WriteBmp(const char* path, const HuxImageStruct& image) {
+  return WriteImageFile(path, image, WriteBmpFile);
 }

@@ -21,20 +21,21 @@ constexpr int64_t maximumImagePixels = 16777216;
 // their product, taken in 64 bits, at most maximumImagePixels.
 bool IsImageSize(int64_t width, int64_t height);
 
-// The picture a read starts from: no size, no pixels, not static. What the
-// structure held before belongs to the caller.
-void StartImageRead(HuxImageStruct& image);
+// Reads the file at path with read (the file opened for reading, its error
+// still to be looked at) into a picture that starts empty; when read
+// answers an error, the pixels made go and the picture is empty again. What
+// the structure held before belongs to the caller.
+int32_t ReadImageFile(const char* path, HuxImageStruct& image,
+                      int32_t (*read)(HuxDiskFile& file, HuxImageStruct& image));
 // A new array of width x height zero bytes for the picture (a size that
 // IsImageSize accepts); false, the picture left empty, when there is no memory.
 bool MakeImagePixels(HuxImageStruct& image, int32_t width, int32_t height);
-// A read that failed part way: the pixels made go, the picture is empty
-// again, and the answer is the error (16 when none was set).
-int32_t FailImageRead(HuxImageStruct& image, int32_t error);
 
-// Whether the picture can be written so that it reads back: a size that
-// IsImageSize accepts and pixels.
-bool IsWritableImage(const HuxImageStruct& image);
-// Ends a write: the file is flushed and closed, and when anything failed
-// on the way the half-written file is removed. Answers the file's error
-// (17 for a failed flush or close).
-int32_t FinishImageWrite(HuxDiskFile& file, const char* path);
+// Writes the file at path with write, which leaves its failures in the
+// file's error. A picture that would not read back (no pixels, or a size
+// that IsImageSize refuses) answers 17 and touches no file. The file is
+// flushed and closed here, and when anything failed on the way the
+// half-written file is removed. Answers the file's error (17 for a failed
+// flush or close).
+int32_t WriteImageFile(const char* path, const HuxImageStruct& image,
+                       void (*write)(HuxDiskFile& file, const HuxImageStruct& image));

@@ -110,20 +110,9 @@ void WriteLine(HuxDiskFile& file, const char* format, ...) {
 const char* PixelCharacters(uint8_t pixel) {
   return xpmColorTable[pixel == HUX_TRANSPARENT_PIXEL ? 0 : pixel & 0x0F].characters;
 }
-}  // namespace
 
-int32_t ReadXpm(const char* path, HuxImageStruct& image) {
-  StartImageRead(image);
-  HuxDiskFile file(path, imageReadMode);
-  int32_t answer = ReadXpmFile(file, image);
-  return answer == 0 ? 0 : FailImageRead(image, answer);
-}
-
-int32_t WriteXpm(const char* path, const HuxImageStruct& image) {
-  if (!IsWritableImage(image)) return HUX_FILE_ERROR_WRITE;
-  HuxDiskFile file(path, imageWriteMode);
-  if (file.error != 0) return file.error;
-
+// The lines of the file in order, the rows from the top.
+void WriteXpmFile(HuxDiskFile& file, const HuxImageStruct& image) {
   WriteLine(file, "/* XPM */\n");
   WriteLine(file, "static char *%s[] = {\n", "vorn");
   WriteLine(file, "/* width height num_colors chars_per_pixel */\n");
@@ -141,5 +130,11 @@ int32_t WriteXpm(const char* path, const HuxImageStruct& image) {
     file.Write(row.data(), 1, static_cast<int32_t>(row.size()));
   }
   WriteLine(file, "};\n");
-  return FinishImageWrite(file, path);
+}
+}  // namespace
+
+int32_t ReadXpm(const char* path, HuxImageStruct& image) { return ReadImageFile(path, image, ReadXpmFile); }
+
+int32_t WriteXpm(const char* path, const HuxImageStruct& image) {
+  return WriteImageFile(path, image, WriteXpmFile);
 }

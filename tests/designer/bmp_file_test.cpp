@@ -83,25 +83,10 @@ TEST(BmpWrite, RowsAreBottomUpHighNibbleFirstAndPadded) {
 // --- round trips --------------------------------------------------------------
 
 TEST(BmpRoundTrip, PicturesUpToTheSizeBoundReadBackWithTransparentAs15) {
-  struct Size {
-    int32_t width;
-    int32_t height;
-  };
   // 200 x 200 is the editor's own kind of picture; 4096 x 4096 the bound.
-  const Size sizes[] = {{1, 1}, {2, 1}, {3, 1}, {7, 5}, {8, 8}, {33, 17}, {200, 200}, {1, 4096}, {4096, 4096}};
-  unsigned seed = 1;
-  for (const Size& size : sizes) {
-    TempDirectory directory;
-    Picture picture = imagetest::RandomPicture(size.width, size.height, true, seed++);
-    HuxImageStruct image = picture.View();
-    std::string path = directory.Path("a.bmp");
-    ASSERT_EQ(WriteBmp(path.c_str(), image), 0);
-    auto read = ReadWith(ReadBmp, path);
-    ASSERT_EQ(read.answer, 0) << size.width << " x " << size.height;
-    EXPECT_EQ(read.picture.width, size.width);
-    EXPECT_EQ(read.picture.height, size.height);
-    EXPECT_EQ(read.picture.pixels, imagetest::WithTransparentAs(picture.pixels, 15));
-  }
+  imagetest::ExpectRoundTrips(WriteBmp, ReadBmp,
+                              {{1, 1}, {2, 1}, {3, 1}, {7, 5}, {8, 8}, {33, 17}, {200, 200}, {1, 4096}, {4096, 4096}},
+                              15);
 }
 
 // --- files of other programs ------------------------------------------------

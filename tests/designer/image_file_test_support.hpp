@@ -86,6 +86,32 @@ inline ReadResult ReadWith(int32_t (*reader)(const char*, HuxImageStruct&), cons
   return result;
 }
 
+struct Size {
+  int32_t width;
+  int32_t height;
+};
+
+// Random pictures of the sizes, with transparent pixels, written and read
+// back: the same size and pixels, transparent ones as transparentAs.
+inline void ExpectRoundTrips(int32_t (*write)(const char*, const HuxImageStruct&),
+                             int32_t (*read)(const char*, HuxImageStruct&), const std::vector<Size>& sizes,
+                             uint8_t transparentAs) {
+  unsigned seed = 1;
+  for (const Size& size : sizes) {
+    TempDirectory directory;
+    Picture picture = RandomPicture(size.width, size.height, true, seed++);
+    HuxImageStruct image = picture.View();
+    std::string path = directory.Path("a.img");
+    ASSERT_EQ(write(path.c_str(), image), 0) << size.width << " x " << size.height;
+    ReadResult result = ReadWith(read, path);
+    ASSERT_EQ(result.answer, 0) << size.width << " x " << size.height;
+    EXPECT_EQ(result.picture.width, size.width);
+    EXPECT_EQ(result.picture.height, size.height);
+    EXPECT_EQ(result.picture.pixels, WithTransparentAs(picture.pixels, transparentAs))
+        << size.width << " x " << size.height;
+  }
+}
+
 inline void PutLittleEndian(std::string& bytes, uint64_t value, int width) {
   for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
 }

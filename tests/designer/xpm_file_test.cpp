@@ -70,26 +70,10 @@ TEST_F(XpmWrite, TransparentIsWrittenAsColour0AndOtherValuesByTheirLowNibble) {
 
 // Rows longer than the reader's window are read whole, window by window.
 TEST_F(XpmRoundTrip, RowsOf1To1000PixelsAndTheSizeBoundReadBackWithTransparentAs0) {
-  struct Size {
-    int32_t width;
-    int32_t height;
-  };
-  const Size sizes[] = {{1, 1},   {2, 1},   {3, 7},   {251, 2}, {252, 2},  {253, 2},  {254, 2},   {255, 2},
-                        {256, 2}, {300, 3}, {509, 2}, {510, 2}, {1000, 5}, {200, 200}, {4096, 4096}};
-  unsigned seed = 1;
-  for (const Size& size : sizes) {
-    TempDirectory directory;
-    Picture picture = imagetest::RandomPicture(size.width, size.height, true, seed++);
-    HuxImageStruct image = picture.View();
-    std::string path = directory.Path("a.xpm");
-    ASSERT_EQ(WriteXpm(path.c_str(), image), 0);
-    auto read = ReadWith(ReadXpm, path);
-    ASSERT_EQ(read.answer, 0) << size.width << " x " << size.height;
-    EXPECT_EQ(read.picture.width, size.width);
-    EXPECT_EQ(read.picture.height, size.height);
-    EXPECT_EQ(read.picture.pixels, imagetest::WithTransparentAs(picture.pixels, 0))
-        << size.width << " x " << size.height;
-  }
+  imagetest::ExpectRoundTrips(WriteXpm, ReadXpm,
+                              {{1, 1}, {2, 1}, {3, 7}, {251, 2}, {252, 2}, {253, 2}, {254, 2}, {255, 2}, {256, 2},
+                               {300, 3}, {509, 2}, {510, 2}, {1000, 5}, {200, 200}, {4096, 4096}},
+                              0);
 }
 
 // --- colours --------------------------------------------------------------------
