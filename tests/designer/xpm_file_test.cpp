@@ -97,6 +97,8 @@ TEST_F(XpmRead, ColourStringsFillTheSlotsOfTheStandardColours) {
       {"name first", {"a c None", "b c #FFFFFF"}, "ab", {0xFF, 15}},
       {"not hexadecimal", {"a c #GG0000", "b c #00FF00"}, "ab", {0xFF, 10}},
       {"no value", {"a c", "b c #00FF00"}, "ab", {0xFF, 10}},
+      // The word is read into a buffer of its own size, the rest left.
+      {"long value", {"a c #0000FF" + std::string(300, 'x')}, "a", {12}},
       {"no c", {"a #FF0000", "b c #00FF00"}, "ab", {0xFF, 10}},
       {"characters of no colour", {"a c #FF0000"}, "axa", {9, 0xFF, 9}},
   };
