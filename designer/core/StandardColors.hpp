@@ -1,10 +1,12 @@
 // The 16 standard colours that image pixels index (0 black to 15 white), as
-// red, green and blue. This is the one table of them: the image files take
-// their palettes from it, and it depends on nothing of the designer, so the
-// window layer can take it over as it stands.
+// red, green and blue bytes: the first sixteen entries of the display's one
+// table of them, taken apart for the image files.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "objects/HuxDisplayTables.hpp"
 
 struct StandardColor {
   uint8_t red;
@@ -14,9 +16,14 @@ struct StandardColor {
 
 constexpr int32_t standardColorCount = 16;
 
-inline constexpr StandardColor standardColors[standardColorCount] = {
-    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-    {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-    {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
-};
+constexpr std::array<StandardColor, standardColorCount> MakeStandardColors() {
+  std::array<StandardColor, standardColorCount> colors{};
+  for (int32_t i = 0; i < standardColorCount; ++i) {
+    uint32_t rgb = huxStandardColors[i];
+    colors[i] = {static_cast<uint8_t>(rgb & 0xFF), static_cast<uint8_t>(rgb >> 8 & 0xFF),
+                 static_cast<uint8_t>(rgb >> 16 & 0xFF)};
+  }
+  return colors;
+}
+
+inline constexpr std::array<StandardColor, standardColorCount> standardColors = MakeStandardColors();

@@ -3,14 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-const uint32_t huxStandardColors[HUX_STANDARD_COLOR_COUNT] = {
-    HuxRGB(0, 0, 0),       HuxRGB(0, 0, 128),     HuxRGB(0, 128, 0),     HuxRGB(0, 128, 128),
-    HuxRGB(128, 0, 0),     HuxRGB(128, 0, 128),   HuxRGB(128, 128, 0),   HuxRGB(192, 192, 192),
-    HuxRGB(128, 128, 128), HuxRGB(0, 0, 255),     HuxRGB(0, 255, 0),     HuxRGB(0, 255, 255),
-    HuxRGB(255, 0, 0),     HuxRGB(255, 0, 255),   HuxRGB(255, 255, 0),   HuxRGB(255, 255, 255),
-    HuxRGB(224, 224, 224),
-};
-
 // Held as numbers: the compilers of the two builds round and their
 // libraries compute sinf and cosf differently.
 const int32_t huxSineTable[73] = {

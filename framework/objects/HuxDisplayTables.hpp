@@ -22,8 +22,15 @@ constexpr uint32_t HuxRGB(uint32_t red, uint32_t green, uint32_t blue) {
 }
 
 // The colours of entries 0 to 16 before the system maps them to the ones
-// it shows.
-extern const uint32_t huxStandardColors[HUX_STANDARD_COLOR_COUNT];
+// it shows. Entries 0 to 15 are the sixteen standard colours that image
+// pixels index; the image files take their palettes from here too.
+inline constexpr uint32_t huxStandardColors[HUX_STANDARD_COLOR_COUNT] = {
+    HuxRGB(0, 0, 0),       HuxRGB(0, 0, 128),     HuxRGB(0, 128, 0),     HuxRGB(0, 128, 128),
+    HuxRGB(128, 0, 0),     HuxRGB(128, 0, 128),   HuxRGB(128, 128, 0),   HuxRGB(192, 192, 192),
+    HuxRGB(128, 128, 128), HuxRGB(0, 0, 255),     HuxRGB(0, 255, 0),     HuxRGB(0, 255, 255),
+    HuxRGB(255, 0, 0),     HuxRGB(255, 0, 255),   HuxRGB(255, 255, 0),   HuxRGB(255, 255, 255),
+    HuxRGB(224, 224, 224),
+};
 
 // sin and cos of 0, 5, ..., 360 degrees times 10000, computed in single
 // precision and truncated toward zero (cos 60 is 4999, cos 120 -5000).
