@@ -1,0 +1,73 @@
+#include "core/HuxTemplateText.hpp"
+
+#include <cstdint>
+
+#include "foundation/HuxFile.hpp"
+#include "foundation/HuxLatin1.hpp"
+
+bool IsTemplateDelimiter(char c) {
+  switch (c) {
+    case ' ': case '\t': case ',': case '\r': case '\n': case '(': case ')': case ';':
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string_view FirstTemplateWord(std::string_view text, size_t* end) {
+  size_t start = 0;
+  while (start < text.size() && IsTemplateDelimiter(text[start])) ++start;
+  size_t stop = start;
+  while (stop < text.size() && !IsTemplateDelimiter(text[stop])) ++stop;
+  if (end != nullptr) *end = stop;
+  return text.substr(start, stop - start);
+}
+
+std::vector<std::string_view> SplitTemplateWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (;;) {
+    size_t end;
+    std::string_view word = FirstTemplateWord(text, &end);
+    if (word.empty()) return words;
+    words.push_back(word);
+    text.remove_prefix(end);
+  }
+}
+
+bool StartsNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (ToLatin1Lower(static_cast<unsigned char>(text[i])) !=
+        ToLatin1Lower(static_cast<unsigned char>(prefix[i])))
+      return false;
+  return true;
+}
+
+bool EqualNoCase(std::string_view text, std::string_view word) {
+  return text.size() == word.size() && StartsNoCase(text, word);
+}
+
+std::string_view TakeTemplateLine(const std::string& text, size_t& position) {
+  size_t end = text.find('\n', position);
+  if (end == std::string::npos) end = text.size();
+  std::string_view line(text.data() + position, end - position);
+  position = end < text.size() ? end + 1 : end;
+  return line;
+}
+
+std::string ReadTemplateFile(HuxFile* file) {
+  file->Seek(0, 0);
+  int32_t length = file->GetLength();
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  int32_t count = text.empty() ? 0 : file->ReadData(&text[0], length);
+  text.resize(count > 0 ? static_cast<size_t>(count) : 0);
+  return text;
+}
+
+bool WriteTemplateFile(HuxFile* file, const std::string& text) {
+  file->Seek(0, 0);
+  if (text.empty()) return true;
+  if (text.size() > static_cast<size_t>(INT32_MAX)) return false;
+  int32_t size = static_cast<int32_t>(text.size());
+  return file->WriteData(text.data(), size) == size;
+}
