@@ -13,7 +13,7 @@ enum State { emitting = 0, seeking = 1, skipping = 2 };
 
 bool HuxMacroLanguage::Defined(std::string_view argument) const {
   std::string_view name = FirstTemplateWord(argument);
-  return !name.empty() && FindSymbol(std::string(name).c_str()) != nullptr;
+  return !name.empty() && FindSymbol(name) != nullptr;
 }
 
 bool HuxMacroLanguage::Condition(std::string_view kind, std::string_view argument) {
@@ -26,18 +26,23 @@ bool HuxMacroLanguage::Condition(std::string_view kind, std::string_view argumen
 
 int32_t HuxMacroLanguage::ExpandConditionals(HuxFile* in, HuxFile* out) {
   out->Seek(0, 0);
-  std::string text = ReadTemplateFile(in);
+  HuxTemplateInput input(in);
+  std::string_view text = input.text;
   std::string result;
+  result.reserve(text.size());
   int state = emitting;
   int depth = 0;
   int savedDepth = 0;
   int savedState = emitting;
   size_t i = 0;
   while (i < text.size()) {
+    // Up to and with the next line end, read as ordinary text.
+    size_t lineEnd = text.find('\n', i);
+    size_t stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    if (state == emitting) result.append(text, i, stop - i);
+    i = stop;
+    if (lineEnd == std::string::npos || i == text.size()) break;
     char c = text[i++];
-    if (state == emitting) result += c;
-    if (c != '\n' || i == text.size()) continue;
-    c = text[i++];
     if (c != '$') {
       if (state == emitting) result += c;
       continue;

@@ -48,11 +48,11 @@ class HuxMacroLanguage : public HuxSymbolTable {
   bool EvaluateCondition(const char* text);
 
  private:
-  void UnrollBlock(std::string_view names, const std::string& in, size_t& position,
+  void UnrollBlock(std::string_view names, std::string_view in, size_t& position,
                    std::string& out);
   // Appends the value of the macro named by the text, when it has one.
   void AppendValue(std::string_view name, std::string& out) const;
-  bool ExpandReferences(const std::string& in, std::string& out) const;
+  bool ExpandReferences(std::string_view in, std::string& out) const;
   bool Defined(std::string_view argument) const;
   // The condition of an if-directive named "if" + kind, or of "elif" + kind.
   bool Condition(std::string_view kind, std::string_view argument);

@@ -1,4 +1,6 @@
 // The second pass: macro references "$(NAME)" are replaced by the values.
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -7,41 +9,71 @@
 
 int32_t HuxMacroLanguage::ExpandMacros(HuxFile* in, HuxFile* out) {
   out->Seek(0, 0);
-  std::string text = ReadTemplateFile(in);
+  HuxTemplateInput input(in);
+  std::string_view text = input.text;
   std::string result;
+  result.reserve(text.size());
   bool complete = ExpandReferences(text, result);
   WriteTemplateFile(out, result);
   return complete ? 0 : 1;
 }
 
 void HuxMacroLanguage::AppendValue(std::string_view name, std::string& out) const {
-  if (name.find('\0') != std::string_view::npos) return;  // no symbol name holds one
-  HuxSymbol* symbol = FindSymbol(std::string(name).c_str());
+  HuxSymbol* symbol = FindSymbol(name);
   const char* value = symbol != nullptr ? symbol->GetText() : nullptr;
   if (value != nullptr) out += value;
 }
 
-// A reference's name is everything up to its matching ")"; when the name
-// holds references itself, it is expanded first by the same rules. Which ")"
-// closes each "(" and where "$(" stands are found once for the whole text,
-// and nested names are expanded on a stack of their own rather than by
-// recursion: every character is read once at its own level, and no depth of
-// nesting can exhaust the program's stack.
-bool HuxMacroLanguage::ExpandReferences(const std::string& in, std::string& out) const {
-  constexpr size_t none = std::string::npos;
-  std::vector<size_t> closing(in.size(), none);
-  std::vector<size_t> opened;
-  // starts[i]: how many "$(" begin before i.
-  std::vector<size_t> starts(in.size() + 1, 0);
-  for (size_t i = 0; i < in.size(); ++i) {
-    if (in[i] == '(') opened.push_back(i);
-    if (in[i] == ')' && !opened.empty()) {
-      closing[opened.back()] = i;
-      opened.pop_back();
+namespace {
+constexpr size_t none = std::string_view::npos;
+
+// Where the parentheses of a text stand and which ")" closes each "(",
+// found once for the whole text, and where "$(" stands.
+class Parentheses {
+ public:
+  explicit Parentheses(std::string_view text) {
+    std::vector<size_t> open;
+    for (size_t i = 0; i < text.size(); ++i) {
+      char c = text[i];
+      if (c == '$' && i + 1 < text.size() && text[i + 1] == '(') references.push_back(i);
+      if (c != '(' && c != ')') continue;
+      positions.push_back(i);
+      partners.push_back(none);
+      if (c == '(') {
+        open.push_back(positions.size() - 1);
+      } else if (!open.empty()) {
+        partners[open.back()] = i;
+        open.pop_back();
+      }
     }
-    starts[i + 1] = starts[i] + (in[i] == '$' && i + 1 < in.size() && in[i + 1] == '(' ? 1 : 0);
   }
 
+  // The ")" that closes the "(" at position, or none.
+  size_t Closing(size_t position) const {
+    auto at = std::lower_bound(positions.begin(), positions.end(), position);
+    return partners[static_cast<size_t>(at - positions.begin())];
+  }
+
+  // Whether a "$(" begins within from .. to - 1.
+  bool ReferenceWithin(size_t from, size_t to) const {
+    auto at = std::lower_bound(references.begin(), references.end(), from);
+    return at != references.end() && *at + 1 < to;
+  }
+
+ private:
+  std::vector<size_t> positions;
+  std::vector<size_t> partners;
+  std::vector<size_t> references;
+};
+}  // namespace
+
+// A reference's name is everything up to its matching ")"; when the name
+// holds references itself, it is expanded first by the same rules. Nested
+// names are expanded on a stack of their own rather than by recursion, each
+// character read once at its own level: no depth of nesting can exhaust the
+// program's stack or make the pass slower than the length of the text.
+bool HuxMacroLanguage::ExpandReferences(std::string_view in, std::string& out) const {
+  Parentheses parentheses(in);
   struct Level {
     size_t position;
     size_t end;
@@ -51,6 +83,13 @@ bool HuxMacroLanguage::ExpandReferences(const std::string& in, std::string& out)
   levels.push_back({0, in.size(), std::string()});
   for (;;) {
     Level& level = levels.back();
+    // Searched within the level only, so that the levels' searches add up
+    // to the length of the text.
+    const void* found = std::memchr(in.data() + level.position, '$', level.end - level.position);
+    size_t mark = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - in.data())
+                                   : level.end;
+    level.output.append(in, level.position, mark - level.position);
+    level.position = mark;
     if (level.position == level.end) {
       if (levels.size() == 1) break;
       std::string name = std::move(level.output);
@@ -58,18 +97,14 @@ bool HuxMacroLanguage::ExpandReferences(const std::string& in, std::string& out)
       AppendValue(name, levels.back().output);
       continue;
     }
-    char c = in[level.position++];
-    if (c != '$') {
-      level.output += c;
-      continue;
-    }
+    ++level.position;
     if (level.position == level.end || in[level.position] != '(') {
-      level.output += c;  // with the character after it, unlooked at
+      level.output += '$';  // with the character after it, unlooked at
       if (level.position < level.end) level.output += in[level.position++];
       continue;
     }
     size_t start = level.position + 1;
-    size_t close = closing[level.position];
+    size_t close = parentheses.Closing(level.position);
     if (close == none || close >= level.end) {
       // Unterminated: the reference and everything after it are lost. (A
       // nested name is balanced, so only the outermost text can end here.)
@@ -81,7 +116,7 @@ bool HuxMacroLanguage::ExpandReferences(const std::string& in, std::string& out)
       continue;
     }
     level.position = close + 1;
-    if (close > start && starts[close - 1] > starts[start]) {
+    if (parentheses.ReferenceWithin(start, close)) {
       levels.push_back({start, close, std::string()});  // level is not used after this
     } else {
       AppendValue(std::string_view(in.data() + start, close - start), level.output);

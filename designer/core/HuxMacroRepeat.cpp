@@ -7,14 +7,19 @@
 
 int32_t HuxMacroLanguage::ExpandRepeat(HuxFile* in, HuxFile* out) {
   out->Seek(0, 0);
-  std::string text = ReadTemplateFile(in);
+  HuxTemplateInput input(in);
+  std::string_view text = input.text;
   std::string result;
+  result.reserve(text.size());
   size_t i = 0;
   while (i < text.size()) {
+    // Up to and with the next line end, read as ordinary text.
+    size_t lineEnd = text.find('\n', i);
+    size_t stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
+    result.append(text, i, stop - i);
+    i = stop;
+    if (lineEnd == std::string::npos || i == text.size()) break;
     char c = text[i++];
-    result += c;
-    if (c != '\n' || i == text.size()) continue;
-    c = text[i++];
     if (c != '$') {
       result += c;
       continue;
@@ -37,14 +42,16 @@ namespace {
 // The body from position up to a directive whose first word is ENDREPEAT
 // (taken and dropped) or to the end. Every "$" takes the rest of its line,
 // which goes back into the body with a line feed.
-std::string ReadBody(const std::string& text, size_t& position) {
+std::string ReadBody(std::string_view text, size_t& position) {
   std::string body;
   while (position < text.size()) {
-    char c = text[position++];
-    if (c != '$') {
-      body += c;
-      continue;
+    size_t mark = text.find('$', position);
+    body.append(text, position, mark == std::string::npos ? std::string::npos : mark - position);
+    if (mark == std::string::npos) {
+      position = text.size();
+      break;
     }
+    position = mark + 1;
     std::string_view rest = TakeTemplateLine(text, position);
     if (EqualNoCase(FirstTemplateWord(rest), "ENDREPEAT")) break;
     body += '$';
@@ -60,10 +67,13 @@ void CopyBody(const std::string& body, const std::vector<std::string_view>& name
               const std::string& suffix, std::string& out) {
   size_t p = 0;
   while (p < body.size()) {
-    char c = body[p++];
-    out += c;
-    if (c != '$' || p == body.size() || body[p] != '(') continue;
-    out += body[p++];
+    size_t mark = body.find("$(", p);
+    if (mark == std::string::npos) {
+      out.append(body, p, std::string::npos);
+      return;
+    }
+    out.append(body, p, mark + 2 - p);
+    p = mark + 2;
     size_t start = p;
     while (p < body.size() && !IsTemplateDelimiter(body[p])) ++p;
     std::string_view identifier(body.data() + start, p - start);
@@ -78,13 +88,13 @@ void CopyBody(const std::string& body, const std::vector<std::string_view>& name
 }
 }  // namespace
 
-void HuxMacroLanguage::UnrollBlock(std::string_view nameText, const std::string& in,
+void HuxMacroLanguage::UnrollBlock(std::string_view nameText, std::string_view in,
                                    size_t& position, std::string& out) {
   std::vector<std::string_view> names = SplitTemplateWords(nameText);
   if (names.size() > blockNameMaximum) names.resize(blockNameMaximum);
   size_t copies = 0;
   for (std::string_view name : names) {
-    HuxSymbol* symbol = FindSymbol(std::string(name).c_str());
+    HuxSymbol* symbol = FindSymbol(name);
     if (symbol == nullptr) continue;
     const char* value = symbol->GetText();
     std::vector<std::string_view> words = SplitTemplateWords(value != nullptr ? value : "");
@@ -97,5 +107,6 @@ void HuxMacroLanguage::UnrollBlock(std::string_view nameText, const std::string&
     if (words.size() > copies) copies = words.size();
   }
   std::string body = ReadBody(in, position);
+  out.reserve(out.size() + copies * (body.size() + 8));
   for (size_t k = 0; k < copies; ++k) CopyBody(body, names, "_" + std::to_string(k), out);
 }

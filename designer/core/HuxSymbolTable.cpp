@@ -1,22 +1,27 @@
 #include "core/HuxSymbolTable.hpp"
 
-#include "foundation/HuxLatin1.hpp"
+#include "core/HuxTemplateText.hpp"
 
-std::string HuxSymbolTable::Key(const char* name) {
-  std::string key(name);
-  for (char& c : key) c = static_cast<char>(ToLatin1Lower(static_cast<unsigned char>(c)));
-  return key;
+size_t HuxSymbolTable::NoCaseHash::operator()(std::string_view name) const {
+  size_t hash = 2166136261u;  // FNV-1a over the lower-case bytes
+  for (char c : name) hash = (hash ^ LowerTemplateByte(c)) * 16777619u;
+  return hash;
+}
+
+bool HuxSymbolTable::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+  return EqualNoCase(a, b);
 }
 
 // The symbol is in the list: it becomes its name's entry unless that entry
 // comes before it.
 void HuxSymbolTable::Indexed(HuxSymbol* symbol) {
   if (symbol->stringID == nullptr) return;  // an unnamed symbol is never found
-  auto [entry, added] = index.emplace(Key(symbol->stringID), symbol);
+  auto [entry, added] = index.emplace(symbol->stringID, symbol);
   if (added || symbol->next == nullptr) return;
   for (HuxElement* e = symbol->next; e != nullptr; e = e->next)
     if (e == entry->second) {
-      entry->second = symbol;
+      index.erase(entry);
+      index.emplace(symbol->stringID, symbol);
       return;
     }
 }
@@ -35,15 +40,15 @@ HuxElement* HuxSymbolTable::Remove(HuxSymbol* symbol) {
   if (symbol == nullptr) return nullptr;
   HuxElement* following = HuxList::Remove(symbol);
   if (following == symbol || symbol->stringID == nullptr) return following;  // not in this list
-  auto entry = index.find(Key(symbol->stringID));
+  auto entry = index.find(symbol->stringID);
   if (entry == index.end() || entry->second != symbol) return following;
+  index.erase(entry);
   // The next symbol of the same name, if any, is now the first.
   for (HuxElement* e = following; e != nullptr; e = e->next)
-    if (e->stringID != nullptr && Key(e->stringID) == entry->first) {
-      entry->second = static_cast<HuxSymbol*>(e);
-      return following;
+    if (e->stringID != nullptr && EqualNoCase(e->stringID, symbol->stringID)) {
+      index.emplace(e->stringID, static_cast<HuxSymbol*>(e));
+      break;
     }
-  index.erase(entry);
   return following;
 }
 
@@ -55,12 +60,15 @@ void HuxSymbolTable::DeleteAll() {
 void HuxSymbolTable::Sort() {
   HuxList::Sort();
   index.clear();
-  for (HuxElement* e = last; e != nullptr; e = e->previous)
-    if (e->stringID != nullptr) index[Key(e->stringID)] = static_cast<HuxSymbol*>(e);
+  for (HuxElement* e = first; e != nullptr; e = e->next)
+    if (e->stringID != nullptr) index.emplace(e->stringID, static_cast<HuxSymbol*>(e));
 }
 
 HuxSymbol* HuxSymbolTable::FindSymbol(const char* name) const {
-  if (name == nullptr) return nullptr;
-  auto entry = index.find(Key(name));
+  return name != nullptr ? FindSymbol(std::string_view(name)) : nullptr;
+}
+
+HuxSymbol* HuxSymbolTable::FindSymbol(std::string_view name) const {
+  auto entry = index.find(name);
   return entry != index.end() ? entry->second : nullptr;
 }

@@ -6,7 +6,8 @@
 // Remove and DeleteAll, and keep the name they had when added.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 #include <unordered_map>
 
 #include "foundation/HuxList.hpp"
@@ -23,9 +24,16 @@ class HuxSymbolTable : public HuxList {
   void Sort() override;
 
   HuxSymbol* FindSymbol(const char* name) const;
+  HuxSymbol* FindSymbol(std::string_view name) const;
 
  private:
-  static std::string Key(const char* name);
+  struct NoCaseHash {
+    size_t operator()(std::string_view name) const;
+  };
+  struct NoCaseEqual {
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
   void Indexed(HuxSymbol* symbol);
-  std::unordered_map<std::string, HuxSymbol*> index;  // the first symbol of each name
+  // The first symbol of each name; the keys view the symbols' own names.
+  std::unordered_map<std::string_view, HuxSymbol*, NoCaseHash, NoCaseEqual> index;
 };

@@ -4,6 +4,11 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxLatin1.hpp"
+#include "core/HuxMemoryFile.hpp"
+
+HuxLowerCaseTable::HuxLowerCaseTable() {
+  for (int c = 0; c < 256; ++c) bytes[c] = ToLatin1Lower(static_cast<unsigned char>(c));
+}
 
 bool IsTemplateDelimiter(char c) {
   switch (c) {
@@ -37,9 +42,7 @@ std::vector<std::string_view> SplitTemplateWords(std::string_view text) {
 bool StartsNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i)
-    if (ToLatin1Lower(static_cast<unsigned char>(text[i])) !=
-        ToLatin1Lower(static_cast<unsigned char>(prefix[i])))
-      return false;
+    if (LowerTemplateByte(text[i]) != LowerTemplateByte(prefix[i])) return false;
   return true;
 }
 
@@ -47,7 +50,7 @@ bool EqualNoCase(std::string_view text, std::string_view word) {
   return text.size() == word.size() && StartsNoCase(text, word);
 }
 
-std::string_view TakeTemplateLine(const std::string& text, size_t& position) {
+std::string_view TakeTemplateLine(std::string_view text, size_t& position) {
   size_t end = text.find('\n', position);
   if (end == std::string::npos) end = text.size();
   std::string_view line(text.data() + position, end - position);
@@ -55,13 +58,17 @@ std::string_view TakeTemplateLine(const std::string& text, size_t& position) {
   return line;
 }
 
-std::string ReadTemplateFile(HuxFile* file) {
+HuxTemplateInput::HuxTemplateInput(HuxFile* file) {
   file->Seek(0, 0);
+  if (auto* memory = dynamic_cast<HuxMemoryFile*>(file)) {
+    text = std::string_view(reinterpret_cast<const char*>(memory->buffer), memory->length);
+    return;
+  }
   int32_t length = file->GetLength();
-  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  int32_t count = text.empty() ? 0 : file->ReadData(&text[0], length);
-  text.resize(count > 0 ? static_cast<size_t>(count) : 0);
-  return text;
+  copy.assign(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  int32_t count = copy.empty() ? 0 : file->ReadData(&copy[0], length);
+  copy.resize(count > 0 ? static_cast<size_t>(count) : 0);
+  text = copy;
 }
 
 bool WriteTemplateFile(HuxFile* file, const std::string& text) {
