@@ -25,11 +25,10 @@ bool HuxMacroLanguage::Condition(std::string_view kind, std::string_view argumen
 }
 
 int32_t HuxMacroLanguage::ExpandConditionals(HuxFile* in, HuxFile* out) {
-  out->Seek(0, 0);
   HuxTemplateInput input(in);
   std::string_view text = input.text;
-  std::string result;
-  result.reserve(text.size());
+  HuxTemplateOutput output(out);
+  std::string& result = output.text;
   int state = emitting;
   int depth = 0;
   int savedDepth = 0;
@@ -40,6 +39,7 @@ int32_t HuxMacroLanguage::ExpandConditionals(HuxFile* in, HuxFile* out) {
     size_t lineEnd = text.find('\n', i);
     size_t stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
     if (state == emitting) result.append(text, i, stop - i);
+    output.Spill();
     i = stop;
     if (lineEnd == std::string::npos || i == text.size()) break;
     char c = text[i++];
@@ -77,6 +77,5 @@ int32_t HuxMacroLanguage::ExpandConditionals(HuxFile* in, HuxFile* out) {
       }
     }
   }
-  WriteTemplateFile(out, result);
   return 0;
 }

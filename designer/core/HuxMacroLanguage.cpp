@@ -23,10 +23,13 @@ char* HuxMacroLanguage::RunMacros(const char* templateText) {
   ExpandConditionals(&a, &b);
   // A pass whose output did not fit would hand on a cut text as if whole.
   if (a.error != 0 || b.error != 0) return nullptr;
-  char* text = static_cast<char*>(std::malloc(static_cast<size_t>(b.length) + 1));
+  // The answer takes B's own buffer, with room for the terminating NUL.
+  size_t length = static_cast<size_t>(b.length);
+  char* text = static_cast<char*>(std::realloc(b.buffer, length + 1));
   if (text == nullptr) return nullptr;
-  if (b.length > 0) std::memcpy(text, b.buffer, b.length);
-  text[b.length] = 0;
+  text[length] = 0;
+  b.buffer = nullptr;
+  b.capacity = b.length = b.position = 0;
   return text;
 }
 

@@ -25,6 +25,8 @@
 #include "core/HuxExpressionParser.hpp"
 #include "core/HuxSymbolTable.hpp"
 
+class HuxTemplateOutput;
+
 class HuxMacroLanguage : public HuxSymbolTable {
  public:
   static constexpr size_t blockNameMaximum = 31;
@@ -49,10 +51,10 @@ class HuxMacroLanguage : public HuxSymbolTable {
 
  private:
   void UnrollBlock(std::string_view names, std::string_view in, size_t& position,
-                   std::string& out);
+                   HuxTemplateOutput& out);
   // Appends the value of the macro named by the text, when it has one.
   void AppendValue(std::string_view name, std::string& out) const;
-  bool ExpandReferences(std::string_view in, std::string& out) const;
+  bool ExpandReferences(std::string_view in, HuxTemplateOutput& out) const;
   bool Defined(std::string_view argument) const;
   // The condition of an if-directive named "if" + kind, or of "elif" + kind.
   bool Condition(std::string_view kind, std::string_view argument);

@@ -1,6 +1,7 @@
 // The second pass: macro references "$(NAME)" are replaced by the values.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,9 @@
 #include "core/HuxTemplateText.hpp"
 
 int32_t HuxMacroLanguage::ExpandMacros(HuxFile* in, HuxFile* out) {
-  out->Seek(0, 0);
   HuxTemplateInput input(in);
-  std::string_view text = input.text;
-  std::string result;
-  result.reserve(text.size());
-  bool complete = ExpandReferences(text, result);
-  WriteTemplateFile(out, result);
-  return complete ? 0 : 1;
+  HuxTemplateOutput output(out);
+  return ExpandReferences(input.text, output) ? 0 : 1;
 }
 
 void HuxMacroLanguage::AppendValue(std::string_view name, std::string& out) const {
@@ -27,15 +23,15 @@ void HuxMacroLanguage::AppendValue(std::string_view name, std::string& out) cons
 namespace {
 constexpr size_t none = std::string_view::npos;
 
-// Where the parentheses of a text stand and which ")" closes each "(",
-// found once for the whole text, and where "$(" stands.
+// Where the parentheses of a reference stand and which ")" closes each "(",
+// and where "$(" stands, found once for the whole reference.
 class Parentheses {
  public:
-  explicit Parentheses(std::string_view text) {
+  Parentheses(std::string_view text, size_t from, size_t to) {
     std::vector<size_t> open;
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
       char c = text[i];
-      if (c == '$' && i + 1 < text.size() && text[i + 1] == '(') references.push_back(i);
+      if (c == '$' && i + 1 < to && text[i + 1] == '(') references.push_back(i);
       if (c != '(' && c != ')') continue;
       positions.push_back(i);
       partners.push_back(none);
@@ -65,15 +61,29 @@ class Parentheses {
   std::vector<size_t> partners;
   std::vector<size_t> references;
 };
+
+// The ")" that closes the "(" at open, scanning no further than end (none
+// when it is not there), and whether a "$(" begins within the name.
+size_t ScanReference(std::string_view text, size_t open, size_t end, bool* nested) {
+  int depth = 0;
+  *nested = false;
+  for (size_t p = open; p < end; ++p) {
+    if (text[p] == '(') ++depth;
+    if (text[p] == ')' && --depth == 0) return p;
+    if (text[p] == '$' && p + 1 < end && text[p + 1] == '(') *nested = true;
+  }
+  return none;
+}
 }  // namespace
 
 // A reference's name is everything up to its matching ")"; when the name
-// holds references itself, it is expanded first by the same rules. Nested
-// names are expanded on a stack of their own rather than by recursion, each
-// character read once at its own level: no depth of nesting can exhaust the
-// program's stack or make the pass slower than the length of the text.
-bool HuxMacroLanguage::ExpandReferences(std::string_view in, std::string& out) const {
-  Parentheses parentheses(in);
+// holds references itself, it is expanded first by the same rules. An
+// outermost reference is read once to find its end; when it nests, its
+// parentheses are matched once, and the nested names are expanded on a
+// stack of their own rather than by recursion, each character read once at
+// its own level: no depth of nesting can exhaust the program's stack or make
+// the pass slower than the length of the text.
+bool HuxMacroLanguage::ExpandReferences(std::string_view in, HuxTemplateOutput& out) const {
   struct Level {
     size_t position;
     size_t end;
@@ -81,6 +91,7 @@ bool HuxMacroLanguage::ExpandReferences(std::string_view in, std::string& out) c
   };
   std::vector<Level> levels;
   levels.push_back({0, in.size(), std::string()});
+  std::unique_ptr<Parentheses> parentheses;  // of the outermost reference being expanded
   for (;;) {
     Level& level = levels.back();
     // Searched within the level only, so that the levels' searches add up
@@ -90,6 +101,11 @@ bool HuxMacroLanguage::ExpandReferences(std::string_view in, std::string& out) c
                                    : level.end;
     level.output.append(in, level.position, mark - level.position);
     level.position = mark;
+    if (levels.size() == 1) {
+      out.text += level.output;
+      level.output.clear();
+      out.Spill();
+    }
     if (level.position == level.end) {
       if (levels.size() == 1) break;
       std::string name = std::move(level.output);
@@ -104,24 +120,24 @@ bool HuxMacroLanguage::ExpandReferences(std::string_view in, std::string& out) c
       continue;
     }
     size_t start = level.position + 1;
-    size_t close = parentheses.Closing(level.position);
-    if (close == none || close >= level.end) {
-      // Unterminated: the reference and everything after it are lost. (A
-      // nested name is balanced, so only the outermost text can end here.)
-      if (levels.size() == 1) {
-        out = std::move(level.output);
-        return false;
-      }
-      level.position = level.end;
-      continue;
+    size_t close;
+    bool nested;
+    if (levels.size() == 1) {
+      close = ScanReference(in, level.position, level.end, &nested);
+      // Unterminated: the reference and everything after it are lost.
+      if (close == none) return false;
+      if (nested) parentheses.reset(new Parentheses(in, level.position, close + 1));
+    } else {
+      // A nested name is balanced: its references end inside it.
+      close = parentheses->Closing(level.position);
+      nested = parentheses->ReferenceWithin(start, close);
     }
     level.position = close + 1;
-    if (parentheses.ReferenceWithin(start, close)) {
+    if (nested) {
       levels.push_back({start, close, std::string()});  // level is not used after this
     } else {
       AppendValue(std::string_view(in.data() + start, close - start), level.output);
     }
   }
-  out = std::move(levels.front().output);
   return true;
 }

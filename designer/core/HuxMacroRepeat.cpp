@@ -6,17 +6,17 @@
 #include "core/HuxTemplateText.hpp"
 
 int32_t HuxMacroLanguage::ExpandRepeat(HuxFile* in, HuxFile* out) {
-  out->Seek(0, 0);
   HuxTemplateInput input(in);
   std::string_view text = input.text;
-  std::string result;
-  result.reserve(text.size());
+  HuxTemplateOutput output(out);
+  std::string& result = output.text;
   size_t i = 0;
   while (i < text.size()) {
     // Up to and with the next line end, read as ordinary text.
     size_t lineEnd = text.find('\n', i);
     size_t stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
     result.append(text, i, stop - i);
+    output.Spill();
     i = stop;
     if (lineEnd == std::string::npos || i == text.size()) break;
     char c = text[i++];
@@ -27,14 +27,13 @@ int32_t HuxMacroLanguage::ExpandRepeat(HuxFile* in, HuxFile* out) {
     std::string_view directive = TakeTemplateLine(text, i);
     size_t end;
     if (EqualNoCase(FirstTemplateWord(directive, &end), "REPEAT")) {
-      UnrollBlock(directive.substr(end), text, i, result);
+      UnrollBlock(directive.substr(end), text, i, output);
     } else {
       result += '$';
       result += directive;
       result += '\n';
     }
   }
-  WriteTemplateFile(out, result);
   return 0;
 }
 
@@ -89,7 +88,7 @@ void CopyBody(const std::string& body, const std::vector<std::string_view>& name
 }  // namespace
 
 void HuxMacroLanguage::UnrollBlock(std::string_view nameText, std::string_view in,
-                                   size_t& position, std::string& out) {
+                                   size_t& position, HuxTemplateOutput& out) {
   std::vector<std::string_view> names = SplitTemplateWords(nameText);
   if (names.size() > blockNameMaximum) names.resize(blockNameMaximum);
   size_t copies = 0;
@@ -107,6 +106,8 @@ void HuxMacroLanguage::UnrollBlock(std::string_view nameText, std::string_view i
     if (words.size() > copies) copies = words.size();
   }
   std::string body = ReadBody(in, position);
-  out.reserve(out.size() + copies * (body.size() + 8));
-  for (size_t k = 0; k < copies; ++k) CopyBody(body, names, "_" + std::to_string(k), out);
+  for (size_t k = 0; k < copies; ++k) {
+    CopyBody(body, names, "_" + std::to_string(k), out.text);
+    out.Spill();
+  }
 }

@@ -52,13 +52,12 @@ int32_t HuxMemoryFile::WriteData(const void* data, int32_t size) {
       error = HUX_FILE_ERROR_WRITE;
       return 0;
     }
-    auto* moved = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(grown)));
+    // realloc moves the held bytes (a large block by remapping its pages).
+    auto* moved = static_cast<uint8_t*>(std::realloc(buffer, static_cast<size_t>(grown)));
     if (moved == nullptr) {
       error = HUX_FILE_ERROR_WRITE;
       return 0;
     }
-    if (length > 0) std::memcpy(moved, buffer, length);
-    std::free(buffer);
     buffer = moved;
     capacity = static_cast<int32_t>(grown);
   }

@@ -2,26 +2,15 @@
 
 #include "core/HuxTemplateText.hpp"
 
-size_t HuxSymbolTable::NoCaseHash::operator()(std::string_view name) const {
-  size_t hash = 2166136261u;  // FNV-1a over the lower-case bytes
-  for (char c : name) hash = (hash ^ LowerTemplateByte(c)) * 16777619u;
-  return hash;
-}
-
-bool HuxSymbolTable::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
-  return EqualNoCase(a, b);
-}
-
 // The symbol is in the list: it becomes its name's entry unless that entry
 // comes before it.
 void HuxSymbolTable::Indexed(HuxSymbol* symbol) {
   if (symbol->stringID == nullptr) return;  // an unnamed symbol is never found
-  auto [entry, added] = index.emplace(symbol->stringID, symbol);
-  if (added || symbol->next == nullptr) return;
+  HuxSymbol* entry = index.Insert(symbol);
+  if (entry == symbol || symbol->next == nullptr) return;
   for (HuxElement* e = symbol->next; e != nullptr; e = e->next)
-    if (e == entry->second) {
-      index.erase(entry);
-      index.emplace(symbol->stringID, symbol);
+    if (e == entry) {
+      index.Replace(symbol);
       return;
     }
 }
@@ -40,28 +29,27 @@ HuxElement* HuxSymbolTable::Remove(HuxSymbol* symbol) {
   if (symbol == nullptr) return nullptr;
   HuxElement* following = HuxList::Remove(symbol);
   if (following == symbol || symbol->stringID == nullptr) return following;  // not in this list
-  auto entry = index.find(symbol->stringID);
-  if (entry == index.end() || entry->second != symbol) return following;
-  index.erase(entry);
+  if (index.Find(symbol->stringID) != symbol) return following;
+  index.Erase(symbol->stringID);
   // The next symbol of the same name, if any, is now the first.
   for (HuxElement* e = following; e != nullptr; e = e->next)
     if (e->stringID != nullptr && EqualNoCase(e->stringID, symbol->stringID)) {
-      index.emplace(e->stringID, static_cast<HuxSymbol*>(e));
+      index.Insert(static_cast<HuxSymbol*>(e));
       break;
     }
   return following;
 }
 
 void HuxSymbolTable::DeleteAll() {
-  index.clear();
+  index.Clear();
   HuxList::DeleteAll();
 }
 
 void HuxSymbolTable::Sort() {
   HuxList::Sort();
-  index.clear();
+  index.Clear();
   for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (e->stringID != nullptr) index.emplace(e->stringID, static_cast<HuxSymbol*>(e));
+    if (e->stringID != nullptr) index.Insert(static_cast<HuxSymbol*>(e));
 }
 
 HuxSymbol* HuxSymbolTable::FindSymbol(const char* name) const {
@@ -69,6 +57,5 @@ HuxSymbol* HuxSymbolTable::FindSymbol(const char* name) const {
 }
 
 HuxSymbol* HuxSymbolTable::FindSymbol(std::string_view name) const {
-  auto entry = index.find(name);
-  return entry != index.end() ? entry->second : nullptr;
+  return index.Find(name);
 }

@@ -6,12 +6,11 @@
 // Remove and DeleteAll, and keep the name they had when added.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
-#include <unordered_map>
 
 #include "foundation/HuxList.hpp"
 #include "core/HuxSymbol.hpp"
+#include "core/HuxSymbolIndex.hpp"
 
 class HuxSymbolTable : public HuxList {
  public:
@@ -27,13 +26,6 @@ class HuxSymbolTable : public HuxList {
   HuxSymbol* FindSymbol(std::string_view name) const;
 
  private:
-  struct NoCaseHash {
-    size_t operator()(std::string_view name) const;
-  };
-  struct NoCaseEqual {
-    bool operator()(std::string_view a, std::string_view b) const;
-  };
   void Indexed(HuxSymbol* symbol);
-  // The first symbol of each name; the keys view the symbols' own names.
-  std::unordered_map<std::string_view, HuxSymbol*, NoCaseHash, NoCaseEqual> index;
+  HuxSymbolIndex index;  // the first symbol of each name
 };

@@ -71,10 +71,22 @@ HuxTemplateInput::HuxTemplateInput(HuxFile* file) {
   text = copy;
 }
 
-bool WriteTemplateFile(HuxFile* file, const std::string& text) {
+namespace {
+constexpr size_t pieceSize = 64 * 1024;
+}  // namespace
+
+HuxTemplateOutput::HuxTemplateOutput(HuxFile* file) : file(file) {
   file->Seek(0, 0);
-  if (text.empty()) return true;
-  if (text.size() > static_cast<size_t>(INT32_MAX)) return false;
-  int32_t size = static_cast<int32_t>(text.size());
-  return file->WriteData(text.data(), size) == size;
+  text.reserve(2 * pieceSize);
+}
+
+HuxTemplateOutput::~HuxTemplateOutput() { Write(); }
+
+void HuxTemplateOutput::Spill() {
+  if (text.size() >= pieceSize) Write();
+}
+
+void HuxTemplateOutput::Write() {
+  if (!text.empty()) file->WriteData(text.data(), static_cast<int32_t>(text.size()));
+  text.clear();
 }

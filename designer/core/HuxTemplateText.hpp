@@ -49,6 +49,20 @@ class HuxTemplateInput {
   std::string copy;
 };
 
-// Writes the text at the file's start; false when the file did not take all
-// of it.
-bool WriteTemplateFile(HuxFile* file, const std::string& text);
+// What a pass writes, from the file's start: gathered in text and handed to
+// the file a piece at a time, so that no pass holds a second copy of its
+// whole output. A file that does not take a piece keeps its error.
+class HuxTemplateOutput {
+ public:
+  explicit HuxTemplateOutput(HuxFile* file);
+  ~HuxTemplateOutput();  // writes what is left
+  HuxTemplateOutput(const HuxTemplateOutput&) = delete;
+  HuxTemplateOutput& operator=(const HuxTemplateOutput&) = delete;
+
+  std::string text;
+  void Spill();  // writes the text when it has grown past a piece
+
+ private:
+  void Write();
+  HuxFile* file;
+};

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "core/HuxSymbol.hpp"
+#include "foundation/HuxStrings.hpp"
 
 namespace {
 const char* ValueOf(HuxSymbol* symbol) { return symbol != nullptr ? symbol->GetText() : nullptr; }
@@ -64,6 +66,39 @@ TEST(SymbolTable, KeepsTheFirstAnswerWhenSymbolsComeAndGo) {
   table.DeleteAll();
   EXPECT_EQ(table.FindSymbol("again"), nullptr);
   EXPECT_EQ(table.first, nullptr);
+}
+
+// The first symbol of the name from the front, by walking the list.
+HuxSymbol* WalkFor(const HuxSymbolTable& table, const std::string& name) {
+  for (HuxElement* e = table.first; e != nullptr; e = e->next)
+    if (e->stringID != nullptr && CompareStringsNoCase(e->stringID, name.c_str()) == 0)
+      return static_cast<HuxSymbol*>(e);
+  return nullptr;
+}
+
+// Many names, each twice in different case, then every third symbol
+// removed: the index answers as a walk of the list does.
+TEST(SymbolTable, AnswersAsAWalkOfTheListDoes) {
+  HuxSymbolTable table;
+  const int names = 1000;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < names; ++i) {
+      std::string name = (round == 0 ? "name" : "NAME") + std::to_string(i);
+      table.Add(new HuxMacro(name.c_str(), std::to_string(round).c_str()));
+    }
+  int n = 0;
+  for (HuxElement* e = table.first; e != nullptr; ++n) {
+    HuxElement* following = e->next;
+    if (n % 3 == 0) {
+      table.Remove(static_cast<HuxSymbol*>(e));
+      delete e;
+    }
+    e = following;
+  }
+  for (int i = 0; i < names + 10; ++i) {
+    std::string name = "Name" + std::to_string(i);
+    EXPECT_EQ(table.FindSymbol(name.c_str()), WalkFor(table, name)) << name;
+  }
 }
 
 TEST(SymbolTable, SortingKeepsTheFirstOfTheNewOrder) {
