@@ -23,26 +23,15 @@ class HuxOperator : public HuxElement {
   static bool EqualTexts(HuxSymbol* left, HuxSymbol* right);
 };
 
-class HuxOrOperator : public HuxOperator {
- public:
-  HuxOrOperator();
-  HuxBoolSymbol* Apply(HuxSymbol* left, HuxSymbol* right) override;
-};
+// The four operators differ only in their text, precedence and Apply.
+#define HUX_DECLARE_OPERATOR(Class)                                   \
+  class Class : public HuxOperator {                                  \
+   public:                                                            \
+    Class();                                                          \
+    HuxBoolSymbol* Apply(HuxSymbol* left, HuxSymbol* right) override; \
+  }
 
-class HuxAndOperator : public HuxOperator {
- public:
-  HuxAndOperator();
-  HuxBoolSymbol* Apply(HuxSymbol* left, HuxSymbol* right) override;
-};
-
-class HuxEqualOperator : public HuxOperator {
- public:
-  HuxEqualOperator();
-  HuxBoolSymbol* Apply(HuxSymbol* left, HuxSymbol* right) override;
-};
-
-class HuxUnEqualOperator : public HuxOperator {
- public:
-  HuxUnEqualOperator();
-  HuxBoolSymbol* Apply(HuxSymbol* left, HuxSymbol* right) override;
-};
+HUX_DECLARE_OPERATOR(HuxOrOperator);     // "||", 5
+HUX_DECLARE_OPERATOR(HuxAndOperator);    // "&&", 5
+HUX_DECLARE_OPERATOR(HuxEqualOperator);  // "==", 10
+HUX_DECLARE_OPERATOR(HuxUnEqualOperator);  // "!=", 10
