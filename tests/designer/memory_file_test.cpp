@@ -26,6 +26,19 @@ TEST(MemoryFile, GrowsByDoublingAndKeepsWhatItHeld) {
   EXPECT_EQ(file.error, 0);
 }
 
+// A write whose end would pass the largest 32-bit size is refused whole:
+// the sum is not allowed to wrap into a small capacity.
+TEST(MemoryFile, RefusesAWritePastTheLargestSize) {
+  HuxMemoryFile file;
+  file.WriteData("abc", 3);
+  file.position = INT32_MAX - 2;  // as if that much were held
+  EXPECT_EQ(file.WriteData("0123456789", 10), 0);
+  EXPECT_EQ(file.error, HUX_FILE_ERROR_WRITE);
+  EXPECT_EQ(file.capacity, 60);
+  EXPECT_EQ(file.length, 3);
+  EXPECT_EQ(Held(file), "abc");
+}
+
 TEST(MemoryFile, WritesOverAtThePositionAndLengthKeepsTheLarger) {
   HuxMemoryFile file;
   file.WriteData("abcdef", 6);
