@@ -1,0 +1,70 @@
+#include "core/HuxMemoryFile.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+constexpr int32_t initialCapacity = 60;
+constexpr int64_t largestCapacity = INT32_MAX;
+}  // namespace
+
+HuxMemoryFile::HuxMemoryFile() : HuxFile(HUX_FILE_READ_WRITE) {
+  buffer = static_cast<uint8_t*>(std::malloc(initialCapacity));
+  if (buffer != nullptr) capacity = initialCapacity;
+}
+
+HuxMemoryFile::~HuxMemoryFile() { std::free(buffer); }
+
+int32_t HuxMemoryFile::GetLength() { return length; }
+
+int32_t HuxMemoryFile::Seek(int32_t offset, int32_t origin) {
+  int64_t from;
+  switch (origin) {
+    case 0: from = 0; break;
+    case 1: from = position; break;
+    case 2: from = length; break;
+    default: error = HUX_FILE_ERROR_SEEK; return -1;
+  }
+  int64_t target = from + offset;
+  position = static_cast<int32_t>(target < 0 ? 0 : target > length ? length : target);
+  return 0;
+}
+
+int32_t HuxMemoryFile::Tell() { return position; }
+
+int32_t HuxMemoryFile::ReadData(void* data, int32_t size) {
+  if (size <= 0) return 0;
+  int32_t count = length - position < size ? length - position : size;
+  if (count <= 0) return 0;
+  std::memcpy(data, buffer + position, count);
+  position += count;
+  return count;
+}
+
+int32_t HuxMemoryFile::WriteData(const void* data, int32_t size) {
+  if (size <= 0) return 0;
+  int64_t end = static_cast<int64_t>(position) + size;
+  if (end > capacity) {
+    int64_t grown = capacity > 0 ? capacity : initialCapacity;
+    while (grown < end) grown *= 2;
+    if (grown > largestCapacity) grown = end;  // the last doubling would not fit an i32
+    if (grown > largestCapacity) {
+      error = HUX_FILE_ERROR_WRITE;
+      return 0;
+    }
+    // realloc moves the held bytes (a large block by remapping its pages).
+    auto* moved = static_cast<uint8_t*>(std::realloc(buffer, static_cast<size_t>(grown)));
+    if (moved == nullptr) {
+      error = HUX_FILE_ERROR_WRITE;
+      return 0;
+    }
+    buffer = moved;
+    capacity = static_cast<int32_t>(grown);
+  }
+  std::memcpy(buffer + position, data, size);
+  position = static_cast<int32_t>(end);
+  if (position > length) length = position;
+  return size;
+}
+
+void HuxMemoryFile::Reset() { position = length = 0; }

@@ -1,0 +1,30 @@
+// A file in memory that grows as it is written: the template passes read and
+// write through it. The buffer doubles when a write does not fit.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/HuxFile.hpp"
+
+class HuxMemoryFile : public HuxFile {
+ public:
+  uint8_t* buffer = nullptr;  // owned
+  int32_t capacity = 0;       // 60 when made
+  int32_t length = 0;         // bytes held
+  int32_t position = 0;
+
+  HuxMemoryFile();
+  ~HuxMemoryFile() override;
+
+  int32_t GetLength() override;
+  // The new position is clamped to 0 .. length; answers 0 (-1 and error 15
+  // for an unknown origin).
+  int32_t Seek(int32_t offset, int32_t origin) override;
+  int32_t Tell() override;
+  int32_t ReadData(void* data, int32_t size) override;
+  // Answers size; 0 and error 17 when the bytes cannot be held (the file is
+  // then as it was).
+  int32_t WriteData(const void* data, int32_t size) override;
+
+  void Reset();  // empty again; the buffer stays
+};
