@@ -207,9 +207,10 @@ class HuxWindowObject : public HuxElement {
   // object does), 8 or 64 (selected), 16 or 32 (disabled with an ancestor).
   virtual uint16_t GetPaletteState();
   // Fills a keyboard or mouse event for the object and makes it the event's
-  // route object; false for other events and for one routed here already.
-  // Least form: the raw code, modifiers and position are the ones the event
-  // carries until the input conversion reads the key states.
+  // route object; false for other events, a key event routed already and a
+  // mouse event routed here. A native message gets its raw code and
+  // modifiers from the key states (HuxInputConversion.hpp); the position of
+  // a mouse message stays the one the event carries.
   virtual uint8_t ConvertInput(HuxEventStruct& event);
   // Nothing with a native window; an own one is made, else the parent's taken.
   virtual HuxWindowObject* AttachOSWindow();
