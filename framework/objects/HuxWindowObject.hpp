@@ -170,9 +170,13 @@ class HuxWindowObject : public HuxElement {
   virtual uint8_t SetEditMode(uint8_t flag);
   virtual uint8_t SetSupportObject(uint8_t flag);
   virtual uint8_t SetOwnOSWindow(uint8_t flag);
-  // Drag and drop through the window manager's dragged object; until the
-  // window manager exists there is none, so nothing is dragged or dropped.
+  // Drag and drop by the rules of HuxDragRules.hpp, with the window
+  // manager's dragged object; until the window manager exists there is
+  // none, so a drag may begin but nothing is dropped.
   virtual int32_t HandleDragDrop(HuxEventStruct& event);
+  // An object that hides its text (a password field) answers 1: it refuses
+  // to be dragged and gives no text to a drop.
+  virtual uint8_t HidesText();
   // Follows an edit-mode drag; until the pointer tracking exists it answers
   // the event's code and leaves the region alone.
   virtual int32_t TrackMoveSize(HuxEventStruct& event);
