@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "foundation/HuxEventCodes.hpp"
+#include "objects/HuxWindowObject.hpp"
+#include "platform/HuxDisplay.hpp"
+
 namespace {
 using P = HuxShadowPalette;
 
@@ -9,6 +13,13 @@ struct RingPalettes {
   P topLeft;
   P bottomRight;
 };
+
+// The palette's background colour, index and literal, as its foreground.
+HuxPaletteStruct BackgroundAsForeground(HuxPaletteStruct palette) {
+  palette.colorForeground = palette.colorBackground;
+  palette.rgbForeground = palette.rgbBackground;
+  return palette;
+}
 
 RingPalettes PalettesOf(int32_t depth, int32_t ring) {
   if (depth == 0) return ring == 0 ? RingPalettes{P::Dark, P::Light} : RingPalettes{P::Light, P::Dark};
@@ -41,4 +52,21 @@ std::vector<HuxShadowLine> HuxShadowRings(HuxRegionStruct& r, int32_t depth) {
     ++r.left;
   }
   return lines;
+}
+
+int32_t HuxDrawShadow(HuxWindowObject& object, HuxDisplay& display, HuxRegionStruct& region, int32_t depth,
+                      int32_t code) {
+  if (code != S_REDISPLAY && code != S_REDISPLAY_REGION) {
+    HuxShrinkRegion(region, std::abs(depth));
+    return code;
+  }
+  uint16_t state = object.GetPaletteState();
+  const HuxPaletteStruct light = object.ResolvePalette(32, state);
+  const HuxPaletteStruct dark = object.ResolvePalette(64, state);
+  const HuxPaletteStruct palettes[] = {light, dark, BackgroundAsForeground(light), BackgroundAsForeground(dark)};
+  for (const HuxShadowLine& line : HuxShadowRings(region, depth)) {
+    display.SetPalette(palettes[static_cast<int>(line.palette)]);
+    display.DrawLine(line.x1, line.y1, line.x2, line.y2, 1);
+  }
+  return code;
 }

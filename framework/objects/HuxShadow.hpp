@@ -13,9 +13,12 @@
 
 #include "foundation/HuxRegion.hpp"
 
+class HuxDisplay;
+class HuxWindowObject;
+
 // The light (type 32) and dark (type 64) palettes, and the same palettes
 // with their background colour used as the foreground.
-enum class HuxShadowPalette { Light, Dark, LightBackground, DarkBackground };
+enum class HuxShadowPalette { Light = 0, Dark = 1, LightBackground = 2, DarkBackground = 3 };
 
 struct HuxShadowLine {
   HuxShadowPalette palette;
@@ -27,3 +30,10 @@ struct HuxShadowLine {
 std::vector<HuxShadowLine> HuxShadowRings(HuxRegionStruct& region, int32_t depth);
 // A region shrunk by n pixels on each side.
 void HuxShrinkRegion(HuxRegionStruct& region, int32_t n);
+
+// Draws an object's edge into the display, which the caller has begun
+// drawing: for S_REDISPLAY and S_REDISPLAY_REGION the rings with the
+// object's light and dark palettes for its palette state; any other code
+// only shrinks the region by |depth|. Answers the code.
+int32_t HuxDrawShadow(HuxWindowObject& object, HuxDisplay& display, HuxRegionStruct& region, int32_t depth,
+                      int32_t code);

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "../foundation/region_test_support.hpp"
+#include "foundation/HuxEventCodes.hpp"
 #include "objects/HuxShadow.hpp"
+#include "objects_test_support.hpp"
 
 using regiontest::Region;
 using P = HuxShadowPalette;
@@ -81,6 +83,75 @@ TEST(Shadow, ShrinkMovesEverySide) {
   HuxRegionStruct region = Region(2, 5, 6, 20, 30);
   HuxShrinkRegion(region, 2);
   EXPECT_EQ(region, Region(2, 7, 8, 18, 28));
+}
+
+// Light edges have foreground 15 on background 7, dark ones 8 on 0.
+class EdgeObject : public HuxWindowObject {
+ public:
+  EdgeObject() : HuxWindowObject(0, 0, 2, 1) {}
+  HuxPaletteStruct ResolvePalette(uint16_t type, uint16_t state) override {
+    HuxPaletteStruct palette = HuxWindowObject::ResolvePalette(type, state);
+    bool light = type == 32;
+    palette.colorForeground = light ? 15 : 8;
+    palette.colorBackground = light ? 7 : 0;
+    palette.rgbForeground = light ? 0xF : 0x8;
+    palette.rgbBackground = light ? 0x7 : 0x0;
+    return palette;
+  }
+};
+
+class LineDisplay : public HuxDisplay {
+ public:
+  struct Line {
+    int32_t x1, y1, x2, y2, width, color;
+    int32_t rgb;
+  };
+  std::vector<Line> lines;
+  int32_t DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width) override {
+    lines.push_back({x1, y1, x2, y2, width, GetForegroundColor(), GetPalette().rgbForeground});
+    return 0;
+  }
+};
+
+class DrawShadow : public objecttest::ObjectTest {
+ protected:
+  DrawShadow() { display.BeginDraw(&context, nullptr, nullptr, nullptr); }
+  ~DrawShadow() override { display.EndDraw(); }
+  int context = 0;
+  LineDisplay display;
+  EdgeObject object;
+};
+
+// A sunken edge of depth 2: dark over light outside, the backgrounds inside.
+TEST_F(DrawShadow, RingsAreDrawnWithTheObjectsEdgePalettes) {
+  HuxRegionStruct region = Region(2, 0, 0, 9, 9);
+  EXPECT_EQ(HuxDrawShadow(object, display, region, -2, S_REDISPLAY), S_REDISPLAY);
+  EXPECT_EQ(region, Region(2, 2, 2, 7, 7));
+  const int32_t colors[] = {15, 15, 8, 8, 7, 7, 0, 0};
+  const int32_t literals[] = {0xF, 0xF, 0x8, 0x8, 0x7, 0x7, 0x0, 0x0};
+  ASSERT_EQ(display.lines.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(display.lines[i].color, colors[i]) << i;
+    EXPECT_EQ(display.lines[i].rgb, literals[i]) << i;
+    EXPECT_EQ(display.lines[i].width, 1);
+  }
+  EXPECT_EQ(display.lines[0].y1, 9);
+  EXPECT_EQ(display.lines[4].y1, 8);
+}
+
+TEST_F(DrawShadow, OtherCodesOnlyShrinkTheRegion) {
+  for (int32_t code : {S_REDISPLAY_DATA, S_FOCUS_GAINED, 1002}) {
+    HuxRegionStruct region = Region(2, 0, 0, 9, 9);
+    EXPECT_EQ(HuxDrawShadow(object, display, region, 2, code), code);
+    EXPECT_EQ(region, Region(2, 2, 2, 7, 7)) << code;
+  }
+  HuxRegionStruct region = Region(2, 0, 0, 9, 9);
+  HuxDrawShadow(object, display, region, 0, S_FOCUS_LOST);
+  EXPECT_EQ(region, Region(2, 0, 0, 9, 9));
+  EXPECT_TRUE(display.lines.empty());
+  region = Region(2, 0, 0, 9, 9);
+  HuxDrawShadow(object, display, region, 2, S_REDISPLAY_REGION);
+  EXPECT_EQ(display.lines.size(), 8u);
 }
 
 }  // namespace
