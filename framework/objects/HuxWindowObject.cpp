@@ -6,6 +6,7 @@
 
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxDragRules.hpp"
 
 HUX_DEFINE_CLASS(HuxWindowObject, HuxElement, 18, "HuxWindowObject")
 
@@ -235,10 +236,8 @@ int32_t HuxWindowObject::SendSelf(int32_t code) {
   return HandleEvent(event);
 }
 
-int32_t HuxWindowObject::HandleDragDrop(HuxEventStruct& event) {
-  if (event.type == S_BEGIN_DRAG || event.type == S_END_DRAG) return event.type;
-  return -1;
-}
+int32_t HuxWindowObject::HandleDragDrop(HuxEventStruct& event) { return HuxDragDropAnswer(*this, event, nullptr); }
+uint8_t HuxWindowObject::HidesText() { return 0; }
 
 int32_t HuxWindowObject::TrackMoveSize(HuxEventStruct& event) { return event.type; }
 int32_t HuxWindowObject::Navigate(HuxEventStruct& event) { return event.type; }

@@ -170,9 +170,13 @@ class HuxWindowObject : public HuxElement {
   virtual uint8_t SetEditMode(uint8_t flag);
   virtual uint8_t SetSupportObject(uint8_t flag);
   virtual uint8_t SetOwnOSWindow(uint8_t flag);
-  // Drag and drop through the window manager's dragged object; until the
-  // window manager exists there is none, so nothing is dragged or dropped.
+  // Drag and drop by the rules of HuxDragRules.hpp, with the window
+  // manager's dragged object; until the window manager exists there is
+  // none, so a drag may begin but nothing is dropped.
   virtual int32_t HandleDragDrop(HuxEventStruct& event);
+  // An object that hides its text (a password field) answers 1: it refuses
+  // to be dragged and gives no text to a drop.
+  virtual uint8_t HidesText();
   // Follows an edit-mode drag; until the pointer tracking exists it answers
   // the event's code and leaves the region alone.
   virtual int32_t TrackMoveSize(HuxEventStruct& event);
@@ -207,9 +211,10 @@ class HuxWindowObject : public HuxElement {
   // object does), 8 or 64 (selected), 16 or 32 (disabled with an ancestor).
   virtual uint16_t GetPaletteState();
   // Fills a keyboard or mouse event for the object and makes it the event's
-  // route object; false for other events and for one routed here already.
-  // Least form: the raw code, modifiers and position are the ones the event
-  // carries until the input conversion reads the key states.
+  // route object; false for other events, a key event routed already and a
+  // mouse event routed here. A native message gets its raw code and
+  // modifiers from the key states (HuxInputConversion.hpp); the position of
+  // a mouse message stays the one the event carries.
   virtual uint8_t ConvertInput(HuxEventStruct& event);
   // Nothing with a native window; an own one is made, else the parent's taken.
   virtual HuxWindowObject* AttachOSWindow();

@@ -1,5 +1,6 @@
 // Event maps, palette maps and palette resolution of a window object.
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxInputConversion.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
@@ -109,9 +110,25 @@ const HuxPaletteMapStruct HuxWindowObject::paletteMap[] = {
     {0, 0, HuxPaletteStruct()},
 };
 
+// A key event is converted once, by the first object that sees it; a mouse
+// event again by every object it passes through. Events made as input
+// (types 10 and 30) carry their codes already; native messages get theirs.
 uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
-  if ((category != kKeyboard && category != kMouse) || event.routeObject == this) return 0;
+  if (category == kKeyboard) {
+    if (event.routeObject != nullptr) return 0;
+    if (event.type == 1) HuxFillKeyEvent(event, HuxInputKeyStates(false));
+  } else if (category == kMouse) {
+    if (event.routeObject == this) return 0;
+    if (event.type == 1) {
+      HuxConvertedInput mouse =
+          HuxConvertMouse(event.message.message, event.message.wParam, HuxInputKeyStates(true));
+      event.rawCode = mouse.rawCode;
+      event.modifiers = mouse.modifiers;
+    }
+  } else {
+    return 0;
+  }
   event.routeObject = this;
   return 1;
 }
