@@ -13,7 +13,8 @@
 // window and answer the flag in force.
 //
 // Files: HuxWindow.cpp (construction, adding and removing, finds, flags),
-// HuxWindowRecord.cpp (the stored record and the objects read with it).
+// HuxWindowRecord.cpp (the stored record and the objects read with it),
+// HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
 #pragma once
 
 #include <cstdint>
@@ -100,6 +101,15 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   virtual int32_t WriteChildren(HuxObjectPersistence* persistence);
   virtual int32_t WriteSupportObjects(HuxObjectPersistence* persistence);
   virtual const char* GetCompareFunctionName(HuxCompareFunction function, HuxObjectPersistence* persistence);
+
+  // The child Tab (Shift+Tab backwards) moves the focus to: the next one
+  // that can take it, wrapping at the ends; null when none can.
+  HuxWindowObject* FindTabTarget(uint8_t backwards);
+  // The child an arrow key (0x25 to 0x28) moves the focus to from the
+  // current child: the nearest in the key's direction among those sharing
+  // its lines (left, right) or columns (up, down), else the farthest the
+  // other way; the earlier of equals. Null without a current child or one.
+  HuxWindowObject* FindArrowTarget(uint32_t key);
 
   // The declared or the current default button of the top-level window.
   HuxButton* GetDefaultButton(uint8_t declared);
