@@ -181,12 +181,6 @@ HuxWindowObject* HuxWindow::FindByStringID(const char* name) {
   });
 }
 
-HuxWindowObject* HuxWindow::GetFocusObject() {
-  auto* child = AsObject(current);
-  if (child != nullptr && child->focus) return child->GetFocusObject();
-  return focus ? this : nullptr;
-}
-
 HuxButton* HuxWindow::GetDefaultButton(uint8_t declared) {
   auto* root = dynamic_cast<HuxWindow*>(GetRootWindow());
   if (root == nullptr) return nullptr;
@@ -234,21 +228,4 @@ uint8_t HuxWindow::SetTemporary(uint8_t flag) { return SetWithoutNativeWindow(*t
 HuxWindow* HuxWindow::SetOwner(HuxWindow* window) {
   if (osHandle == nullptr && parent == nullptr) owner = window;
   return owner;
-}
-
-// ---------------------------------------------------------------- selection
-
-HuxWindowObject* HuxWindow::NotifySelection(HuxWindowObject* object, uint8_t flag) {
-  if (object == nullptr || object->supportObject || selectionType != 0) return object;
-  if (flag) {
-    for (HuxElement* e = first; e != nullptr; e = e->next)
-      if (e != object && AsObject(e)->selected) AsObject(e)->SetSelected(0);
-    current = object;
-    return object;
-  }
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (e != object && AsObject(e)->selected) return object;
-  // A single-selection window always keeps one child selected.
-  object->selected = 1;
-  return object;
 }

@@ -14,7 +14,7 @@
 //
 // Files: HuxWindow.cpp (construction, adding and removing, finds, flags),
 // HuxWindowRecord.cpp (the stored record and the objects read with it),
-// HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
+// HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
 #pragma once
 
 #include <cstdint>
@@ -74,6 +74,10 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   uint8_t SetParentDrawFocus(uint8_t flag) override;
   uint8_t SetSelected(uint8_t flag) override;
   int32_t SetCoordinateType(int32_t type) override;
+  // The window's own focus goes through its parent; a child gains it only
+  // when the window holds it (or is granted it) and the current child lets
+  // go, and then becomes current. Answers the object that refused, or null.
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
   HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
 
   // Every object gets the event; depth -1 reaches every level below, a

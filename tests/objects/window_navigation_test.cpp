@@ -14,6 +14,9 @@ constexpr uint32_t kLeft = 0x25;
 constexpr uint32_t kUp = 0x26;
 constexpr uint32_t kRight = 0x27;
 constexpr uint32_t kDown = 0x28;
+// Stand-ins for the two Tab keys in the table below.
+constexpr uint32_t kTab = 0x09;
+constexpr uint32_t kShiftTab = 0x109;
 
 // a b f e      f lies where b lies, after it; e is disabled
 // c d
@@ -38,51 +41,52 @@ class WindowNavigation : public objecttest::ObjectTest {
   HuxWindow window;
 };
 
-TEST_F(WindowNavigation, ArrowsFindTheNearestOrWrapToTheFarthest) {
-  struct Case {
-    const char* from;
-    uint32_t key;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"a", kRight, "b"},  // b and f tie: the earlier
-      {"b", kRight, "a"},  // nothing to the right that can take the focus: wraps
-      {"a", kLeft, "b"},   // wraps to the farthest right, the earlier of b and f
-      {"b", kLeft, "a"},  {"a", kDown, "c"},  {"c", kDown, "a"},  {"d", kUp, "b"},
-      {"b", kDown, "d"},  {"d", kRight, "c"}, {"c", kRight, "d"}, {"a", 0x09, "none"},
-  };
-  for (const Case& c : cases) {
-    MakeCurrent(c.from);
-    EXPECT_EQ(NameOf(window.FindArrowTarget(c.key)), c.expected) << c.from << " key " << c.key;
-  }
-  MakeCurrent(nullptr);
-  EXPECT_EQ(window.FindArrowTarget(kDown), nullptr) << "arrows need a current child";
+// From the child named (none for null), a key: Tab, Shift+Tab or an arrow.
+struct Move {
+  const char* from;
+  uint32_t key;
+  const char* expected;
+};
+
+class WindowNavigationMoves : public WindowNavigation, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(WindowNavigationMoves, FindTheChildTheFocusGoesTo) {
+  const Move& m = GetParam();
+  MakeCurrent(m.from);
+  HuxWindowObject* found = m.key == kTab        ? window.FindTabTarget(0)
+                           : m.key == kShiftTab ? window.FindTabTarget(1)
+                                                : window.FindArrowTarget(m.key);
+  EXPECT_EQ(NameOf(found), m.expected) << (m.from != nullptr ? m.from : "none") << " key " << m.key;
 }
 
-TEST_F(WindowNavigation, TabWrapsAndSkipsWhatCannotTakeTheFocus) {
-  struct Case {
-    const char* from;
-    uint8_t backwards;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"d", 0, "f"},      // past the disabled e
-      {"f", 0, "a"},      // wraps to the first
-      {"a", 1, "f"},      // wraps to the last
-      {"f", 1, "d"},      // back past e
-      {nullptr, 0, "a"},  // no current child: the first
-      {nullptr, 1, "f"},  // or the last
-  };
-  for (const Case& c : cases) {
-    MakeCurrent(c.from);
-    EXPECT_EQ(NameOf(window.FindTabTarget(c.backwards)), c.expected)
-        << (c.from != nullptr ? c.from : "none") << (c.backwards ? " backwards" : "");
-  }
+const Move kMoves[] = {
+    {"a", kRight, "b"},  // b and f tie: the earlier
+    {"b", kRight, "a"},  // nothing to the right that can take the focus: wraps
+    {"a", kLeft, "b"},   // wraps to the farthest right, the earlier of b and f
+    {"b", kLeft, "a"},
+    {"a", kDown, "c"},
+    {"c", kDown, "a"},
+    {"d", kUp, "b"},
+    {"b", kDown, "d"},
+    {"d", kRight, "c"},
+    {"c", kRight, "d"},
+    {nullptr, kDown, "none"},  // arrows need a current child
+    {"d", kTab, "f"},          // past the disabled e
+    {"f", kTab, "a"},          // wraps to the first
+    {"a", kShiftTab, "f"},     // wraps to the last
+    {"f", kShiftTab, "d"},     // back past e
+    {nullptr, kTab, "a"},      // no current child: the first
+    {nullptr, kShiftTab, "f"}, // or the last
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, WindowNavigationMoves, ::testing::ValuesIn(kMoves));
+
+TEST_F(WindowNavigation, NoncurrentChildrenAreSkippedAndOtherKeysFindNothing) {
   window.FindByStringID("f")->noncurrent = 1;
   MakeCurrent("d");
   EXPECT_EQ(NameOf(window.FindTabTarget(0)), "a");
-  MakeCurrent("d");
   EXPECT_EQ(NameOf(window.FindArrowTarget(kUp)), "b");
+  EXPECT_EQ(window.FindArrowTarget(0x09), nullptr);
 }
 
 TEST_F(WindowNavigation, NothingWhenNoChildCanTakeTheFocus) {
