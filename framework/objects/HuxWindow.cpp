@@ -93,17 +93,6 @@ HuxList& HuxWindow::ListFor(const HuxWindowObject& object) {
   return object.supportObject ? supportObjects : static_cast<HuxList&>(*this);
 }
 
-template <typename Visit>
-HuxWindowObject* HuxWindow::FirstOfObjects(Visit visit) {
-  for (HuxList* list : {&supportObjects, static_cast<HuxList*>(this)})
-    for (HuxElement* e = list->first; e != nullptr;) {
-      HuxElement* following = e->next;
-      if (HuxWindowObject* found = visit(AsObject(e))) return found;
-      e = following;
-    }
-  return nullptr;
-}
-
 HuxWindowObject* HuxWindow::Add(HuxWindowObject* object, HuxWindowObject* position) {
   if (object == nullptr || object->parent != nullptr || object == this) return object;
   HuxList& list = ListFor(*object);

@@ -14,10 +14,11 @@
 //
 // Files: HuxWindow.cpp (construction, adding and removing, finds, flags),
 // HuxWindowRecord.cpp (the stored record and the objects read with it),
-// HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
+// HuxWindowEvents.cpp (its requests), HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "foundation/HuxList.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -61,6 +62,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   static int CompareByText(HuxElement* a, HuxElement* b);
   static int CompareByTextDescending(HuxElement* a, HuxElement* b);
 
+  // The portable requests (sizing, closing, adding and removing children,
+  // hot keys); what the window does not take goes to its current child.
+  int32_t HandleEvent(HuxEventStruct& event) override;
   HuxWindowObject* FindByNumberID(int16_t id) override;
   HuxWindowObject* FindByStringID(const char* name) override;
   HuxWindowObject* Duplicate() const override;
@@ -126,6 +130,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   void ReadObjects(HuxObjectPersistence& persistence);
 
  private:
+  // S_SIZED: the children's sizes, the geometry manager, their places.
+  int32_t Resized(HuxEventStruct& event);
+  int32_t OfferHotKey(HuxEventStruct& event);
   static HuxRegionStruct ClientRegionOf(const HuxRegionStruct& objectRegion);
   // The list the object belongs in.
   HuxList& ListFor(const HuxWindowObject& object);
@@ -137,3 +144,15 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // HuxWindowObject.cpp and its headless stand-in) until its own frame and
   // client windows are built.
 };
+
+// The visit may take the object it is given out of the window.
+template <typename Visit>
+inline HuxWindowObject* HuxWindow::FirstOfObjects(Visit visit) {
+  for (HuxList* list : {&supportObjects, static_cast<HuxList*>(this)})
+    for (HuxElement* e = list->first; e != nullptr;) {
+      HuxElement* following = e->next;
+      if (HuxWindowObject* found = visit(static_cast<HuxWindowObject*>(e))) return found;
+      e = following;
+    }
+  return nullptr;
+}
