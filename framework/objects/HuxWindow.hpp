@@ -14,7 +14,7 @@
 //
 // Files: HuxWindow.cpp (construction, adding and removing, finds, flags),
 // HuxWindowRecord.cpp (the stored record and the objects read with it),
-// HuxWindowEvents.cpp (its requests), HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
+// HuxWindowEvents.cpp (its requests), HuxWindowGeometry.cpp (client areas), HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
 #pragma once
 
 #include <cstdint>
@@ -67,6 +67,8 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   int32_t HandleEvent(HuxEventStruct& event) override;
   HuxWindowObject* FindByNumberID(int16_t id) override;
   HuxWindowObject* FindByStringID(const char* name) override;
+  // In pixels: the part of the client area left free for the object.
+  HuxRegionStruct GetClientRegion(HuxWindowObject* asking) override;
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* GetFocusObject() override;
   uint8_t IsChanged() override;
