@@ -7,6 +7,7 @@
 
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxCollate.hpp"
+#include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
 constexpr int32_t kKeyboard = 10;
@@ -168,6 +169,24 @@ HuxWindowObject* HuxWindow::FindByStringID(const char* name) {
     if (object->stringID == nullptr || segment != object->stringID) return nullptr;
     return rest[0] == 0 ? object : object->FindByStringID(rest);
   });
+}
+
+// The window's text is its title's: the support object of the reserved
+// title number.
+HuxWindowObject* HuxWindow::FindTitle() {
+  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
+    if (e->numberID == HUX_NUMID_TITLE) return AsObject(e);
+  return nullptr;
+}
+
+const char* HuxWindow::GetText() {
+  HuxWindowObject* title = FindTitle();
+  return title != nullptr ? title->GetText() : nullptr;
+}
+
+int32_t HuxWindow::SetText(const char* text) {
+  HuxWindowObject* title = FindTitle();
+  return title != nullptr ? title->SetText(text) : 1;
 }
 
 HuxButton* HuxWindow::GetDefaultButton(uint8_t declared) {

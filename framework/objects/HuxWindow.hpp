@@ -71,6 +71,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   HuxRegionStruct GetClientRegion(HuxWindowObject* asking) override;
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* GetFocusObject() override;
+  // The title's text; null, and for SetText 1, without a title.
+  const char* GetText() override;
+  int32_t SetText(const char* text) override;
   uint8_t IsChanged() override;
   uint8_t SetChanged(uint8_t flag) override;
   uint8_t SetCopyDraggable(uint8_t flag) override;
@@ -120,6 +123,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // its lines (left, right) or columns (up, down), else the farthest the
   // other way; the earlier of equals. Null without a current child or one.
   HuxWindowObject* FindArrowTarget(uint32_t key);
+
+  // The support object of the reserved title number, null without one.
+  HuxWindowObject* FindTitle();
 
   // The declared or the current default button of the top-level window.
   HuxButton* GetDefaultButton(uint8_t declared);

@@ -321,6 +321,28 @@ TEST_F(WindowTest, MapsNavigationKeys) {
   }
 }
 
+// A title's stand-in: it keeps the text it is given and answers 0.
+class TitleStandIn : public Listener {
+ public:
+  TitleStandIn() : Listener("title", -5, 1) {}
+  const char* GetText() override { return text.c_str(); }
+  int32_t SetText(const char* newText) override {
+    text = newText;
+    return 0;
+  }
+  std::string text = "Main";
+};
+
+TEST_F(WindowTest, TextIsTheTitles) {
+  HuxWindow window(0, 0, 10, 5);
+  EXPECT_EQ(window.GetText(), nullptr);
+  EXPECT_EQ(window.SetText("ignored"), 1);
+  window.Add(new TitleStandIn());
+  EXPECT_STREQ(window.GetText(), "Main");
+  EXPECT_EQ(window.SetText("Other"), 0);
+  EXPECT_STREQ(window.GetText(), "Other");
+}
+
 TEST_F(WindowTest, ComparesByText) {
   Listener a("a");
   Listener b("b");
