@@ -6,6 +6,7 @@
 #include "foundation/HuxFileSystem.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
@@ -28,38 +29,10 @@ constexpr FlagBit kFlagBits[] = {
     {&HuxWindowObject::parentDrawFocus, 12}, {&HuxWindowObject::parentPalette, 13},
 };
 
-// A text of the record, read whole whatever its length, so that a long name
-// can neither overrun a buffer nor leave the stream in the middle of a field.
-bool ReadString(HuxFile& stream, std::string& text) {
-  char* read = nullptr;
-  bool complete = stream.Read(&read) > 0 && read != nullptr;
-  text = complete ? read : "";
-  std::free(read);
-  return complete;
-}
-
 char* CopyOrNull(const std::string& text) { return text.empty() ? nullptr : DuplicateString(text.c_str()); }
 
 const char* TextOrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
-// The entry beside the record that names a user function or user object for
-// the tables that collect them; its failure is the persistence's.
-void WriteNameEntry(HuxObjectPersistence& persistence, const char* entry, const char* name,
-                    int16_t tag) {
-  if (name == nullptr || name[0] == 0) return;
-  HuxFileSystem* fileSystem = persistence.levels[persistence.level].fileSystem;
-  if (fileSystem == nullptr) return;
-  HuxFile* file = fileSystem->OpenObject(entry, HUX_FILE_READ_WRITE | HUX_FILE_CREATE, name, tag);
-  if (file == nullptr) {
-    persistence.error = HUX_FILE_ERROR_OPEN;
-    return;
-  }
-  if (file->error == 0) file->Write(name);
-  int32_t failure = file->error;
-  int32_t closed = fileSystem->CloseObject(file);
-  if (failure == 0) failure = closed;
-  if (failure != 0 && persistence.error == 0) persistence.error = failure;
-}
 }  // namespace
 
 HuxWindowObject::HuxWindowObject(const char* name, HuxObjectPersistence* persistence)
@@ -114,8 +87,8 @@ void HuxWindowObject::WriteRecord(HuxFile& stream, HuxObjectPersistence& persist
   stream.Write(paletteData != nullptr ? TextOrEmpty(paletteData->stringID) : "");
   if (stream.error != 0) return;
 
-  WriteNameEntry(persistence, "userFunction", functionName, kUserFunctionTag);
-  WriteNameEntry(persistence, "userObject", objectName, kUserObjectTag);
+  HuxWriteNameEntry(persistence, "userFunction", functionName, kUserFunctionTag);
+  HuxWriteNameEntry(persistence, "userObject", objectName, kUserObjectTag);
   if (paletteData != nullptr && persistence.error == 0) paletteData->Write(&persistence);
 }
 
@@ -136,11 +109,11 @@ void HuxWindowObject::ReadRecord(HuxFile& stream, HuxObjectPersistence& persiste
   bool complete = stream.Read(readNumber) == 2 && stream.Read(readRegion.left) == 4 &&
                   stream.Read(readRegion.top) == 4 && stream.Read(readRegion.right) == 4 &&
                   stream.Read(readRegion.bottom) == 4 && stream.Read(flags) == 2 &&
-                  stream.Read(types) == 2 && ReadString(stream, texts[0]) &&
-                  ReadString(stream, texts[1]) && ReadString(stream, texts[2]) &&
+                  stream.Read(types) == 2 && HuxReadRecordText(stream, texts[0]) &&
+                  HuxReadRecordText(stream, texts[1]) && HuxReadRecordText(stream, texts[2]) &&
                   stream.Read(readUserFlags) == 2 && stream.Read(readUserStatus) == 2 &&
-                  ReadString(stream, texts[3]) && ReadString(stream, functionName) &&
-                  ReadString(stream, objectName) && ReadString(stream, paletteName);
+                  HuxReadRecordText(stream, texts[3]) && HuxReadRecordText(stream, functionName) &&
+                  HuxReadRecordText(stream, objectName) && HuxReadRecordText(stream, paletteName);
   if (!complete || stream.error != 0) {
     if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
     SetError(HUX_FILE_ERROR_READ);

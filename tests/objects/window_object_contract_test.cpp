@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
 using objecttest::GlobalsScope;
@@ -23,13 +24,18 @@ std::unique_ptr<HuxWindowObject> Make<HuxWindowObject>() {
   return std::make_unique<HuxWindowObject>(1, 2, 3, 4);
 }
 
+template <>
+std::unique_ptr<HuxWindow> Make<HuxWindow>() {
+  return std::make_unique<HuxWindow>(1, 2, 3, 4);
+}
+
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
  protected:
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject>;
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

@@ -1,0 +1,54 @@
+#include "objects/HuxRecordEntries.hpp"
+
+#include <cstdlib>
+
+#include "foundation/HuxFile.hpp"
+#include "foundation/HuxFileSystem.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+
+namespace {
+HuxFileSystem* LevelFileSystem(HuxObjectPersistence& persistence) {
+  if (persistence.level < 0) return nullptr;
+  return persistence.levels[persistence.level].fileSystem;
+}
+}  // namespace
+
+bool HuxReadRecordText(HuxFile& stream, std::string& text) {
+  char* read = nullptr;
+  bool complete = stream.Read(&read) > 0 && read != nullptr;
+  text = complete ? read : "";
+  std::free(read);
+  return complete;
+}
+
+void HuxWriteNameEntry(HuxObjectPersistence& persistence, const char* entry, const char* name,
+                       int16_t tag) {
+  if (name == nullptr || name[0] == 0) return;
+  HuxFileSystem* fileSystem = LevelFileSystem(persistence);
+  if (fileSystem == nullptr) return;
+  HuxFile* file = fileSystem->OpenObject(entry, HUX_FILE_READ_WRITE | HUX_FILE_CREATE, name, tag);
+  if (file == nullptr) {
+    persistence.error = HUX_FILE_ERROR_OPEN;
+    return;
+  }
+  if (file->error == 0) file->Write(name);
+  int32_t failure = file->error;
+  int32_t closed = fileSystem->CloseObject(file);
+  if (failure == 0) failure = closed;
+  if (failure != 0 && persistence.error == 0) persistence.error = failure;
+}
+
+// A missing entry is no failure: most records have none.
+std::string HuxReadNameEntry(HuxObjectPersistence& persistence, const char* entry) {
+  std::string name;
+  HuxFileSystem* fileSystem = LevelFileSystem(persistence);
+  if (fileSystem == nullptr) return name;
+  int32_t kept = fileSystem->error;
+  HuxFile* file = fileSystem->OpenObject(entry, HUX_FILE_READ, nullptr, 0);
+  if (file != nullptr) {
+    if (file->error == 0) HuxReadRecordText(*file, name);
+    fileSystem->CloseObject(file);
+  }
+  fileSystem->error = kept;
+  return name;
+}

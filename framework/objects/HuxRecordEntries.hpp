@@ -1,0 +1,24 @@
+// What the records of window objects share: their texts, read whole, and the
+// small entries beside a record that name a function or object for the
+// tables that collect them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class HuxFile;
+class HuxObjectPersistence;
+
+// A text of a record, read whole whatever its length, so that a long name
+// can neither overrun a buffer nor leave the stream in the middle of a
+// field; false (and an empty text) when it could not be read.
+bool HuxReadRecordText(HuxFile& stream, std::string& text);
+
+// Writes the entry in the current directory of the persistence's level,
+// tagged with the name and the tag, holding the name; nothing for an empty
+// name. Its failure becomes the persistence's error.
+void HuxWriteNameEntry(HuxObjectPersistence& persistence, const char* entry, const char* name,
+                       int16_t tag);
+
+// The name an entry written so holds; empty when there is none.
+std::string HuxReadNameEntry(HuxObjectPersistence& persistence, const char* entry);

@@ -1,0 +1,239 @@
+// The window: construction, adding and removing objects, finds through the
+// objects it holds, and its flags.
+#include "objects/HuxWindow.hpp"
+
+#include <cstring>
+#include <string>
+
+#include "foundation/HuxStrings.hpp"
+#include "objects/HuxCollate.hpp"
+#include "objects/HuxSupportObjectIDs.hpp"
+
+namespace {
+constexpr int32_t kKeyboard = 10;
+constexpr uint32_t kKeyDown = 0x200;
+constexpr uint32_t kShiftKeyDown = 0x203;
+
+HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
+
+// Stores a setting of the native window while there is none.
+uint8_t SetWithoutNativeWindow(const HuxWindowObject& window, uint8_t& field, uint8_t flag) {
+  if (window.osHandle == nullptr) field = flag;
+  return field;
+}
+}  // namespace
+
+// Arrows and pages appear twice, one row after the other.
+const HuxEventMapStruct HuxWindow::eventMap[] = {
+    {1051, kKeyboard, 0x28, kKeyDown}, {1051, kKeyboard, 0x28, kKeyDown},
+    {1052, kKeyboard, 0x25, kKeyDown}, {1052, kKeyboard, 0x25, kKeyDown},
+    {1055, kKeyboard, 0x09, kKeyDown}, {1059, kKeyboard, 0x22, kKeyDown},
+    {1059, kKeyboard, 0x22, kKeyDown}, {1058, kKeyboard, 0x21, kKeyDown},
+    {1058, kKeyboard, 0x21, kKeyDown}, {1054, kKeyboard, 0x09, kShiftKeyDown},
+    {1053, kKeyboard, 0x27, kKeyDown}, {1053, kKeyboard, 0x27, kKeyDown},
+    {1050, kKeyboard, 0x26, kKeyDown}, {1050, kKeyboard, 0x26, kKeyDown},
+    {9999, 0, 0, 0},
+};
+
+HuxRegionStruct HuxWindow::ClientRegionOf(const HuxRegionStruct& objectRegion) {
+  HuxRegionStruct client;
+  client.coordinateType = objectRegion.coordinateType;
+  client.right = objectRegion.right - objectRegion.left;
+  client.bottom = objectRegion.bottom - objectRegion.top;
+  return client;
+}
+
+HuxWindow::HuxWindow(int32_t left, int32_t top, int32_t width, int32_t height)
+    : HuxWindowObject(left, top, width, height) {}
+
+HuxWindow::HuxWindow(const HuxWindow& source)
+    : HuxWindowObject(source),
+      HuxList(source.compareFunction),
+      destroyable(source.destroyable),
+      locked(source.locked),
+      maximized(source.maximized),
+      minimized(source.minimized),
+      modal(source.modal),
+      moveable(source.moveable),
+      plainHotKeys(source.plainHotKeys),
+      selectionType(source.selectionType),
+      sizeable(source.sizeable),
+      temporary(source.temporary),
+      clientRegion(source.clientRegion) {
+  for (const HuxList* list : {&source.supportObjects, static_cast<const HuxList*>(&source)})
+    for (HuxElement* e = list->first; e != nullptr; e = e->next) Add(AsObject(e)->Duplicate());
+  // The copy's own button of the declared one's name becomes declared once
+  // buttons exist; until then no object is a button.
+}
+
+HuxWindow::~HuxWindow() {
+  HuxList::DeleteAll();
+  supportObjects.DeleteAll();
+}
+
+HuxWindowObject* HuxWindow::Duplicate() const { return new HuxWindow(*this); }
+
+int32_t HuxWindow::MapClassEvent(HuxWindowObject* object, HuxEventStruct& event) {
+  int32_t logical = object->SearchEventMap(eventMap, event);
+  return logical != 9999 ? logical : HuxWindowObject::MapClassEvent(object, event);
+}
+
+int HuxWindow::CompareByText(HuxElement* a, HuxElement* b) {
+  const char* first = AsObject(a)->GetText();
+  const char* second = AsObject(b)->GetText();
+  if (first == nullptr) return -1;
+  if (second == nullptr) return 1;
+  return CollateCompare(first, second);
+}
+
+int HuxWindow::CompareByTextDescending(HuxElement* a, HuxElement* b) { return -CompareByText(a, b); }
+
+// ---------------------------------------------------------------- objects
+
+HuxList& HuxWindow::ListFor(const HuxWindowObject& object) {
+  return object.supportObject ? supportObjects : static_cast<HuxList&>(*this);
+}
+
+HuxWindowObject* HuxWindow::Add(HuxWindowObject* object, HuxWindowObject* position) {
+  if (object == nullptr || object->parent != nullptr || object == this) return object;
+  HuxList& list = ListFor(*object);
+  // A position in the other list (or in none) cannot be kept.
+  if (position != nullptr && (position->parent != this || &ListFor(*position) != &list)) position = nullptr;
+  if (position != nullptr)
+    list.Add(object, position);
+  else
+    list.Add(object);
+  object->parent = this;
+  if (osHandle != nullptr) object->SendSelf(S_MAKE_NATIVE_WINDOW);
+  return object;
+}
+
+HuxWindowObject* HuxWindow::Subtract(HuxWindowObject* object) {
+  if (object == nullptr || object->parent != this) return object;
+  object->SendSelf(S_RELEASE_NATIVE_WINDOW);
+  HuxList& list = ListFor(*object);
+  if (list.current == object) list.current = nullptr;
+  list.Remove(object);
+  object->previous = object->next = nullptr;
+  object->parent = nullptr;
+  return object;
+}
+
+void HuxWindow::ReleaseChildOSWindows() {
+  for (HuxElement* e = first; e != nullptr; e = e->next)
+    if (AsObject(e)->osHandle != nullptr) AsObject(e)->SendSelf(S_RELEASE_NATIVE_WINDOW);
+}
+
+void HuxWindow::DeleteAll() {
+  ReleaseChildOSWindows();
+  HuxList::DeleteAll();
+}
+
+void HuxWindow::Broadcast(HuxEventStruct& event, int32_t depth) {
+  FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
+    object->HandleEvent(event);
+    return nullptr;
+  });
+  if (depth == 0) return;
+  int32_t lower = depth < 0 ? -1 : depth - 1;
+  FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
+    if (auto* window = dynamic_cast<HuxWindow*>(object)) window->Broadcast(event, lower);
+    return nullptr;
+  });
+}
+
+// ---------------------------------------------------------------- finds
+
+HuxWindowObject* HuxWindow::FindByNumberID(int16_t id) {
+  if (id == numberID) return this;
+  // A reserved number belongs to the window's own support objects only.
+  if (id < 0) {
+    for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
+      if (e->numberID == id) return AsObject(e);
+    return nullptr;
+  }
+  return FirstOfObjects([id](HuxWindowObject* object) { return object->FindByNumberID(id); });
+}
+
+// A path a~b finds the b anywhere below the window's own object a; a plain
+// name is searched for at every depth.
+HuxWindowObject* HuxWindow::FindByStringID(const char* name) {
+  if (name == nullptr) return nullptr;
+  if (name[0] == '~' || CompareStrings(name, stringID) == 0) return HuxWindowObject::FindByStringID(name);
+  const char* tilde = std::strchr(name, '~');
+  if (tilde == nullptr)
+    return FirstOfObjects([name](HuxWindowObject* object) { return object->FindByStringID(name); });
+  const std::string segment(name, tilde);
+  const char* rest = tilde + 1;
+  return FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
+    if (object->stringID == nullptr || segment != object->stringID) return nullptr;
+    return rest[0] == 0 ? object : object->FindByStringID(rest);
+  });
+}
+
+// The window's text is its title's: the support object of the reserved
+// title number.
+HuxWindowObject* HuxWindow::FindTitle() {
+  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
+    if (e->numberID == HUX_NUMID_TITLE) return AsObject(e);
+  return nullptr;
+}
+
+const char* HuxWindow::GetText() {
+  HuxWindowObject* title = FindTitle();
+  return title != nullptr ? title->GetText() : nullptr;
+}
+
+int32_t HuxWindow::SetText(const char* text) {
+  HuxWindowObject* title = FindTitle();
+  return title != nullptr ? title->SetText(text) : 1;
+}
+
+HuxButton* HuxWindow::GetDefaultButton(uint8_t declared) {
+  auto* root = dynamic_cast<HuxWindow*>(GetRootWindow());
+  if (root == nullptr) return nullptr;
+  return declared ? root->declaredDefaultButton : root->currentDefaultButton;
+}
+
+// ---------------------------------------------------------------- flags
+
+uint8_t HuxWindow::IsChanged() {
+  if (changed) return 1;
+  for (HuxElement* e = first; e != nullptr; e = e->next)
+    if (AsObject(e)->IsChanged()) return 1;
+  return 0;
+}
+
+uint8_t HuxWindow::SetChanged(uint8_t flag) {
+  changed = flag;
+  if (!flag)
+    for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->SetChanged(0);
+  return changed;
+}
+
+// A window is never dragged, drawn by its parent, or selected.
+uint8_t HuxWindow::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
+uint8_t HuxWindow::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
+uint8_t HuxWindow::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
+uint8_t HuxWindow::SetParentDrawBorder(uint8_t) { return parentDrawBorder = 0; }
+uint8_t HuxWindow::SetParentDrawFocus(uint8_t) { return parentDrawFocus = 0; }
+uint8_t HuxWindow::SetSelected(uint8_t) { return selected = 0; }
+
+int32_t HuxWindow::SetCoordinateType(int32_t type) {
+  int32_t answer = HuxWindowObject::SetCoordinateType(type);
+  clientRegion.coordinateType = answer;
+  return answer;
+}
+
+uint8_t HuxWindow::SetDestroyable(uint8_t flag) { return destroyable = flag; }
+uint8_t HuxWindow::SetPlainHotKeys(uint8_t flag) { return plainHotKeys = flag; }
+uint8_t HuxWindow::SetLocked(uint8_t flag) { return SetWithoutNativeWindow(*this, locked, flag); }
+uint8_t HuxWindow::SetModal(uint8_t flag) { return SetWithoutNativeWindow(*this, modal, flag); }
+uint8_t HuxWindow::SetMoveable(uint8_t flag) { return SetWithoutNativeWindow(*this, moveable, flag); }
+uint8_t HuxWindow::SetSizeable(uint8_t flag) { return SetWithoutNativeWindow(*this, sizeable, flag); }
+uint8_t HuxWindow::SetTemporary(uint8_t flag) { return SetWithoutNativeWindow(*this, temporary, flag); }
+
+HuxWindow* HuxWindow::SetOwner(HuxWindow* window) {
+  if (osHandle == nullptr && parent == nullptr) owner = window;
+  return owner;
+}

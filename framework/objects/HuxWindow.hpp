@@ -1,0 +1,166 @@
+// The container of the framework: a window holds its children (the HuxList
+// base, whose current element is the current child and whose compare
+// function orders them) and its support objects (border, title, buttons,
+// bars), which frame and serve the children. It owns both: they go with the
+// window, and DeleteAll empties the children.
+//
+// Every object of the window means the support objects first, in list
+// order, then the children in list order: finds, broadcasts and the stored
+// directory go that way.
+//
+// Settings of the native window (SetLocked, SetModal, SetMoveable,
+// SetSizeable, SetTemporary) change only while the window has no native
+// window and answer the flag in force.
+//
+// Files: HuxWindow.cpp (construction, adding and removing, finds, flags),
+// HuxWindowRecord.cpp (the stored record and the objects read with it),
+// HuxWindowEvents.cpp (its requests), HuxWindowGeometry.cpp (client areas), HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "foundation/HuxList.hpp"
+#include "objects/HuxWindowObject.hpp"
+
+class HuxButton;
+
+class HuxWindow : public HuxWindowObject, public HuxList {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxWindow);
+
+ public:
+  HuxList supportObjects;
+  HuxButton* currentDefaultButton = nullptr;   // kept in the top-level window
+  HuxButton* declaredDefaultButton = nullptr;  // kept in the top-level window
+  uint8_t destroyable = 1;
+  uint8_t locked = 0;
+  uint8_t maximized = 0;
+  uint8_t minimized = 0;
+  uint8_t modal = 0;
+  uint8_t moveable = 1;
+  uint8_t plainHotKeys = 0;
+  HuxWindow* owner = nullptr;  // borrowed
+  int32_t selectionType = 0;   // 0 single, 1 multiple, 2 extended
+  uint8_t sizeable = 1;
+  uint8_t temporary = 0;
+  // The area of the children in the window's own coordinates; a read window
+  // whose record is lost keeps the one its object region gives.
+  HuxRegionStruct clientRegion = ClientRegionOf(region);
+
+  HuxWindow(int32_t left, int32_t top, int32_t width, int32_t height);
+  // The window's settings and a duplicate of every object it holds, added
+  // at the end; owner and default buttons are not copied.
+  HuxWindow(const HuxWindow& source);
+  HuxWindow& operator=(const HuxWindow&) = delete;
+  // The children, then the support objects, then the object part.
+  ~HuxWindow() override;
+
+  static const HuxEventMapStruct eventMap[];
+  // The window's map first, then the window object's.
+  static int32_t MapClassEvent(HuxWindowObject* object, HuxEventStruct& event);
+  // Text order for sorted lists: an object without text comes first.
+  static int CompareByText(HuxElement* a, HuxElement* b);
+  static int CompareByTextDescending(HuxElement* a, HuxElement* b);
+
+  // The portable requests (sizing, closing, adding and removing children,
+  // hot keys); what the window does not take goes to its current child.
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  HuxWindowObject* FindByNumberID(int16_t id) override;
+  HuxWindowObject* FindByStringID(const char* name) override;
+  // In pixels: the part of the client area left free for the object.
+  HuxRegionStruct GetClientRegion(HuxWindowObject* asking) override;
+  HuxWindowObject* Duplicate() const override;
+  HuxWindowObject* GetFocusObject() override;
+  // The title's text; null, and for SetText 1, without a title.
+  const char* GetText() override;
+  int32_t SetText(const char* text) override;
+  uint8_t IsChanged() override;
+  uint8_t SetChanged(uint8_t flag) override;
+  uint8_t SetCopyDraggable(uint8_t flag) override;
+  uint8_t SetLinkDraggable(uint8_t flag) override;
+  uint8_t SetMoveDraggable(uint8_t flag) override;
+  uint8_t SetParentDrawBorder(uint8_t flag) override;
+  uint8_t SetParentDrawFocus(uint8_t flag) override;
+  uint8_t SetSelected(uint8_t flag) override;
+  int32_t SetCoordinateType(int32_t type) override;
+  // The window's own focus goes through its parent; a child gains it only
+  // when the window holds it (or is granted it) and the current child lets
+  // go, and then becomes current. Answers the object that refused, or null.
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
+  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
+
+  // Every object gets the event; depth -1 reaches every level below, a
+  // positive depth that many levels of windows, 0 only the own objects.
+  virtual void Broadcast(HuxEventStruct& event, int32_t depth);
+  virtual uint8_t SetDestroyable(uint8_t flag);
+  virtual uint8_t SetLocked(uint8_t flag);
+  virtual uint8_t SetModal(uint8_t flag);
+  virtual uint8_t SetMoveable(uint8_t flag);
+  virtual uint8_t SetPlainHotKeys(uint8_t flag);
+  // Only while the window has neither a native window nor a parent.
+  virtual HuxWindow* SetOwner(HuxWindow* window);
+  virtual uint8_t SetSizeable(uint8_t flag);
+  virtual uint8_t SetTemporary(uint8_t flag);
+  // Refuses (answers unchanged) an object that has a parent. A support
+  // object goes among the support objects, any other among the children:
+  // before the position when one is given, else by the list's order.
+  virtual HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr);
+  // The children's native windows go, then the children; the support
+  // objects stay.
+  void DeleteAll() override;
+  // Takes the object's native window away and unlinks it; never deletes it.
+  virtual HuxWindowObject* Subtract(HuxWindowObject* object);
+  virtual void ReleaseChildOSWindows();
+  virtual int32_t WriteChildren(HuxObjectPersistence* persistence);
+  virtual int32_t WriteSupportObjects(HuxObjectPersistence* persistence);
+  virtual const char* GetCompareFunctionName(HuxCompareFunction function, HuxObjectPersistence* persistence);
+
+  // The child Tab (Shift+Tab backwards) moves the focus to: the next one
+  // that can take it, wrapping at the ends; null when none can.
+  HuxWindowObject* FindTabTarget(uint8_t backwards);
+  // The child an arrow key (0x25 to 0x28) moves the focus to from the
+  // current child: the nearest in the key's direction among those sharing
+  // its lines (left, right) or columns (up, down), else the farthest the
+  // other way; the earlier of equals. Null without a current child or one.
+  HuxWindowObject* FindArrowTarget(uint32_t key);
+
+  // The support object of the reserved title number, null without one.
+  HuxWindowObject* FindTitle();
+
+  // The declared or the current default button of the top-level window.
+  HuxButton* GetDefaultButton(uint8_t declared);
+
+ protected:
+  void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  // Every entry of the window's directory tagged with a class the
+  // persistence can read becomes an object of the window.
+  void ReadObjects(HuxObjectPersistence& persistence);
+
+ private:
+  // S_SIZED: the children's sizes, the geometry manager, their places.
+  int32_t Resized(HuxEventStruct& event);
+  int32_t OfferHotKey(HuxEventStruct& event);
+  static HuxRegionStruct ClientRegionOf(const HuxRegionStruct& objectRegion);
+  // The list the object belongs in.
+  HuxList& ListFor(const HuxWindowObject& object);
+  // The support objects, then the children, until the visit answers an object.
+  template <typename Visit>
+  HuxWindowObject* FirstOfObjects(Visit visit);
+
+  // Native half: the window uses the window object's (framework/platform/
+  // HuxWindowObject.cpp and its headless stand-in) until its own frame and
+  // client windows are built.
+};
+
+// The visit may take the object it is given out of the window.
+template <typename Visit>
+inline HuxWindowObject* HuxWindow::FirstOfObjects(Visit visit) {
+  for (HuxList* list : {&supportObjects, static_cast<HuxList*>(this)})
+    for (HuxElement* e = list->first; e != nullptr;) {
+      HuxElement* following = e->next;
+      if (HuxWindowObject* found = visit(static_cast<HuxWindowObject*>(e))) return found;
+      e = following;
+    }
+  return nullptr;
+}

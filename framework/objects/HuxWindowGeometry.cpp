@@ -1,0 +1,40 @@
+// The window's client area as the objects in it see it: what the area-filling
+// objects before an object leave free.
+#include "foundation/HuxRegionList.hpp"
+#include "objects/HuxWindow.hpp"
+
+namespace {
+constexpr int32_t kPixel = 2;
+constexpr int32_t kAreaFilling = 2;
+
+HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
+
+// The start less the regions, in pixels, of the list's objects before the
+// asking one that pass the test; the last rectangle left.
+template <typename Counts>
+HuxRegionStruct FreeArea(const HuxRegionStruct& start, const HuxList& list, const HuxWindowObject* asking,
+                         Counts counts) {
+  HuxRegionList free;
+  free.Add(new HuxRegionElement(0, start));
+  for (HuxElement* e = list.first; e != nullptr && e != asking; e = e->next)
+    if (counts(*AsObject(e))) free.Split(0, HuxRegionStruct(AsObject(e)->region, kPixel), true);
+  return HuxRegionStruct(static_cast<HuxRegionElement*>(free.last)->region, kPixel);
+}
+}  // namespace
+
+// A child that fills the area shares the client region with the
+// area-filling children before it; any other child has all of it. The
+// window itself, no object and a support object get the window's area less
+// the area-filling support objects with their own native window before it
+// (the native half measures that area from the frame).
+HuxRegionStruct HuxWindow::GetClientRegion(HuxWindowObject* asking) {
+  if (asking == this) asking = nullptr;
+  if (asking != nullptr && !asking->supportObject) {
+    HuxRegionStruct client(clientRegion, kPixel);
+    if (asking->regionType != kAreaFilling) return client;
+    return FreeArea(client, *this, asking,
+                    [](const HuxWindowObject& o) { return o.regionType == kAreaFilling; });
+  }
+  return FreeArea(HuxWindowObject::GetClientRegion(this), supportObjects, asking,
+                  [](const HuxWindowObject& o) { return o.regionType == kAreaFilling && o.ownOSWindow; });
+}

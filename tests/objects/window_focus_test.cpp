@@ -1,0 +1,97 @@
+// The window's side of the focus protocol: its own focus through its parent,
+// the current child letting go, and the child that becomes current.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "objects/HuxWindow.hpp"
+#include "objects_test_support.hpp"
+
+using objecttest::StandInWindow;
+
+namespace {
+
+// A child that notes what it is asked and keeps the focus when told to.
+class FocusChild : public HuxWindowObject {
+ public:
+  explicit FocusChild(int16_t classID = 0) : HuxWindowObject(0, 0, 1, 1), answersAs(classID) {}
+  bool IsA(int16_t id) const override { return (answersAs != 0 && id == answersAs) || HuxWindowObject::IsA(id); }
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override {
+    asked.push_back({object, gaining});
+    return keeps ? this : nullptr;
+  }
+  std::vector<StandInWindow::Notice> asked;
+  bool keeps = false;
+  int16_t answersAs;
+};
+
+class WindowFocus : public objecttest::ObjectTest {
+ protected:
+  WindowFocus() : window(0, 0, 20, 10) {
+    window.parent = &above;
+    first = static_cast<FocusChild*>(window.Add(new FocusChild()));
+    second = static_cast<FocusChild*>(window.Add(new FocusChild()));
+  }
+  ~WindowFocus() override { window.parent = nullptr; }
+
+  StandInWindow above;
+  HuxWindow window;
+  FocusChild* first;
+  FocusChild* second;
+};
+
+TEST_F(WindowFocus, ChildGainsThroughTheWindowAndBecomesCurrent) {
+  EXPECT_EQ(window.NotifyFocus(first, 1), nullptr);
+  EXPECT_EQ(above.focusNotices, (std::vector<StandInWindow::Notice>{{&window, 1}})) << "the window asks first";
+  EXPECT_EQ(window.current, first);
+
+  window.focus = 1;
+  EXPECT_EQ(window.NotifyFocus(second, 1), nullptr);
+  EXPECT_EQ(above.focusNotices.size(), 1u) << "a window holding the focus asks nobody";
+  EXPECT_EQ(first->asked, (std::vector<StandInWindow::Notice>{{second, 0}})) << "the current child lets go";
+  EXPECT_EQ(window.current, second);
+}
+
+TEST_F(WindowFocus, RefusalsKeepTheCurrentChild) {
+  above.refusal = &above;
+  EXPECT_EQ(window.NotifyFocus(first, 1), &above);
+  EXPECT_EQ(window.current, nullptr);
+  EXPECT_TRUE(first->asked.empty());
+
+  above.refusal = nullptr;
+  window.current = first;
+  first->keeps = true;
+  EXPECT_EQ(window.NotifyFocus(second, 1), first);
+  EXPECT_EQ(window.current, first);
+}
+
+TEST_F(WindowFocus, LosingAsksTheCurrentChildFirst) {
+  window.current = first;
+  first->keeps = true;
+  EXPECT_EQ(window.NotifyFocus(nullptr, 0), first);
+  first->keeps = false;
+  EXPECT_EQ(window.NotifyFocus(nullptr, 0), nullptr);
+  EXPECT_EQ(first->asked.size(), 2u);
+}
+
+TEST_F(WindowFocus, MenuBarRemembersTheChildToGiveTheFocusBack) {
+  window.current = first;
+  auto* menuBar = static_cast<FocusChild*>(window.Add(new FocusChild(1004)));
+  EXPECT_EQ(window.NotifyFocus(menuBar, 1), nullptr);
+  EXPECT_EQ(menuBar->userObject, first);
+  EXPECT_EQ(window.current, menuBar);
+  EXPECT_EQ(window.NotifyFocus(second, 1), nullptr);
+  EXPECT_EQ(second->userObject, nullptr) << "only a menu bar";
+}
+
+TEST_F(WindowFocus, FocusObjectIsTheFocusedCurrentChild) {
+  EXPECT_EQ(window.GetFocusObject(), nullptr);
+  window.focus = 1;
+  EXPECT_EQ(window.GetFocusObject(), &window);
+  window.current = first;
+  EXPECT_EQ(window.GetFocusObject(), &window) << "a current child without the focus";
+  first->focus = 1;
+  EXPECT_EQ(window.GetFocusObject(), first);
+}
+
+}  // namespace
