@@ -11,7 +11,7 @@ class HuxDevice : public HuxElement {
   HUX_DECLARE_CLASS();
 
  public:
-  int32_t deviceType;  // 10 keyboard, 30 mouse, 50 text caret, 71 help tips
+  int32_t deviceType;  // HUX_KEYBOARD_DEVICE, ... (foundation/HuxInputCodes.hpp)
   int32_t state;       // S_DEVICE_ON or S_DEVICE_OFF, or a value of the device's own
 
   HuxDevice(int32_t deviceType, int32_t state);

@@ -1,16 +1,8 @@
 #include "foundation/HuxEvent.hpp"
 
-namespace {
+#include "foundation/HuxInputCodes.hpp"
 
-// Windows message numbers that decide the category of a system message.
-constexpr uint32_t kKeyDown = 0x100;
-constexpr uint32_t kKeyUp = 0x101;
-constexpr uint32_t kSysKeyDown = 0x104;
-constexpr uint32_t kSysKeyUp = 0x105;
-constexpr uint32_t kFirstMouse = 0x200;
-constexpr uint32_t kLastMouse = 0x209;
-constexpr uint32_t kFirstNonClientMouse = 0xA0;
-constexpr uint32_t kLastNonClientMouse = 0xA9;
+namespace {
 
 bool IsSystemCode(int32_t code) { return code >= -2999 && code <= -1; }
 bool IsLogicalCode(int32_t code) { return code >= 100 && code <= 9999; }
@@ -52,10 +44,10 @@ HuxEventStruct::HuxEventStruct(int32_t eventType, uint32_t code, int32_t value0,
 int32_t ClassifyEvent(const HuxEventStruct& event, int32_t code) {
   if (event.type == 1) {
     uint32_t number = event.message.message;
-    if (number == kKeyDown || number == kKeyUp || number == kSysKeyDown || number == kSysKeyUp)
+    if (number == HUX_MESSAGE_KEY_DOWN || number == HUX_MESSAGE_KEY_UP || number == HUX_MESSAGE_SYSTEM_KEY_DOWN || number == HUX_MESSAGE_SYSTEM_KEY_UP)
       return 10;
-    if ((number >= kFirstMouse && number <= kLastMouse) ||
-        (number >= kFirstNonClientMouse && number <= kLastNonClientMouse))
+    if ((number >= HUX_MESSAGE_FIRST_MOUSE && number <= HUX_MESSAGE_LAST_MOUSE) ||
+        (number >= HUX_MESSAGE_FIRST_NONCLIENT_MOUSE && number <= HUX_MESSAGE_LAST_NONCLIENT_MOUSE))
       return 30;
   } else if (event.type == 10 || event.type == 30) {
     return event.type;

@@ -1,15 +1,10 @@
 #include "objects/HuxInputConversion.hpp"
 
+#include "foundation/HuxInputCodes.hpp"
+
 namespace {
-// Windows message numbers and virtual keys; the portable half names them
-// itself, as the event's classification does.
-constexpr uint32_t kKeyDown = 0x100;
-constexpr uint32_t kSysKeyDown = 0x104;
-constexpr uint32_t kMouseMove = 0x200;
-constexpr uint32_t kFirstMouse = 0x200;
-constexpr uint32_t kLastMouse = 0x209;
-constexpr uint32_t kNonClientMouseMove = 0xA0;
-constexpr uint32_t kLastNonClientMouse = 0xA9;
+// The button bits of a mouse message and the virtual keys that only the
+// conversion reads.
 constexpr uint32_t kMkLeft = 0x01;
 constexpr uint32_t kMkRight = 0x02;
 constexpr uint32_t kMkMiddle = 0x10;
@@ -17,9 +12,6 @@ constexpr int32_t kVkLeftButton = 0x01;
 constexpr int32_t kVkRightButton = 0x02;
 constexpr int32_t kVkMiddleButton = 0x04;
 
-constexpr uint32_t kKeyPressed = 0x200;
-constexpr uint32_t kKeyReleased = 0x400;
-constexpr uint32_t kDoubleClick = 0x800;
 constexpr uint32_t kLeftHeld = 0x100;
 constexpr uint32_t kRightHeld = 0x200;
 constexpr uint32_t kMiddleHeld = 0x400;
@@ -47,8 +39,8 @@ uint32_t HeldBits(const KeyBit (&table)[N], HuxKeyStateProvider& keys) {
 // Button messages in their order after the move message: down, up, double
 // click for left, right and middle.
 constexpr HuxConvertedInput kButtons[] = {
-    {0x1100, 0}, {0x1000, 0}, {0x1100, kDoubleClick}, {0x2200, 0}, {0x2000, 0},
-    {0x2200, kDoubleClick}, {0x4400, 0}, {0x4000, 0}, {0x4400, kDoubleClick},
+    {0x1100, 0}, {0x1000, 0}, {0x1100, HUX_DOUBLE_CLICK}, {0x2200, 0}, {0x2000, 0},
+    {0x2200, HUX_DOUBLE_CLICK}, {0x4400, 0}, {0x4000, 0}, {0x4400, HUX_DOUBLE_CLICK},
 };
 
 HuxKeyStateProvider* installed = nullptr;
@@ -62,26 +54,26 @@ HuxKeyStateProvider& HuxInputKeyStates(bool asynchronous) {
 }
 
 bool HuxIsNonClientMouse(uint32_t message) {
-  return message >= kNonClientMouseMove && message <= kLastNonClientMouse;
+  return message >= HUX_MESSAGE_FIRST_NONCLIENT_MOUSE && message <= HUX_MESSAGE_LAST_NONCLIENT_MOUSE;
 }
 
 HuxConvertedInput HuxConvertKey(uint32_t message, uint32_t wParam, HuxKeyStateProvider& keys) {
   uint32_t modifiers = HeldBits(kPointerModifiers, keys) | HeldBits(kLockKeys, keys);
-  modifiers |= message == kKeyDown || message == kSysKeyDown ? kKeyPressed : kKeyReleased;
+  modifiers |= message == HUX_MESSAGE_KEY_DOWN || message == HUX_MESSAGE_SYSTEM_KEY_DOWN ? HUX_KEY_PRESSED : HUX_KEY_RELEASED;
   return {wParam, modifiers};
 }
 
 HuxConvertedInput HuxConvertMouse(uint32_t message, uint32_t wParam, HuxKeyStateProvider& keys) {
   uint32_t modifiers = HeldBits(kPointerModifiers, keys);
   bool nonClient = HuxIsNonClientMouse(message);
-  uint32_t offset = message - (nonClient ? kNonClientMouseMove : kFirstMouse);
-  if (!nonClient && (message < kFirstMouse || message > kLastMouse)) return {0, modifiers};
+  uint32_t offset = message - (nonClient ? HUX_MESSAGE_FIRST_NONCLIENT_MOUSE : HUX_MESSAGE_FIRST_MOUSE);
+  if (!nonClient && (message < HUX_MESSAGE_FIRST_MOUSE || message > HUX_MESSAGE_LAST_MOUSE)) return {0, modifiers};
   if (offset > 0) {
     HuxConvertedInput button = kButtons[offset - 1];
     return {button.rawCode, modifiers | button.modifiers};
   }
   uint32_t held = 0;
-  if (message == kMouseMove) {
+  if (message == HUX_MESSAGE_FIRST_MOUSE) {
     if (wParam & kMkLeft) held |= kLeftHeld;
     if (wParam & kMkRight) held |= kRightHeld;
     if (wParam & kMkMiddle) held |= kMiddleHeld;
@@ -100,6 +92,6 @@ void HuxFillKeyEvent(HuxEventStruct& event, HuxKeyStateProvider& keys) {
   HuxConvertedInput key = HuxConvertKey(event.message.message, event.message.wParam, keys);
   event.rawCode = key.rawCode;
   event.modifiers = key.modifiers;
-  event.payload.values[0] = static_cast<int32_t>(key.modifiers & ~(kKeyPressed | kKeyReleased));
+  event.payload.values[0] = static_cast<int32_t>(key.modifiers & ~(HUX_KEY_PRESSED | HUX_KEY_RELEASED));
   event.payload.bytes[4] = static_cast<uint8_t>(key.rawCode & 0xFF);
 }

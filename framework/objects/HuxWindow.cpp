@@ -5,15 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxCollate.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
-constexpr int32_t kKeyboard = 10;
-constexpr uint32_t kKeyDown = 0x200;
-constexpr uint32_t kShiftKeyDown = 0x203;
-
 HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 
 // Stores a setting of the native window while there is none.
@@ -25,13 +22,20 @@ uint8_t SetWithoutNativeWindow(const HuxWindowObject& window, uint8_t& field, ui
 
 // Arrows and pages appear twice, one row after the other.
 const HuxEventMapStruct HuxWindow::eventMap[] = {
-    {1051, kKeyboard, 0x28, kKeyDown}, {1051, kKeyboard, 0x28, kKeyDown},
-    {1052, kKeyboard, 0x25, kKeyDown}, {1052, kKeyboard, 0x25, kKeyDown},
-    {1055, kKeyboard, 0x09, kKeyDown}, {1059, kKeyboard, 0x22, kKeyDown},
-    {1059, kKeyboard, 0x22, kKeyDown}, {1058, kKeyboard, 0x21, kKeyDown},
-    {1058, kKeyboard, 0x21, kKeyDown}, {1054, kKeyboard, 0x09, kShiftKeyDown},
-    {1053, kKeyboard, 0x27, kKeyDown}, {1053, kKeyboard, 0x27, kKeyDown},
-    {1050, kKeyboard, 0x26, kKeyDown}, {1050, kKeyboard, 0x26, kKeyDown},
+    {1051, HUX_KEYBOARD_DEVICE, 0x28, HUX_KEY_PRESSED},
+    {1051, HUX_KEYBOARD_DEVICE, 0x28, HUX_KEY_PRESSED},
+    {1052, HUX_KEYBOARD_DEVICE, 0x25, HUX_KEY_PRESSED},
+    {1052, HUX_KEYBOARD_DEVICE, 0x25, HUX_KEY_PRESSED},
+    {1055, HUX_KEYBOARD_DEVICE, 0x09, HUX_KEY_PRESSED},
+    {1059, HUX_KEYBOARD_DEVICE, 0x22, HUX_KEY_PRESSED},
+    {1059, HUX_KEYBOARD_DEVICE, 0x22, HUX_KEY_PRESSED},
+    {1058, HUX_KEYBOARD_DEVICE, 0x21, HUX_KEY_PRESSED},
+    {1058, HUX_KEYBOARD_DEVICE, 0x21, HUX_KEY_PRESSED},
+    {1054, HUX_KEYBOARD_DEVICE, 0x09, HUX_KEY_PRESSED | HUX_SHIFT_HELD},
+    {1053, HUX_KEYBOARD_DEVICE, 0x27, HUX_KEY_PRESSED},
+    {1053, HUX_KEYBOARD_DEVICE, 0x27, HUX_KEY_PRESSED},
+    {1050, HUX_KEYBOARD_DEVICE, 0x26, HUX_KEY_PRESSED},
+    {1050, HUX_KEYBOARD_DEVICE, 0x26, HUX_KEY_PRESSED},
     {9999, 0, 0, 0},
 };
 

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxInputCodes.hpp"
 #include "objects/HuxHelpStub.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
-constexpr int32_t kKeyboard = 10;
-constexpr int32_t kMouse = 30;
-constexpr int32_t kHelpTips = 71;
-
 // Logical input events of the window object's event map.
 constexpr int32_t kPointerMoved = 1001;
 constexpr int32_t kAction = 1002;
@@ -21,7 +18,7 @@ constexpr int32_t kDoubleClicked = 1012;
 
 bool IsInput(const HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
-  return category == kKeyboard || category == kMouse;
+  return category == HUX_KEYBOARD_DEVICE || category == HUX_MOUSE_DEVICE;
 }
 
 HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
@@ -84,7 +81,7 @@ int32_t HuxWindowObject::HandleObjectEvent(HuxEventStruct& event) {
     case S_POINTER_LEFT:
       if ((quickTip != nullptr || helpObjectTip != nullptr) && rootWindowManager != nullptr &&
           rootWindowManager->focus && windowObjectEventManager != nullptr)
-        windowObjectEventManager->DispatchEvent(event, kHelpTips);
+        windowObjectEventManager->DispatchEvent(event, HUX_HELP_TIPS_DEVICE);
       return code;
     case S_FOCUS_GAINED:
       focus = 1;

@@ -1,11 +1,10 @@
 // Event maps, palette maps and palette resolution of a window object.
+#include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxInputConversion.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
-constexpr int32_t kKeyboard = 10;
-constexpr int32_t kMouse = 30;
 constexpr int32_t kNoMatch = 9999;
 constexpr uint16_t kPlainState = 97;
 
@@ -96,10 +95,10 @@ int8_t ResolvedColors(HuxWindowObject* object, uint16_t type, int8_t HuxPaletteS
 }  // namespace
 
 const HuxEventMapStruct HuxWindowObject::eventMap[] = {
-    {1006, kMouse, 0x2200, 0},      {1012, kMouse, 0x1100, 0x800}, {1003, kMouse, 0x1100, 0},
-    {1010, kKeyboard, 0x1B, 0x200}, {1007, kMouse, 0x200, 0},      {1004, kMouse, 0x100, 0},
-    {1008, kMouse, 0x2000, 0},      {1005, kMouse, 0x1000, 0},     {1009, kKeyboard, 0x70, 0x200},
-    {1001, kMouse, 0, 0},           {kNoMatch, 0, 0, 0},
+    {1006, HUX_MOUSE_DEVICE, 0x2200, 0},      {1012, HUX_MOUSE_DEVICE, 0x1100, 0x800}, {1003, HUX_MOUSE_DEVICE, 0x1100, 0},
+    {1010, HUX_KEYBOARD_DEVICE, 0x1B, 0x200}, {1007, HUX_MOUSE_DEVICE, 0x200, 0},      {1004, HUX_MOUSE_DEVICE, 0x100, 0},
+    {1008, HUX_MOUSE_DEVICE, 0x2000, 0},      {1005, HUX_MOUSE_DEVICE, 0x1000, 0},     {1009, HUX_KEYBOARD_DEVICE, 0x70, 0x200},
+    {1001, HUX_MOUSE_DEVICE, 0, 0},           {kNoMatch, 0, 0, 0},
 };
 
 const HuxPaletteMapStruct HuxWindowObject::paletteMap[] = {
@@ -115,10 +114,10 @@ const HuxPaletteMapStruct HuxWindowObject::paletteMap[] = {
 // (types 10 and 30) carry their codes already; native messages get theirs.
 uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
-  if (category == kKeyboard) {
+  if (category == HUX_KEYBOARD_DEVICE) {
     if (event.routeObject != nullptr) return 0;
     if (event.type == 1) HuxFillKeyEvent(event, HuxInputKeyStates(false));
-  } else if (category == kMouse) {
+  } else if (category == HUX_MOUSE_DEVICE) {
     if (event.routeObject == this) return 0;
     if (event.type == 1) {
       HuxConvertedInput mouse =
