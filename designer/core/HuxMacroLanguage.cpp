@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/HuxMemoryFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 
 HuxMacroLanguage::HuxMacroLanguage() : parser(new HuxExpressionParser(this)) {}
 

@@ -4,7 +4,7 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxLatin1.hpp"
-#include "core/HuxMemoryFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 
 HuxLowerCaseTable::HuxLowerCaseTable() {
   for (int c = 0; c < 256; ++c) bytes[c] = ToLatin1Lower(static_cast<unsigned char>(c));

@@ -4,20 +4,14 @@
 
 #include <cstdint>
 
-#include "foundation/HuxFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 
 class HuxDirectoryElement;
 class HuxStorage;
 
-class HuxStorageFile : public HuxFile {
+class HuxStorageFile : public HuxMemoryFile {
  public:
-  static constexpr int32_t initialCapacity = 60;
-
   uint8_t modified = 0;   // set by every non-empty write
-  uint8_t* buffer = nullptr;
-  int32_t capacity = 0;
-  int32_t length = 0;
-  int32_t position = 0;   // always from 0 to length
   // The entry whose data it holds; null once that entry was removed or
   // replaced, or its storage destroyed, so that closing writes nothing.
   HuxDirectoryElement* entry = nullptr;
@@ -30,19 +24,10 @@ class HuxStorageFile : public HuxFile {
   // (and the stream left empty) when they cannot all be read.
   bool Fill(HuxFile* source, int32_t offset, int32_t count);
 
-  int32_t GetLength() override { return length; }
-  // Clamps the new position to 0 to length; origins other than 0, 1 and 2
-  // are refused with error 15.
-  int32_t Seek(int32_t offset, int32_t origin) override;
-  int32_t Tell() override { return position; }
-  int32_t ReadData(void* data, int32_t size) override;
-  // A write that would pass 2 GiB or cannot get memory writes nothing and
-  // sets error 17.
+  // The memory file's write, marking the stream modified.
   int32_t WriteData(const void* data, int32_t size) override;
 
  private:
   friend class HuxStorage;
   HuxStorage* storage;  // null once the storage is gone
-
-  bool Reserve(int32_t needed);
 };

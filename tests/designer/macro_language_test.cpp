@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/HuxMemoryFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 
 namespace {
 struct Macro {

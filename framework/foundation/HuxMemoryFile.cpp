@@ -1,21 +1,30 @@
-#include "core/HuxMemoryFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-constexpr int32_t initialCapacity = 60;
-constexpr int64_t largestCapacity = INT32_MAX;
-}  // namespace
+HuxMemoryFile::HuxMemoryFile() : HuxMemoryFile(HUX_FILE_READ_WRITE) {}
 
-HuxMemoryFile::HuxMemoryFile() : HuxFile(HUX_FILE_READ_WRITE) {
+HuxMemoryFile::HuxMemoryFile(uint16_t fileMode) : HuxFile(fileMode) {
   buffer = static_cast<uint8_t*>(std::malloc(initialCapacity));
   if (buffer != nullptr) capacity = initialCapacity;
 }
 
 HuxMemoryFile::~HuxMemoryFile() { std::free(buffer); }
 
-int32_t HuxMemoryFile::GetLength() { return length; }
+bool HuxMemoryFile::Reserve(int64_t needed) {
+  if (needed <= capacity) return true;
+  if (needed > INT32_MAX) return false;
+  int64_t grown = capacity > 0 ? capacity : initialCapacity;
+  while (grown < needed) grown *= 2;
+  if (grown > INT32_MAX) grown = needed;  // the last doubling would not fit an i32
+  // realloc moves the held bytes (a large block by remapping its pages).
+  auto* moved = static_cast<uint8_t*>(std::realloc(buffer, static_cast<size_t>(grown)));
+  if (moved == nullptr) return false;
+  buffer = moved;
+  capacity = static_cast<int32_t>(grown);
+  return true;
+}
 
 int32_t HuxMemoryFile::Seek(int32_t offset, int32_t origin) {
   int64_t from;
@@ -30,38 +39,23 @@ int32_t HuxMemoryFile::Seek(int32_t offset, int32_t origin) {
   return 0;
 }
 
-int32_t HuxMemoryFile::Tell() { return position; }
-
 int32_t HuxMemoryFile::ReadData(void* data, int32_t size) {
-  if (size <= 0) return 0;
+  if (data == nullptr || size <= 0) return 0;
   int32_t count = length - position < size ? length - position : size;
   if (count <= 0) return 0;
-  std::memcpy(data, buffer + position, count);
+  std::memcpy(data, buffer + position, static_cast<size_t>(count));
   position += count;
   return count;
 }
 
 int32_t HuxMemoryFile::WriteData(const void* data, int32_t size) {
-  if (size <= 0) return 0;
+  if (size == 0) return 0;
   int64_t end = static_cast<int64_t>(position) + size;
-  if (end > capacity) {
-    int64_t grown = capacity > 0 ? capacity : initialCapacity;
-    while (grown < end) grown *= 2;
-    if (grown > largestCapacity) grown = end;  // the last doubling would not fit an i32
-    if (grown > largestCapacity) {
-      error = HUX_FILE_ERROR_WRITE;
-      return 0;
-    }
-    // realloc moves the held bytes (a large block by remapping its pages).
-    auto* moved = static_cast<uint8_t*>(std::realloc(buffer, static_cast<size_t>(grown)));
-    if (moved == nullptr) {
-      error = HUX_FILE_ERROR_WRITE;
-      return 0;
-    }
-    buffer = moved;
-    capacity = static_cast<int32_t>(grown);
+  if (data == nullptr || size < 0 || !Reserve(end)) {
+    error = HUX_FILE_ERROR_WRITE;
+    return 0;
   }
-  std::memcpy(buffer + position, data, size);
+  std::memcpy(buffer + position, data, static_cast<size_t>(size));
   position = static_cast<int32_t>(end);
   if (position > length) length = position;
   return size;

@@ -1,4 +1,4 @@
-#include "core/HuxMemoryFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 
 #include <gtest/gtest.h>
 
