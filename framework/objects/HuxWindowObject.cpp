@@ -239,11 +239,9 @@ int32_t HuxWindowObject::SendSelf(int32_t code) {
 int32_t HuxWindowObject::HandleDragDrop(HuxEventStruct& event) { return HuxDragDropAnswer(*this, event, nullptr); }
 uint8_t HuxWindowObject::HidesText() { return 0; }
 
-int32_t HuxWindowObject::TrackMoveSize(HuxEventStruct& event) { return event.type; }
 int32_t HuxWindowObject::Navigate(HuxEventStruct& event) { return event.type; }
 int32_t HuxWindowObject::Scroll(HuxEventStruct& event) { return event.type; }
 int32_t HuxWindowObject::EndDraw() { return 0; }
-int32_t HuxWindowObject::UpdateListItem() { return 1; }
 
 HuxNativeHandle HuxWindowObject::GetOSHandle(int32_t) { return osHandle; }
 

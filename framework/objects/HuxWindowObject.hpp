@@ -16,7 +16,8 @@
 // (the stored record), ...Events.cpp (the event operation), ...Focus.cpp
 // (focus, selection, own native window), ...Palette.cpp (palette data and
 // colours), ...Maps.cpp (event and palette maps, palette resolution),
-// ...Geometry.cpp (regions and coordinates).
+// ...Geometry.cpp (regions and coordinates), ...Draw.cpp (drawing through
+// the display), ...Editing.cpp (edit-mode input and the move-or-size loop).
 #pragma once
 
 #include <cstdint>
@@ -177,14 +178,36 @@ class HuxWindowObject : public HuxElement {
   // An object that hides its text (a password field) answers 1: it refuses
   // to be dragged and gives no text to a drop.
   virtual uint8_t HidesText();
-  // Follows an edit-mode drag; until the pointer tracking exists it answers
-  // the event's code and leaves the region alone.
+  // The modal move-or-size loop of edit mode, run with the capture set: an
+  // exclusive-or outline follows the pointer until the left button is
+  // released or the capture is lost; a changed region comes as S_SET_REGION.
+  // Answers the last mapped code, or an S_EXIT or -3 answered meanwhile.
   virtual int32_t TrackMoveSize(HuxEventStruct& event);
   virtual int32_t Navigate(HuxEventStruct& event);
   virtual HuxWindowObject* NotifyFocus(HuxWindowObject* window, uint8_t gaining);
   virtual HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag);
   virtual int32_t Scroll(HuxEventStruct& event);
+  // Drawing through the display. BeginDraw answers the drawing region (the
+  // object in the coordinates of the native window it draws into); every
+  // BeginDraw is paired with FinishDraw. The region argument of the four
+  // steps is shrunk in place by what they drew (or would have drawn).
+  virtual HuxRegionStruct BeginDraw();
+  void FinishDraw();
   virtual int32_t EndDraw();
+  // Border, background, text and focus for the code (S_REDISPLAY,
+  // S_REDISPLAY_REGION, S_REDISPLAY_DATA, S_FOCUS_GAINED, S_FOCUS_LOST);
+  // answers the code.
+  virtual int32_t Draw(HuxEventStruct& event, int32_t code);
+  virtual int32_t DrawBackground(HuxRegionStruct& region, int32_t code);
+  virtual int32_t DrawBorder(HuxRegionStruct& region, int32_t code);
+  virtual int32_t DrawFocus(HuxRegionStruct& region, int32_t code);
+  // A 3-D edge of |depth| rings: raised above 0, sunken below, etched at 0.
+  virtual int32_t DrawShadow(HuxRegionStruct& region, int32_t depth, int32_t code);
+  // A region of the object (its whole self for null) in drawing coordinates.
+  virtual HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given);
+  // A position of the object to screen pixels and back.
+  virtual HuxPositionStruct PositionToScreen(const HuxPositionStruct& position);
+  virtual HuxPositionStruct PositionFromScreen(const HuxPositionStruct& position);
   virtual HuxPositionStruct ToOSPosition(HuxWindowObject* object, const HuxPositionStruct& position);
   // A region of the object (its own for null) in pixels relative to the
   // native window that shows it; FromOSRegion the reverse.
@@ -194,6 +217,10 @@ class HuxWindowObject : public HuxElement {
   virtual HuxNativeHandle GetOSHandle(int32_t kind);
   // Moves the native window to the region when it changed since last time.
   virtual int32_t ApplyRegion();
+  // Fills the unset literal colours of system colour members (-3) with the
+  // system's colours for the palette type and state (HuxSystemColors.hpp).
+  virtual void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state);
+  // The native font follows the text palette; the object is redisplayed.
   virtual int32_t UpdatePalette(uint16_t type, uint16_t state);
   // The palette of its class's map for the type and state, null for none.
   virtual const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state);
@@ -218,8 +245,9 @@ class HuxWindowObject : public HuxElement {
   virtual uint8_t ConvertInput(HuxEventStruct& event);
   // Nothing with a native window; an own one is made, else the parent's taken.
   virtual HuxWindowObject* AttachOSWindow();
-  // An entry of a native list rewrites itself there; until lists exist the
-  // object is in none and answers 1.
+  // An entry of a system-drawn list or combo box (its parent answers IsA
+  // 1001, a combo box also 1008) rewrites its text there, keeping its
+  // selection, and answers 0; any other object answers 1.
   virtual int32_t UpdateListItem();
   virtual HuxObjectReadFunction GetReadFunction() const;
   virtual const char* GetUserFunctionName(HuxUserFunction function, HuxObjectPersistence* persistence);
@@ -248,6 +276,12 @@ class HuxWindowObject : public HuxElement {
   // Sends the object an event with the given code through HandleEvent.
   int32_t SendSelf(int32_t code);
 
+  // Where a modal loop hands the events it does not treat: the root window
+  // manager, and while there is none, a native message straight to its
+  // window so that windows keep painting. Answers the manager's answer, -2
+  // without one.
+  static int32_t PassToWindowManager(HuxEventStruct& event);
+
  protected:
   // The object's record; the steps of the persistence frame for the classes
   // derived from it (HuxPersistentClass.hpp).
@@ -260,6 +294,10 @@ class HuxWindowObject : public HuxElement {
   // The rows of the object's event operation outside edit mode, and in it.
   int32_t HandleObjectEvent(HuxEventStruct& event);
   int32_t HandleEditEvent(HuxEventStruct& event, int32_t logical);
+  // Edit mode: the pointer's image for where the event lies on the object.
+  void ShowPointerZone(const HuxEventStruct& event);
+  // The pointer of an input event relative to the object's native window.
+  HuxPositionStruct PointerInOSWindow(const HuxEventStruct& event);
   int32_t ReleaseNativeWindow();
   int32_t MakeNativeWindow();
   int32_t PrepareObject();
@@ -279,12 +317,6 @@ class HuxWindowObject : public HuxElement {
   // The object's native messages; what it does not treat goes to the
   // native window's class procedure.
   virtual int32_t HandleOSEvent(HuxEventStruct& event);
-  // Draws the object for the code (S_REDISPLAY, S_REDISPLAY_REGION,
-  // S_REDISPLAY_DATA) into its native window; answers the code.
-  virtual int32_t Draw(HuxEventStruct& event, int32_t code);
-  // Replaces the system values of a palette (colours -3, line style, fill
-  // pattern and font -2) by the system's own; headless they stay.
-  virtual void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state);
   // Every native window of the framework is made here (Windows only): the
   // class ("HuxWindow" for null), the parent (derived from the object for
   // null), the place among the siblings, and the binding to the object.
@@ -307,6 +339,35 @@ class HuxWindowObject : public HuxElement {
   void InvalidateOSRegion(const HuxRegionStruct* pixels);
   // Gives the system focus to the object's native window.
   void SetOSFocus();
+
+  // Native half of drawing, coordinates, lists and edit mode:
+  // framework/platform/HuxWindowObjectDraw.cpp and ...Editing.cpp; the
+  // headless stand-in's framework/platform/headless/HuxWindowObjectDraw.cpp.
+  // A device context of the object's outer window clipped by its parent
+  // (edit mode), and giving it back.
+  void* GetEditDrawContext();
+  void ReleaseEditDrawContext(void* context);
+  // A pixel position of the object's native window to the screen, or back.
+  HuxPositionStruct MapOSPosition(const HuxPositionStruct& pixels, uint8_t toScreen);
+  // Gives the native window the font without redrawing it.
+  void SetOSFont(void* font);
+  // Deletes and inserts again the entry at the index of the native list (or
+  // combo box) the object shares, with the text; a selected entry stays so.
+  void ReplaceOSListEntry(uint8_t comboBox, int32_t index, const char* text);
+  // The pointer of a native mouse message relative to the object's outer
+  // window; false for an event that carries none.
+  uint8_t OSPointerPosition(const HuxEventStruct& event, HuxPositionStruct& pixels);
+  // The outer rectangle of the object's native window in the window's own
+  // client coordinates (the move-or-size outline's start).
+  HuxRegionStruct GetOSWindowOutline();
+  void SetOSCapture(HuxNativeHandle window);
+  void ReleaseOSCapture();
+  // Whether the pointer is still captured by one of the object's windows.
+  uint8_t HoldsOSCapture();
+  // The native message of the event to the window's class procedure; -2 for
+  // an event that carries none.
+  int32_t PassToClassProcedure(HuxEventStruct& event);
+  static void DispatchOSMessage(HuxEventStruct& event);
 };
 
 // The globals the window objects share; null until their objects are made.

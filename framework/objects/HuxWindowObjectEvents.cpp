@@ -1,6 +1,5 @@
 // The window object's event operation: the rows every object handles the
-// same on every platform, and the edit-mode rows that hand a designed
-// object's input to the designer.
+// same on every platform. The edit-mode rows are in ...Editing.cpp.
 #include <string>
 
 #include "foundation/HuxEventManager.hpp"
@@ -9,12 +8,8 @@
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
-// Logical input events of the window object's event map.
-constexpr int32_t kPointerMoved = 1001;
+// The action of the window object's event map.
 constexpr int32_t kAction = 1002;
-constexpr int32_t kPrimaryPressed = 1003;
-constexpr int32_t kSecondaryPressed = 1006;
-constexpr int32_t kDoubleClicked = 1012;
 
 bool IsInput(const HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
@@ -35,37 +30,6 @@ HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
 int32_t HuxWindowObject::HandleEvent(HuxEventStruct& event) {
   if (editMode && IsInput(event)) return HandleEditEvent(event, MapClassEvent(this, event));
   return HandleObjectEvent(event);
-}
-
-int32_t HuxWindowObject::HandleEditEvent(HuxEventStruct& event, int32_t logical) {
-  auto request = [&](int32_t code, uint32_t rawCode) {
-    HuxEventStruct designer = event;
-    designer.type = code;
-    designer.rawCode = rawCode;
-    designer.text = nullptr;  // the text stays with the event it came in
-    if (code == D_OBJECT_ACTION) designer.SetPayloadPointer(this);
-    return HandleEvent(designer);
-  };
-  switch (logical) {
-    case kAction:
-    case kDoubleClicked:
-      request(D_OBJECT_ACTION, static_cast<uint32_t>(GetClassID()));
-      return event.type;
-    case kPrimaryPressed:
-      SetFocus(1);
-      TrackMoveSize(event);
-      request(D_EDIT, event.rawCode);
-      request(D_PLACE_OBJECT, event.rawCode);
-      return event.type;
-    case kSecondaryPressed:
-      request(D_PLACE_OBJECT, event.rawCode);
-      return event.type;
-    case kPointerMoved:
-      // The pointer's shape over the object comes with the pointer zones.
-      return event.type;
-    default:
-      return event.type == 1 ? HandleOSEvent(event) : -2;
-  }
 }
 
 int32_t HuxWindowObject::HandleObjectEvent(HuxEventStruct& event) {

@@ -103,13 +103,16 @@ int32_t HuxWindowObject::ApplyRegion() {
   HuxRegionStruct pixels = region;
   ConvertRegion(pixels, kPixel);
   if (pixels == previousRegion) return 0;
-  HuxRegionStruct before = previousRegion;
-  previousRegion = pixels;
   HuxRegionStruct native = ToOSRegion(this, &pixels);
+  // The system tells an own native window where it went; that notice
+  // brings the region and the last-applied region up to date and reports
+  // the move and size with the last-applied region before it.
   if (ownOSWindow) {
     MoveOSWindow(native);
     return 0;
   }
+  HuxRegionStruct before = previousRegion;
+  previousRegion = pixels;
   // Drawn in the parent's window: the old and the new place are redrawn.
   if (IsVisible(this) && IsAutomaticUpdate(this, 1) && before.left <= before.right) {
     HuxRegionStruct old = ToOSRegion(this, &before);

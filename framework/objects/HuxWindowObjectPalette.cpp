@@ -1,13 +1,17 @@
-// The object's own palette data and the colour and font setters over it.
+// The object's own palette data, the colour and font setters over it, and
+// the system's colours and font it takes.
 #include <initializer_list>
 
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int16_t kBackgroundType = 2;
 constexpr int16_t kTextType = 8;
 constexpr int16_t kTextState = 32;
+constexpr uint16_t kEnabledActive = 33;
 
 // Changes one row of the object's palette data, which it is given first
 // when it has none.
@@ -36,10 +40,22 @@ int32_t HuxWindowObject::PaletteChanged(void* object, int32_t kind) {
   return kind == 1 ? 0 : 1;
 }
 
-// The native font of the resolved palette comes with the display's fonts.
+// A native window the system draws takes the font of the text palette;
+// it is not redrawn while the font changes.
 int32_t HuxWindowObject::UpdatePalette(uint16_t, uint16_t) {
-  if (osHandle != nullptr) return SendSelf(S_REDISPLAY);
+  if (osHandle == nullptr) return 0;
+  if (ownOSWindow && osDraw) {
+    const HuxPaletteStruct text = ResolvePalette(kTextType, kEnabledActive);
+    SetOSRedraw(0);
+    SetOSFont(HuxDisplay::fontTable.Handle(text.font));
+    if (automaticUpdate && visible) SetOSRedraw(1);
+  }
+  SendSelf(S_REDISPLAY);
   return 0;
+}
+
+void HuxWindowObject::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  HuxFillSystemColors(palette, type, state);
 }
 
 int8_t HuxWindowObject::SetBackgroundColor(int8_t color, int8_t monochrome) {

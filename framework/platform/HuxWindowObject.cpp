@@ -138,15 +138,6 @@ int32_t HuxWindowObject::HandleOSEvent(HuxEventStruct& event) {
                                               event.message.wParam, event.message.lParam));
 }
 
-// The drawing comes with the display's primitives.
-int32_t HuxWindowObject::Draw(HuxEventStruct&, int32_t code) { return code; }
-
-void HuxWindowObject::MoveOSWindow(const HuxRegionStruct& pixels) {
-  HWND window = AsWindow(GetOSHandle(2));
-  MoveWindow(window, pixels.left, pixels.top, pixels.right - pixels.left + 1, pixels.bottom - pixels.top + 1, TRUE);
-  UpdateWindow(window);
-}
-
 void HuxWindowObject::ShowOSWindow(uint8_t show) { ShowWindow(AsWindow(GetOSHandle(2)), show ? SW_SHOW : SW_HIDE); }
 
 void HuxWindowObject::EnableOSWindow(uint8_t enable) { EnableWindow(AsWindow(GetOSHandle(2)), enable ? TRUE : FALSE); }
@@ -155,47 +146,4 @@ void HuxWindowObject::SetOSRedraw(uint8_t redraw) {
   SendMessageA(AsWindow(osHandle), WM_SETREDRAW, redraw ? TRUE : FALSE, 0);
 }
 
-void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct* pixels) {
-  if (pixels == nullptr) {
-    InvalidateRect(AsWindow(osHandle), nullptr, TRUE);
-    return;
-  }
-  RECT area = {pixels->left, pixels->top, pixels->right + 1, pixels->bottom + 1};
-  InvalidateRect(AsWindow(osHandle), &area, TRUE);
-}
-
 void HuxWindowObject::SetOSFocus() { ::SetFocus(AsWindow(osHandle)); }
-
-namespace {
-// The system colours (foreground, background) of a palette type. The older
-// systems' choices come with the platform state.
-struct SystemColors {
-  uint16_t type;
-  int foreground;
-  int background;
-  int disabledForeground;
-  int disabledBackground;
-};
-const SystemColors kSystemColors[] = {
-    {2, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
-    {128, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
-    {4, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_WINDOWTEXT, COLOR_BTNFACE},
-    {8, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT},
-    {32, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT},
-    {64, COLOR_BTNSHADOW, COLOR_3DDKSHADOW, COLOR_BTNSHADOW, COLOR_3DDKSHADOW},
-};
-constexpr int8_t kColorSystem = -3;
-constexpr int32_t kNoLiteral = -1;
-}  // namespace
-
-void HuxWindowObject::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
-  for (const SystemColors& colors : kSystemColors) {
-    if ((colors.type & type) == 0) continue;
-    bool disabled = (state & 16) != 0;
-    if (palette.colorForeground == kColorSystem && palette.rgbForeground == kNoLiteral)
-      palette.rgbForeground = static_cast<int32_t>(GetSysColor(disabled ? colors.disabledForeground : colors.foreground));
-    if (palette.colorBackground == kColorSystem && palette.rgbBackground == kNoLiteral)
-      palette.rgbBackground = static_cast<int32_t>(GetSysColor(disabled ? colors.disabledBackground : colors.background));
-    return;
-  }
-}

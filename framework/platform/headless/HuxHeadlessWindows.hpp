@@ -2,10 +2,14 @@
 #pragma once
 
 #include <set>
+#include <vector>
 
 struct HuxHeadlessWindowCounts {
   int windowsMade = 0;
   int windowsDestroyed = 0;
   // Handles made and not destroyed yet.
   std::set<void*> liveWindows;
+  // Edit-mode device contexts taken and given back, in order.
+  std::vector<void*> editContextsTaken;
+  std::vector<void*> editContextsReleased;
 };

@@ -31,12 +31,7 @@ void HuxWindowObject::DestroyOSWindow() {
 }
 
 int32_t HuxWindowObject::HandleOSEvent(HuxEventStruct&) { return -2; }
-int32_t HuxWindowObject::Draw(HuxEventStruct&, int32_t code) { return code; }
-void HuxWindowObject::MoveOSWindow(const HuxRegionStruct&) {}
 void HuxWindowObject::ShowOSWindow(uint8_t) {}
 void HuxWindowObject::EnableOSWindow(uint8_t) {}
 void HuxWindowObject::SetOSRedraw(uint8_t) {}
-void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct*) {}
 void HuxWindowObject::SetOSFocus() {}
-
-void HuxWindowObject::MapSystemColors(HuxPaletteStruct&, uint16_t, uint16_t) {}
