@@ -104,7 +104,10 @@ int32_t HuxWindowObject::TrackMoveSize(HuxEventStruct& event) {
     display->DrawXorFrames(shown, removed);
     FinishDraw();
   };
-  frames(&tracker.Outline(), nullptr);
+  // The outline on the screen: the release may move the outline without
+  // drawing it, and only what was drawn may be removed.
+  HuxRegionStruct shown = tracker.Outline();
+  frames(&shown, nullptr);
   while (!tracker.Finished()) {
     HuxEventStruct next;
     // Headless nothing waits: an empty queue ends the loop as a release would.
@@ -112,12 +115,13 @@ int32_t HuxWindowObject::TrackMoveSize(HuxEventStruct& event) {
     int32_t mapped = MapClassEvent(this, next);
     switch (tracker.Feed(next, mapped, PointerInOSWindow(next))) {
       case HuxMoveSizeTracker::Action::Redraw:
-        frames(&tracker.Outline(), &tracker.PreviousOutline());
+        frames(&tracker.Outline(), &shown);
+        shown = tracker.Outline();
         break;
       case HuxMoveSizeTracker::Action::Repaint:
-        frames(nullptr, &tracker.Outline());
+        frames(nullptr, &shown);
         tracker.Answered(PassToWindowManager(next));
-        frames(&tracker.Outline(), nullptr);
+        frames(&shown, nullptr);
         break;
       case HuxMoveSizeTracker::Action::PassOn:
         tracker.Answered(PassToWindowManager(next));
@@ -129,7 +133,7 @@ int32_t HuxWindowObject::TrackMoveSize(HuxEventStruct& event) {
     // the queue: no release would ever come.
     if (!HoldsOSCapture()) break;
   }
-  frames(nullptr, &tracker.Outline());
+  frames(nullptr, &shown);
   HuxRegionStruct moved = tracker.NewRegion();
   if (moved != pixels) {
     HuxEventStruct place(S_SET_REGION, 0u, moved.coordinateType, moved.left, moved.top, moved.right, moved.bottom);
