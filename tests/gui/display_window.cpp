@@ -7,14 +7,15 @@
 #include <string>
 
 #include "platform/HuxDisplay.hpp"
-#include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
 
 namespace {
 
 HuxDisplay* display = nullptr;
 std::string resultPath;
 bool reported = false;
-constexpr int kLeft = 100, kTop = 100;
+using screentest::kLeft;
+using screentest::kTop;
 
 // Colour 12 red, 9 blue, 2 green on white (15).
 void Paint(HWND window) {
@@ -47,19 +48,9 @@ void Paint(HWND window) {
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT:
-      Paint(window);
-      return 0;
-    case WM_TIMER:
-      if (GetFileAttributesA((resultPath + ".stop").c_str()) != INVALID_FILE_ATTRIBUTES) DestroyWindow(window);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
+  if (message != WM_PAINT) return screentest::HandleMessage(window, message, wParam, lParam, resultPath);
+  Paint(window);
+  return 0;
 }
 
 }  // namespace
@@ -70,21 +61,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   HuxDisplay screen;
   display = &screen;
 
-  WNDCLASSA windowClass = {};
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = "VornDisplayWindow";
-  if (!RegisterClassA(&windowClass)) return 3;
-  HWND window = CreateWindowExA(WS_EX_TOPMOST, windowClass.lpszClassName, "Vorn display window",
-                                WS_POPUP | WS_VISIBLE, kLeft, kTop, 20 * HuxDisplay::cellWidth,
-                                8 * HuxDisplay::cellHeight, nullptr, nullptr, instance, nullptr);
+  HWND window = screentest::MakeWindow(instance, WindowProc, "VornDisplayWindow", "Vorn display window", nullptr,
+                                       20 * HuxDisplay::cellWidth, 8 * HuxDisplay::cellHeight);
   if (window == nullptr) return 4;
-  SetTimer(window, 1, 100, nullptr);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-  return 0;
+  return screentest::RunMessageLoop();
 }

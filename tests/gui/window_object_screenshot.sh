@@ -8,40 +8,13 @@
 set -uo pipefail
 wine_run=$1 prefix=$2 program=$3 shot=$4
 name=window_object_screenshot
-[ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
-mkdir -p "$(dirname "$shot")"
 result="$(dirname "$shot")/window_object_window.txt"
-rm -f "$result" "$result.dragged" "$result.stop"
-
-"$wine_run" "$prefix" "$program" "$(winepath -w "$result" 2>/dev/null || echo "$result")" &
-pid=$!
-cleanup() { touch "$result.stop"; sleep 0.5; kill "$pid" 2>/dev/null; }
-trap cleanup EXIT
-
-for _ in $(seq 1 1200); do  # up to 2 minutes: Wine may still be starting
-  [ -s "$result" ] && break
-  kill -0 "$pid" 2>/dev/null || { echo "$name: program ended before it painted"; exit 1; }
-  sleep 0.1
-done
-[ -s "$result" ] || { echo "$name: the objects were not painted"; exit 1; }
-sleep 0.5
-import -window root "$shot" || { echo "$name: screenshot failed"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
+# shellcheck source=screen_check.sh
+. "$(dirname "$0")/screen_check.sh"
+screen_start || exit 1
 read -r w h left top shadow highlight darkShadow light face <"$result"
 echo "$name: cells of $w by $h pixels, window at ($left, $top)"
-
-colour() {  # SHOT X Y: the colour at a pixel of the window's client area, as RRGGBB
-  convert "$1" -crop "1x1+$((left + $2))+$((top + $3))" -depth 8 txt:- |
-    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
-}
-status=0
-expect() {  # SHOT NAME X Y RRGGBB
-  local got
-  got=$(colour "$1" "$3" "$4")
-  if [ "$got" != "$5" ]; then
-    echo "$name: $2 at ($3, $4) is $got, not $5"
-    status=1
-  fi
-}
 
 # An object at cell (c, l) of 8 by 2 cells lies at c*w, l*h + 2 and is 8*w
 # wide and 2*h - 4 high (a line keeps 2 pixels above and below).
@@ -49,21 +22,21 @@ ow=$((8 * w)) oh=$((2 * h - 4))
 edges() {  # NAME COLUMN LINE OUTER-TOP-LEFT INNER-TOP-LEFT OUTER-BOTTOM-RIGHT INNER-BOTTOM-RIGHT INSIDE
   local x=$(($2 * w)) y=$(($3 * h + 2))
   local mx=$((x + ow / 2)) my=$((y + oh / 2))
-  expect "$shot" "$1 top" "$mx" "$y" "$4"
-  expect "$shot" "$1 left" "$x" "$my" "$4"
-  expect "$shot" "$1 second top" "$mx" $((y + 1)) "$5"
-  expect "$shot" "$1 second left" $((x + 1)) "$my" "$5"
-  expect "$shot" "$1 bottom" "$mx" $((y + oh - 1)) "$6"
-  expect "$shot" "$1 right" $((x + ow - 1)) "$my" "$6"
-  expect "$shot" "$1 second bottom" "$mx" $((y + oh - 2)) "$7"
-  expect "$shot" "$1 second right" $((x + ow - 2)) "$my" "$7"
-  expect "$shot" "$1 inside" "$mx" "$my" "$8"
+  expect "$1 top" "$mx" "$y" "$4"
+  expect "$1 left" "$x" "$my" "$4"
+  expect "$1 second top" "$mx" $((y + 1)) "$5"
+  expect "$1 second left" $((x + 1)) "$my" "$5"
+  expect "$1 bottom" "$mx" $((y + oh - 1)) "$6"
+  expect "$1 right" $((x + ow - 1)) "$my" "$6"
+  expect "$1 second bottom" "$mx" $((y + oh - 2)) "$7"
+  expect "$1 second right" $((x + ow - 2)) "$my" "$7"
+  expect "$1 inside" "$mx" "$my" "$8"
 }
 # Own colours: light red on yellow, dark blue on green, background cyan.
 edges "sunken edge" 1 1 0000FF 008000 FF0000 FFFF00 00FFFF
 edges "raised edge" 11 1 FFFF00 FF0000 008000 0000FF 00FFFF
 edges "system sunken edge" 1 4 "$shadow" "$darkShadow" "$highlight" "$light" "$face"
-expect "$shot" "between the objects" $((10 * w)) $((2 * h)) FFFFFF
+expect "between the objects" $((10 * w)) $((2 * h)) FFFFFF
 
 # The object in edit mode at cell (1, 8): a press 2 pixels inside its right
 # edge sizes it; 2.25 cells to the right become 2 (moves snap to the
@@ -93,10 +66,10 @@ if [ "$type $l $t $r $b" != "$want" ]; then
   status=1
 fi
 sleep 0.5
-dragged="${shot%.png}-dragged.png"
-import -window root "$dragged" || { echo "$name: screenshot failed"; exit 1; }
-expect "$dragged" "the object's new part" $((11 * w - 3)) $((8 * h + 2 + oh / 2)) "$face"
-expect "$dragged" "past the object" $((11 * w + 1)) $((8 * h + 2 + oh / 2)) FFFFFF
+shot="${shot%.png}-dragged.png"
+import -window root "$shot" || { echo "$name: screenshot failed"; exit 1; }
+expect "the object's new part" $((11 * w - 3)) $((8 * h + 2 + oh / 2)) "$face"
+expect "past the object" $((11 * w + 1)) $((8 * h + 2 + oh / 2)) FFFFFF
 
-[ "$status" -eq 0 ] && echo "$name: edges in their colours, and a drag sized the object by whole cells ($shot)"
+[ "$status" -eq 0 ] && echo "$name: edges in their colours, and a drag sized the object by whole cells"
 exit "$status"

@@ -14,12 +14,11 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
-#include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
 
 namespace {
 
 std::string resultPath;
-constexpr int kLeft = 100, kTop = 100;
 int ticks = 0;
 
 // Light edge red on yellow, dark edge blue on green, background cyan.
@@ -80,26 +79,17 @@ unsigned Hex(int colour) {
 
 void Report() {
   if (FILE* out = std::fopen(resultPath.c_str(), "wb")) {
-    std::fprintf(out, "%d %d %d %d %06X %06X %06X %06X %06X\n", HuxDisplay::cellWidth, HuxDisplay::cellHeight, kLeft,
-                 kTop, Hex(COLOR_BTNSHADOW), Hex(COLOR_BTNHIGHLIGHT), Hex(COLOR_3DDKSHADOW), Hex(COLOR_3DLIGHT),
+    std::fprintf(out, "%d %d %d %d %06X %06X %06X %06X %06X\n", HuxDisplay::cellWidth, HuxDisplay::cellHeight,
+                 screentest::kLeft, screentest::kTop, Hex(COLOR_BTNSHADOW), Hex(COLOR_BTNHIGHLIGHT), Hex(COLOR_3DDKSHADOW), Hex(COLOR_3DLIGHT),
                  Hex(COLOR_BTNFACE));
     std::fclose(out);
   }
 }
 
 LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_TIMER:
-      // Reported once the objects had time for their first paint.
-      if (++ticks == 3) Report();
-      if (GetFileAttributesA((resultPath + ".stop").c_str()) != INVALID_FILE_ATTRIBUTES) DestroyWindow(window);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcA(window, message, wParam, lParam);
-  }
+  // Reported once the objects had time for their first paint.
+  if (message == WM_TIMER && ++ticks == 3) Report();
+  return screentest::HandleMessage(window, message, wParam, lParam, resultPath);
 }
 
 }  // namespace
@@ -111,17 +101,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   HuxEventManager events(64);
   windowObjectEventManager = &events;
 
-  WNDCLASSA frameClass = {};
-  frameClass.lpfnWndProc = FrameProc;
-  frameClass.hInstance = instance;
-  frameClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  frameClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  frameClass.lpszClassName = "VornObjectWindow";
-  if (!RegisterClassA(&frameClass)) return 3;
-  const int32_t w = HuxDisplay::cellWidth, h = HuxDisplay::cellHeight;
-  HWND frame = CreateWindowExA(WS_EX_TOPMOST, frameClass.lpszClassName, "Vorn object window",
-                               WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, kLeft, kTop, 30 * w, 12 * h, nullptr, nullptr,
-                               instance, nullptr);
+  HWND frame = screentest::MakeWindow(instance, FrameProc, "VornObjectWindow", "Vorn object window",
+                                      static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 30 * HuxDisplay::cellWidth,
+                                      12 * HuxDisplay::cellHeight, WS_CLIPCHILDREN);
   if (frame == nullptr) return 4;
 
   HuxWindowObject parent(0, 0, 30, 12);
@@ -139,12 +121,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     object->HandleEvent(make);
     if (object->osHandle == nullptr) return 5;
   }
-  SetTimer(frame, 1, 100, nullptr);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  screentest::RunMessageLoop();
   for (HuxWindowObject* object : objects) {
     HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
     object->HandleEvent(release);

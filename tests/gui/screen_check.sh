@@ -1,0 +1,39 @@
+# shellcheck shell=bash
+# Sourced by the screenshot tests. screen_start starts the program with the
+# result file it writes once it has painted, waits for that file and takes
+# the screenshot; the program is asked to stop when the script ends. The
+# caller sets name, wine_run, prefix, program, shot and result first.
+# expect checks a pixel of the window's client area (left and top, read by
+# the caller from the result file) in $shot and clears status on a mismatch.
+
+screen_start() {
+  mkdir -p "$(dirname "$shot")"
+  rm -f "$result" "$result".*
+  "$wine_run" "$prefix" "$program" "$(winepath -w "$result" 2>/dev/null || echo "$result")" &
+  screen_pid=$!
+  trap 'touch "$result.stop"; sleep 0.5; kill "$screen_pid" 2>/dev/null' EXIT
+  for _ in $(seq 1 1200); do  # up to 2 minutes: Wine may still be starting
+    [ -s "$result" ] && break
+    kill -0 "$screen_pid" 2>/dev/null || { echo "$name: program ended before it painted"; return 1; }
+    sleep 0.1
+  done
+  [ -s "$result" ] || { echo "$name: the window was not painted"; return 1; }
+  sleep 0.5
+  import -window root "$shot" || { echo "$name: screenshot failed"; return 1; }
+  status=0
+}
+
+# The colour at a pixel of the window's client area, as RRGGBB.
+colour() {
+  convert "$shot" -crop "1x1+$((left + $1))+$((top + $2))" -depth 8 txt:- |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+
+expect() {  # NAME X Y RRGGBB
+  local got
+  got=$(colour "$2" "$3")
+  if [ "$got" != "$4" ]; then
+    echo "$name: $1 at ($2, $3) is $got, not $4"
+    status=1
+  fi
+}
