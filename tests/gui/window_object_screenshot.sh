@@ -37,6 +37,9 @@ edges "sunken edge" 1 1 0000FF 008000 FF0000 FFFF00 00FFFF
 edges "raised edge" 11 1 FFFF00 FF0000 008000 0000FF 00FFFF
 edges "system sunken edge" 1 4 "$shadow" "$darkShadow" "$highlight" "$light" "$face"
 expect "between the objects" $((10 * w)) $((2 * h)) FFFFFF
+# The object in edit mode draws through a context its parent clips.
+expect "object in edit mode" $((w + ow / 2)) $((8 * h + 2 + oh / 2)) "$face"
+expect "where the drag will reach" $((11 * w - 3)) $((8 * h + 2 + oh / 2)) FFFFFF
 
 # The object in edit mode at cell (1, 8): a press 2 pixels inside its right
 # edge sizes it; 2.25 cells to the right become 2 (moves snap to the

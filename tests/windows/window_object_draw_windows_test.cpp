@@ -188,6 +188,46 @@ TEST_F(WindowObjectDrawWindows, PositionsGoToTheScreenAndBack) {
   object.osHandle = window.osHandle = nullptr;
 }
 
+// An object drawn into its parent's window that moves by 5 pixels has its
+// old and its new place drawn again, and is told it moved, not resized.
+TEST_F(WindowObjectDrawWindows, MovedSharedObjectRedrawsItsOldAndNewPlace) {
+  ShowWindow(frame, SW_SHOWNOACTIVATE);
+  UpdateWindow(frame);
+  struct Shared : HuxWindowObject {
+    Shared() : HuxWindowObject(0, 0, 1, 1) { ownOSWindow = 0; }
+    int32_t HandleEvent(HuxEventStruct& event) override {
+      codes.push_back(event.type);
+      return HuxWindowObject::HandleEvent(event);
+    }
+    std::vector<int32_t> codes;
+  } object;
+  HuxWindowObject parent(0, 0, 40, 10);
+  parent.osHandle = frame;
+  object.parent = &parent;
+  object.osHandle = frame;
+  HuxRegionStruct place;
+  place.coordinateType = 2;
+  place.left = 10;
+  place.top = 10;
+  place.right = 29;
+  place.bottom = 19;
+  object.SetRegion(place);
+  ValidateRect(frame, nullptr);
+  object.codes.clear();
+  place.left += 5;
+  place.right += 5;
+  object.SetRegion(place);
+  EXPECT_EQ(object.codes, std::vector<int32_t>{S_MOVED});
+  HRGN invalid = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(frame, invalid, FALSE);
+  EXPECT_TRUE(PtInRegion(invalid, 10, 10)) << "the old place";
+  EXPECT_TRUE(PtInRegion(invalid, 34, 19)) << "the new place";
+  EXPECT_FALSE(PtInRegion(invalid, 35, 15)) << "right of the new place";
+  EXPECT_FALSE(PtInRegion(invalid, 20, 20)) << "below both";
+  DeleteObject(invalid);
+  object.osHandle = parent.osHandle = nullptr;
+}
+
 // The platform Wine reports has the 3-D light and dark shadow colours.
 TEST_F(WindowObjectDrawWindows, SystemColoursAreTheSystemsOwn) {
   HuxWindowObject object(0, 0, 1, 1);
