@@ -80,8 +80,8 @@ unsigned Hex(int colour) {
 void Report() {
   if (FILE* out = std::fopen(resultPath.c_str(), "wb")) {
     std::fprintf(out, "%d %d %d %d %06X %06X %06X %06X %06X\n", HuxDisplay::cellWidth, HuxDisplay::cellHeight,
-                 screentest::kLeft, screentest::kTop, Hex(COLOR_BTNSHADOW), Hex(COLOR_BTNHIGHLIGHT), Hex(COLOR_3DDKSHADOW), Hex(COLOR_3DLIGHT),
-                 Hex(COLOR_BTNFACE));
+                 screentest::kLeft, screentest::kTop, Hex(COLOR_BTNSHADOW), Hex(COLOR_BTNHIGHLIGHT),
+                 Hex(COLOR_3DDKSHADOW), Hex(COLOR_3DLIGHT), Hex(COLOR_BTNFACE));
     std::fclose(out);
   }
 }

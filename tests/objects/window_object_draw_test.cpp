@@ -301,9 +301,10 @@ TEST_F(WindowObjectDraw, OnlyAnEntryOfASystemDrawnListRewritesItself) {
     bool handle;
     int32_t answer;
   };
-  for (Case c : {Case{"entry of a list", true, true, 1, true, 0}, Case{"list the framework draws", true, true, 0, true, 1},
-                 Case{"no native window yet", true, true, 1, false, 1}, Case{"in a plain window", true, false, 1, true, 1},
-                 Case{"top level", false, false, 1, true, 1}}) {
+  for (Case c : {Case{"entry of a list", true, true, 1, true, 0},
+                 Case{"list the framework draws", true, true, 0, true, 1},
+                 Case{"no native window yet", true, true, 1, false, 1},
+                 Case{"in a plain window", true, false, 1, true, 1}, Case{"top level", false, false, 1, true, 1}}) {
     List list(false);
     HuxWindowObject plain(0, 0, 10, 5);
     HuxWindowObject entry(0, 0, 10, 1);

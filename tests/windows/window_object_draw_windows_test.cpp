@@ -238,7 +238,8 @@ TEST_F(WindowObjectDrawWindows, SystemColoursAreTheSystemsOwn) {
     int background;
   };
   for (Case c : {Case{2, 0x20, COLOR_BTNFACE, COLOR_BTNFACE}, Case{8, 0x10, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT},
-                 Case{32, 0x20, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT}, Case{64, 0x20, COLOR_BTNSHADOW, COLOR_3DDKSHADOW}}) {
+                 Case{32, 0x20, COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT},
+                 Case{64, 0x20, COLOR_BTNSHADOW, COLOR_3DDKSHADOW}}) {
     HuxPaletteStruct palette;
     palette.colorForeground = palette.colorBackground = -3;
     object.MapSystemColors(palette, c.type, c.state);
