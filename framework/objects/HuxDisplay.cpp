@@ -20,6 +20,7 @@ int32_t HuxDisplay::miniDenominatorY = 10;
 
 HuxColorTable HuxDisplay::colorTable;
 HuxFontTable HuxDisplay::fontTable;
+const HuxDisplay* HuxDisplay::fontTableOwner = nullptr;
 void* HuxDisplay::patternBitmaps[2] = {};
 int32_t HuxDisplay::lineStyles[2] = {};
 HuxDisplay::DrawModeCodes HuxDisplay::drawModes[2] = {};
@@ -48,18 +49,24 @@ const HuxPaletteStruct HuxDisplay::defaultPalette = MakeDefaultPalette();
 
 HuxDisplay* globalDisplay = nullptr;
 
-void HuxDisplay::StartDevice() {
+bool HuxDisplay::StartDevice() {
   if (globalDisplay == nullptr) globalDisplay = this;
   colorTable.Clear();
-  fontTable = HuxFontTable();
   palette = defaultPalette;
   drawMode = 0;
   clipRegion = WholeScreen();
+  if (fontTableOwner != nullptr) return false;
+  fontTable = HuxFontTable();
+  fontTableOwner = this;
+  return true;
 }
 
 HuxDisplay::~HuxDisplay() {
   ReleaseNativeObjects();
-  fontTable.FreeAll(DeleteFont);
+  if (fontTableOwner == this) {
+    fontTable.FreeAll(DeleteFont);
+    fontTableOwner = nullptr;
+  }
   if (globalDisplay == this) globalDisplay = nullptr;
 }
 

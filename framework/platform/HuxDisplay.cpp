@@ -45,18 +45,20 @@ HuxDisplay::HuxDisplay(int, char**) {
   HDC screen = GetDC(nullptr);
   columns = GetDeviceCaps(screen, HORZRES);
   lines = GetDeviceCaps(screen, VERTRES);
-  StartDevice();
+  bool fillsFonts = StartDevice();
   paletteDevice = (GetDeviceCaps(screen, RASTERCAPS) & RC_PALETTE) != 0 ? 1 : 0;
 
-  HFONT small = MakeIconTitleFont();
-  fontTable.Set(0, small, true);
-  if (HuxGetPlatformState().kind == 2)
-    fontTable.Set(1, GetStockObject(DEFAULT_GUI_FONT), false);
-  else
-    fontTable.Set(1, small, false);
-  fontTable.Set(2, GetStockObject(SYSTEM_FONT), false);
-  fontTable.Set(3, GetStockObject(SYSTEM_FONT), false);
-  fontTable.Set(4, GetStockObject(SYSTEM_FIXED_FONT), false);
+  if (fillsFonts) {
+    HFONT small = MakeIconTitleFont();
+    fontTable.Set(0, small, true);
+    if (HuxGetPlatformState().kind == 2)
+      fontTable.Set(1, GetStockObject(DEFAULT_GUI_FONT), false);
+    else
+      fontTable.Set(1, small, false);
+    fontTable.Set(2, GetStockObject(SYSTEM_FONT), false);
+    fontTable.Set(3, GetStockObject(SYSTEM_FONT), false);
+    fontTable.Set(4, GetStockObject(SYSTEM_FIXED_FONT), false);
+  }
 
   // Each standard colour becomes the nearest one of the system's default palette.
   HPALETTE stock = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));

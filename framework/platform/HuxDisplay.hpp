@@ -39,6 +39,8 @@ class HuxDisplay : public HuxCoordinateStruct {
   // Class-wide tables, one copy for every display.
   static HuxColorTable colorTable;
   static HuxFontTable fontTable;
+  // The display that filled the font table, null while none holds it.
+  static const HuxDisplay* fontTableOwner;
   static void* patternBitmaps[2];  // 0 solid, 1 checkerboard
   static int32_t lineStyles[2];    // pen styles: solid, dotted
   struct DrawModeCodes {
@@ -183,7 +185,10 @@ class HuxDisplay : public HuxCoordinateStruct {
  protected:
   // What both constructors do first: empty tables, the default drawing
   // state, the clip of the whole screen once columns and lines are known.
-  void StartDevice();
+  // The font table is the class's: only a display that finds it unowned
+  // empties it and answers true, and then fills it and deletes its fonts at
+  // the end; a later display draws with the same fonts.
+  bool StartDevice();
 
  private:
   // Selects the pen or brush into the context, gives the one it replaces

@@ -99,6 +99,26 @@ TEST_F(Display, TheSharedSmallFontIsDeletedOnce) {
   EXPECT_EQ(HuxHeadless::state.strayFontDeletes, 0) << "a font was deleted twice";
 }
 
+// The font table is the class's: a second display draws with the first
+// one's fonts, and only the display that filled the table deletes them.
+TEST_F(Display, ASecondDisplaySharesTheFontsOfTheFirst) {
+  {
+    HuxDisplay display;
+    void* small = HuxDisplay::fontTable.handles[0];
+    {
+      HuxDisplay second;
+      EXPECT_EQ(HuxDisplay::fontTable.handles[0], small) << "the second display replaced the fonts";
+    }
+    EXPECT_EQ(HuxDisplay::fontTable.handles[0], small) << "the second display deleted the first's fonts";
+    EXPECT_EQ(HuxHeadless::state.liveFonts.size(), 1u);
+  }
+  EXPECT_EQ(HuxHeadless::state.fontsMade, 1);
+  EXPECT_TRUE(HuxHeadless::state.liveFonts.empty()) << "a font was never deleted";
+  EXPECT_EQ(HuxHeadless::state.strayFontDeletes, 0);
+  HuxDisplay after;
+  EXPECT_NE(HuxDisplay::fontTable.handles[0], nullptr) << "a display after them fills the table again";
+}
+
 TEST_F(Display, FontCallsRefuseIndexesOutsideTheTable) {
   HuxDisplay display;
   for (int32_t index : {10, 11, 127, -2, -5}) {

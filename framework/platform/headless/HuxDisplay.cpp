@@ -63,16 +63,18 @@ void* FakeHandle() {
 HuxDisplay::HuxDisplay(int, char**) {
   columns = 640;
   lines = 480;
-  StartDevice();
+  bool fillsFonts = StartDevice();
   for (int32_t i = 0; i < HUX_STANDARD_COLOR_COUNT; ++i) colorTable.entries[i] = huxStandardColors[i];
   RebuildColorPalette();
-  void* small = MakeFont("", 8, 0, 0);
-  fontTable.Set(0, small, true);
-  fontTable.Set(1, HuxGetPlatformState().kind == 2 ? FakeHandle() : small, false);
-  void* system = FakeHandle();
-  fontTable.Set(2, system, false);
-  fontTable.Set(3, system, false);
-  fontTable.Set(4, FakeHandle(), false);
+  if (fillsFonts) {
+    void* small = MakeFont("", 8, 0, 0);
+    fontTable.Set(0, small, true);
+    fontTable.Set(1, HuxGetPlatformState().kind == 2 ? FakeHandle() : small, false);
+    void* system = FakeHandle();
+    fontTable.Set(2, system, false);
+    fontTable.Set(3, system, false);
+    fontTable.Set(4, FakeHandle(), false);
+  }
   lineStyles[0] = 0;
   lineStyles[1] = 1;
   patternBitmaps[0] = FakeHandle();
