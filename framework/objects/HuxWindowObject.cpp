@@ -7,6 +7,7 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxDragRules.hpp"
+#include "objects/HuxPointerObjects.hpp"
 
 HUX_DEFINE_CLASS(HuxWindowObject, HuxElement, 18, "HuxWindowObject")
 
@@ -84,8 +85,10 @@ HuxWindowObject::HuxWindowObject(const HuxWindowObject& source)
 }
 
 HuxWindowObject::~HuxWindowObject() {
-  // Nothing of the native window may reach the object once it is gone.
+  // Nothing of the native window, and no pointer notice, may reach the
+  // object once it is gone.
   if (osHandle != nullptr && ownOSWindow) DestroyOSWindow();
+  HuxForgetPointerObject(this);
   std::free(userText);
   std::free(helpContext);
   std::free(quickTip);
@@ -236,7 +239,6 @@ int32_t HuxWindowObject::SendSelf(int32_t code) {
   return HandleEvent(event);
 }
 
-int32_t HuxWindowObject::HandleDragDrop(HuxEventStruct& event) { return HuxDragDropAnswer(*this, event, nullptr); }
 uint8_t HuxWindowObject::HidesText() { return 0; }
 
 int32_t HuxWindowObject::Navigate(HuxEventStruct& event) { return event.type; }

@@ -85,6 +85,21 @@ const HuxPaletteStruct* SearchPaletteData(const HuxPaletteData& data, uint16_t t
   return nullptr;
 }
 
+// The pointer of a mouse message in the object's coordinates, relative to
+// its outermost native window; on the screen (pixels) while it has none.
+HuxPositionStruct MousePosition(HuxWindowObject& object, const HuxNativeMessage& message) {
+  HuxPositionStruct position;
+  position.coordinateType = 2;
+  HuxMouseScreenPosition(message, position.column, position.line);
+  if (object.osHandle == nullptr) return position;
+  int32_t left = 0;
+  int32_t top = 0;
+  HuxWindowScreenOrigin(object.GetOSHandle(2), left, top);
+  position.column -= left;
+  position.line -= top;
+  return object.FromOSPosition(&object, position);
+}
+
 int8_t ResolvedColors(HuxWindowObject* object, uint16_t type, int8_t HuxPaletteStruct::*colorField,
                       int8_t HuxPaletteStruct::*monoField, int8_t* color, int8_t* monochrome) {
   HuxPaletteStruct palette = object->ResolvePalette(type, kPlainState);
@@ -124,6 +139,10 @@ uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
           HuxConvertMouse(event.message.message, event.message.wParam, HuxInputKeyStates(true));
       event.rawCode = mouse.rawCode;
       event.modifiers = mouse.modifiers;
+      HuxPositionStruct position = MousePosition(*this, event.message);
+      event.payload.values[0] = position.coordinateType;
+      event.payload.values[1] = position.column;
+      event.payload.values[2] = position.line;
     }
   } else {
     return 0;

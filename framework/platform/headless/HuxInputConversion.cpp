@@ -1,4 +1,5 @@
-// Headless no key is held; tests script the states with a HuxKeyStateScope.
+// Headless no key is held (tests script the states with a HuxKeyStateScope)
+// and every window lies at the screen's origin.
 #include "objects/HuxInputConversion.hpp"
 
 namespace {
@@ -12,3 +13,7 @@ HuxKeyStateProvider& HuxSystemKeyStates(bool) {
   static NoKeysHeld none;
   return none;
 }
+
+void HuxClientToScreen(void*, int32_t&, int32_t&) {}
+
+void HuxWindowScreenOrigin(void*, int32_t& x, int32_t& y) { x = y = 0; }

@@ -35,3 +35,4 @@ void HuxWindowObject::ShowOSWindow(uint8_t) {}
 void HuxWindowObject::EnableOSWindow(uint8_t) {}
 void HuxWindowObject::SetOSRedraw(uint8_t) {}
 void HuxWindowObject::SetOSFocus() {}
+void HuxWindowObject::UpdateOSWindow() {}
