@@ -45,3 +45,11 @@ constexpr int32_t HUX_POINTER_DROP_REFUSED = -3213;
 constexpr int32_t HUX_POINTER_DRAG_MOVE = -3215;
 constexpr int32_t HUX_POINTER_DRAG_COPY = -3216;
 void HuxSetPointerImage(int32_t image);
+
+// Native half: framework/platform/HuxWindowObjectEvents.cpp (headless there
+// are no timers). One message of the window manager's dispatch: when it is
+// the pointer-leave timer's, the window under the pointer (the capture
+// window, else the one at the cursor) is checked against the pointer
+// object's, the poll ticks and a timer no longer needed is stopped; answers
+// true then, false for any other message.
+bool HuxPollPointerLeave(const HuxNativeMessage& message);

@@ -164,6 +164,16 @@ class StandInWindow : public HuxWindowObject {
   HuxWindowObject* answer = nullptr;
 };
 
+inline HuxRegionStruct PixelRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  HuxRegionStruct region;
+  region.coordinateType = 2;
+  region.left = left;
+  region.top = top;
+  region.right = right;
+  region.bottom = bottom;
+  return region;
+}
+
 inline std::string TextOf(const char* text) { return text != nullptr ? "\"" + std::string(text) + "\"" : "null"; }
 
 // Every field the record stores, as one text: two objects whose texts are

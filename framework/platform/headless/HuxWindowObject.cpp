@@ -3,6 +3,7 @@
 // nothing is drawn.
 #include <cstdint>
 
+#include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
@@ -36,3 +37,4 @@ void HuxWindowObject::EnableOSWindow(uint8_t) {}
 void HuxWindowObject::SetOSRedraw(uint8_t) {}
 void HuxWindowObject::SetOSFocus() {}
 void HuxWindowObject::UpdateOSWindow() {}
+bool HuxPollPointerLeave(const HuxNativeMessage&) { return false; }

@@ -1,0 +1,411 @@
+// A window object's native messages on real windows: the focus, position
+// changes, control colours, and drag and drop and the pointer leaving
+// driven by real pointer input (SendInput), with the test pumping the
+// messages itself as the window manager's dispatch will.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../objects/objects_test_support.hpp"
+#include "objects/HuxPointerObjects.hpp"
+#include "platform/HuxDisplay.hpp"
+#include "platform/HuxPlatformState.hpp"
+#include "platform/HuxWindows.hpp"
+
+using objecttest::StandInWindow;
+
+namespace {
+
+const char kFrameClass[] = "VornObjectEventsFrame";
+constexpr int kFrameLeft = 100, kFrameTop = 100, kFrameWidth = 400, kFrameHeight = 300;
+
+// An object with a text of its own that records the notices it is given.
+class EventObject : public HuxWindowObject {
+ public:
+  EventObject(int32_t left, int32_t top, int32_t width, int32_t height, const char* initial = "")
+      : HuxWindowObject(left, top, width, height), text(initial) {
+    SetCoordinateType(2);
+  }
+  const char* GetText() override { return text.c_str(); }
+  int32_t SetText(const char* value) override {
+    text = value;
+    return 0;
+  }
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    if (event.type == S_POINTER_LEFT) leftAt = GetTickCount();
+    if (event.type == S_MOVED || event.type == S_SIZED || event.type == S_POINTER_ENTERED ||
+        event.type == S_POINTER_LEFT)
+      notices.push_back({event.type, event.payload.values[1], event.payload.values[2], event.payload.values[3],
+                         event.payload.values[4]});
+    return HuxWindowObject::HandleEvent(event);
+  }
+  int32_t HandleDragDrop(HuxEventStruct& event) override {
+    int32_t answer = HuxWindowObject::HandleDragDrop(event);
+    switch (event.type) {
+      case S_BEGIN_DRAG:
+      case S_DROP_DEFAULT:
+      case S_DROP_MOVE:
+      case S_DROP_COPY:
+      case S_DROP_LINK:
+        drops.push_back({event.type, answer});
+        break;
+      default:
+        break;
+    }
+    return answer;
+  }
+  HWND window() const { return static_cast<HWND>(osHandle); }
+  bool Saw(int32_t code) const {
+    for (const Notice& n : notices)
+      if (n.code == code) return true;
+    return false;
+  }
+
+  struct Notice {
+    int32_t code, left, top, right, bottom;
+  };
+  struct Drop {
+    int32_t code, answer;
+    bool operator==(const Drop& o) const { return code == o.code && answer == o.answer; }
+  };
+  std::string text;
+  std::vector<Notice> notices;
+  std::vector<Drop> drops;
+  DWORD leftAt = 0;
+};
+
+// Real input, as a person's: the pointer moved on the screen, buttons and
+// keys pressed.
+void MovePointer(int x, int y) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
+  input.mi.dy = (y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof(input));
+}
+
+void PressLeftButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof(input));
+}
+
+// Wine takes the modifier keys' state from the X server with every pointer
+// move, so Ctrl is held there, with xdotool (a program of the X side, which
+// Wine starts like any other).
+bool ctrlHeld = false;
+void HoldCtrl(bool down) {
+  ctrlHeld = down;
+  std::string command = std::string("Z:\\usr\\bin\\xdotool ") + (down ? "keydown" : "keyup") + " ctrl";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+      << "xdotool could not be started";
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+// The test's own message loop: the pointer-leave timer goes to the poll,
+// everything else to its window.
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      HuxNativeMessage native = {message.hwnd, message.message, message.wParam, static_cast<int32_t>(message.lParam),
+                                 message.time, message.pt.x, message.pt.y};
+      if (!HuxPollPointerLeave(native)) DispatchMessageA(&message);
+    }
+    if (done()) return true;
+    if (GetTickCount() - start > milliseconds) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+}
+
+void Pump(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+// The centre of an object's window on the screen.
+POINT CentreOf(const EventObject& object) {
+  RECT place;
+  GetWindowRect(object.window(), &place);
+  return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+class ObjectEventsWindows : public ::testing::Test {
+ protected:
+  // One frame for every test: Wine takes seconds to destroy a shown
+  // top-level window.
+  static void SetUpTestSuite() {
+    WNDCLASSA frameClass = {};
+    frameClass.lpfnWndProc = DefWindowProcA;
+    frameClass.hInstance = GetModuleHandleA(nullptr);
+    frameClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    frameClass.lpszClassName = kFrameClass;
+    RegisterClassA(&frameClass);
+    frame = CreateWindowExA(WS_EX_TOPMOST, kFrameClass, "object events", WS_POPUP | WS_VISIBLE, kFrameLeft,
+                            kFrameTop, kFrameWidth, kFrameHeight, nullptr, nullptr, GetModuleHandleA(nullptr),
+                            nullptr);
+  }
+  static void TearDownTestSuite() { DestroyWindow(frame); }
+
+  void SetUp() override {
+    ASSERT_NE(frame, nullptr);
+    HuxDisplay::cellWidth = 8;
+    HuxDisplay::cellHeight = 20;
+    root.osHandle = frame;
+    for (EventObject* object : {&source, &target}) {
+      object->parent = &root;
+      object->SendSelf(S_MAKE_NATIVE_WINDOW);
+      ASSERT_NE(object->window(), nullptr);
+      object->notices.clear();
+    }
+    SetForegroundWindow(frame);
+    Pump(100);
+  }
+  void TearDown() override {
+    PressLeftButton(false);
+    if (ctrlHeld) HoldCtrl(false);
+    MovePointer(1200, 1000);
+    for (EventObject* object : {&source, &target}) object->SendSelf(S_RELEASE_NATIVE_WINDOW);
+    root.osHandle = nullptr;
+    HuxPlatformState& state = HuxChangePlatformState();
+    if (state.pointerLeaveTimer != 0) KillTimer(nullptr, state.pointerLeaveTimer);
+    state.pointerLeaveTimer = 0;
+    state.dragPending = 0;
+    Pump(50);
+  }
+
+  static HWND frame;
+  HuxDisplay display;  // made first: it measures the cells, which the test then sets
+  objecttest::GlobalsScope globals;
+  StandInWindow root;
+  EventObject source{20, 20, 100, 40, "dragged"};
+  EventObject target{200, 20, 100, 40};
+};
+
+HWND ObjectEventsWindows::frame = nullptr;
+
+TEST_F(ObjectEventsWindows, TheSystemFocusStartsTheFocusProtocol) {
+  ::SetFocus(source.window());
+  EXPECT_EQ(source.focus, 1);
+  EXPECT_EQ(root.focusNotices, (std::vector<StandInWindow::Notice>{{&source, 1}}));
+
+  root.refusal = &source;  // the window keeps the focus where it is
+  ::SetFocus(target.window());
+  EXPECT_EQ(target.focus, 0) << "a refused object does not take the focus";
+  EXPECT_EQ(root.focusNotices.size(), 2u);
+}
+
+TEST_F(ObjectEventsWindows, TheSystemMovingTheWindowMovesTheRegion) {
+  struct Case {
+    const char* name;
+    UINT flags;
+    RECT place;  // left, top, width, height
+    std::vector<int32_t> told;
+    HuxRegionStruct region;
+  };
+  const Case cases[] = {
+      {"MoveAndSize", 0, {30, 40, 50, 60}, {S_MOVED, S_SIZED}, objecttest::PixelRegion(30, 40, 79, 99)},
+      {"MoveOnly", SWP_NOSIZE, {10, 12, 0, 0}, {S_MOVED}, objecttest::PixelRegion(10, 12, 59, 71)},
+      {"SizeOnly", SWP_NOMOVE, {0, 0, 20, 10}, {S_SIZED}, objecttest::PixelRegion(10, 12, 29, 21)},
+      {"Neither", SWP_NOMOVE | SWP_NOSIZE, {0, 0, 0, 0}, {}, objecttest::PixelRegion(10, 12, 29, 21)},
+  };
+  for (const Case& c : cases) {
+    HuxRegionStruct before = source.previousRegion;
+    source.notices.clear();
+    SetWindowPos(source.window(), nullptr, c.place.left, c.place.top, c.place.right, c.place.bottom,
+                 c.flags | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(source.region, c.region) << c.name;
+    std::vector<int32_t> told;
+    for (const EventObject::Notice& n : source.notices) {
+      told.push_back(n.code);
+      EXPECT_EQ(objecttest::PixelRegion(n.left, n.top, n.right, n.bottom), before)
+          << c.name << ": the notice carries where the object was";
+    }
+    EXPECT_EQ(told, c.told) << c.name;
+    EXPECT_EQ(source.previousRegion, c.region) << c.name;
+  }
+}
+
+// A control inside the object paints with the object's colours.
+TEST_F(ObjectEventsWindows, AControlAsksTheObjectForItsColours) {
+  source.SetTextColor(12, 0);        // red
+  source.SetBackgroundColor(14, 0);  // yellow
+  const COLORREF red = RGB(255, 0, 0), yellow = RGB(255, 255, 0);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  auto brush = reinterpret_cast<HBRUSH>(SendMessageA(source.window(), WM_CTLCOLORSTATIC,
+                                                     reinterpret_cast<WPARAM>(memory), 0));
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(GetTextColor(memory) & 0xFFFFFF, red);
+  EXPECT_EQ(GetBkColor(memory) & 0xFFFFFF, yellow);
+  LOGBRUSH described = {};
+  ASSERT_EQ(GetObjectA(brush, sizeof(described), &described), static_cast<int>(sizeof(described)));
+  EXPECT_EQ(described.lbColor & 0xFFFFFF, yellow);
+  DeleteDC(memory);
+
+  HWND label = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, source.window(), nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(label, nullptr);
+  UpdateWindow(label);
+  Pump(100);
+  HDC shown = GetDC(label);
+  EXPECT_EQ(GetPixel(shown, 30, 10) & 0xFFFFFF, yellow) << "the label is painted with the object's brush";
+  ReleaseDC(label, shown);
+  DestroyWindow(label);
+}
+
+// A press, a drag across the frame between them and a release over the
+// other object, with and without Ctrl held.
+TEST_F(ObjectEventsWindows, ARealDragCarriesTheTextToTheTarget) {
+  struct Case {
+    const char* name;
+    bool ctrl;
+    int32_t dropped;
+    std::string sourceAfter;
+  };
+  const Case cases[] = {{"Plain", false, S_DROP_MOVE, ""}, {"WithCtrl", true, S_DROP_COPY, "dragged"}};
+  for (const Case& c : cases) {
+    objecttest::PointerImages images;
+    source.text = "dragged";
+    target.text = "";
+    source.copyDraggable = source.moveDraggable = 1;
+    target.acceptDrop = 1;
+    source.drops.clear();
+    target.drops.clear();
+    POINT from = CentreOf(source), to = CentreOf(target);
+    MovePointer(from.x, from.y);
+    Pump(50);
+    if (c.ctrl) HoldCtrl(true);
+    PressLeftButton(true);
+    Pump(50);
+    for (int x = from.x + 2; x <= to.x; x += 8) {
+      MovePointer(x, from.y);
+      Pump(10);
+    }
+    MovePointer(to.x, to.y);
+    Pump(50);
+    PressLeftButton(false);
+    if (c.ctrl) HoldCtrl(false);
+    Pump(100);
+
+    EXPECT_EQ(source.drops.front(), (EventObject::Drop{S_BEGIN_DRAG, S_BEGIN_DRAG})) << c.name;
+    int32_t sent = c.ctrl ? S_DROP_COPY : S_DROP_DEFAULT;
+    EXPECT_EQ(target.drops, (std::vector<EventObject::Drop>{{sent, c.dropped}})) << c.name;
+    EXPECT_EQ(target.text, "dragged") << c.name;
+    EXPECT_EQ(source.text, c.sourceAfter) << c.name;
+    EXPECT_EQ(huxPointerObjects.dragObject, nullptr) << c.name << ": the release ends the drag";
+    EXPECT_EQ(GetCapture(), nullptr) << c.name;
+    auto shown = [&](int32_t image) {
+      for (int32_t code : images.codes())
+        if (code == image) return true;
+      return false;
+    };
+    EXPECT_TRUE(shown(c.ctrl ? HUX_POINTER_DRAG_COPY : HUX_POINTER_DRAG_MOVE)) << c.name;
+    EXPECT_TRUE(shown(HUX_POINTER_DROP_REFUSED)) << c.name << ": the frame between them takes no drop";
+  }
+}
+
+TEST_F(ObjectEventsWindows, APressThatMovesLessThanFourPixelsIsNoDrag) {
+  source.moveDraggable = 1;
+  target.acceptDrop = 1;
+  POINT from = CentreOf(source);
+  MovePointer(from.x, from.y);
+  Pump(50);
+  PressLeftButton(true);
+  Pump(30);
+  MovePointer(from.x + 3, from.y + 3);
+  Pump(30);
+  PressLeftButton(false);
+  Pump(50);
+  EXPECT_TRUE(source.drops.empty());
+  EXPECT_EQ(source.text, "dragged");
+  EXPECT_EQ(HuxGetPlatformState().dragPending, 0) << "the release ends the pending drag";
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+// The leave timer ticks every 500 ms while the pointer rests over the
+// object; once it has left the program's windows the next tick reports it.
+TEST_F(ObjectEventsWindows, APointerThatLeavesIsReportedWithin500Milliseconds) {
+  POINT over = CentreOf(source);
+  MovePointer(over.x, over.y);
+  ASSERT_TRUE(PumpUntil([&] { return source.Saw(S_POINTER_ENTERED); }, 2000));
+  EXPECT_NE(HuxGetPlatformState().pointerLeaveTimer, 0u);
+  Pump(700);
+  EXPECT_FALSE(source.Saw(S_POINTER_LEFT)) << "resting over the object is no leaving";
+  EXPECT_EQ(huxPointerObjects.pointerObject, &source);
+
+  MovePointer(1200, 1000);
+  DWORD moved = GetTickCount();
+  ASSERT_TRUE(PumpUntil([&] { return source.Saw(S_POINTER_LEFT); }, 2000));
+  // The timer's period is the bound; the margin is the scheduler's.
+  EXPECT_LE(source.leftAt - moved, 500u + 60u);
+  EXPECT_EQ(huxPointerObjects.pointerObject, nullptr);
+  EXPECT_EQ(HuxGetPlatformState().pointerLeaveTimer, 0u) << "the timer stops once the pointer has left";
+}
+
+TEST_F(ObjectEventsWindows, MovingToAnotherObjectLeavesTheFirst) {
+  POINT first = CentreOf(source), second = CentreOf(target);
+  MovePointer(first.x, first.y);
+  ASSERT_TRUE(PumpUntil([&] { return source.Saw(S_POINTER_ENTERED); }, 2000));
+  MovePointer(second.x, second.y);
+  ASSERT_TRUE(PumpUntil([&] { return target.Saw(S_POINTER_ENTERED); }, 2000));
+  EXPECT_TRUE(source.Saw(S_POINTER_LEFT));
+  EXPECT_EQ(huxPointerObjects.pointerObject, &target);
+}
+
+// A bordered object and a button are given to the 3-D control library
+// while it draws the controls.
+std::vector<HWND> givenToLibrary;
+BOOL WINAPI LibraryEntry3(HWND window) {
+  givenToLibrary.push_back(window);
+  return TRUE;
+}
+
+class Button : public EventObject {
+ public:
+  Button() : EventObject(0, 0, 10, 10) {}
+  bool IsA(int16_t id) const override { return id == 2 || EventObject::IsA(id); }
+};
+
+TEST_F(ObjectEventsWindows, NewWindowsWithEdgesGoToThe3DLibraryWhileItIsInUse) {
+  struct Case {
+    const char* name;
+    uint8_t controls3D, systemDraws3D;
+    bool bordered, button;
+    bool given;
+  };
+  const Case cases[] = {
+      {"Bordered", 1, 0, true, false, true},          {"Button", 1, 0, false, true, true},
+      {"Plain", 1, 0, false, false, false},           {"SystemDraws", 1, 1, true, false, false},
+      {"LibraryNotDrawing", 0, 0, true, false, false},
+  };
+  for (const Case& c : cases) {
+    HuxPlatformState state = HuxGetPlatformState();
+    state.controls3D = c.controls3D;
+    state.systemDraws3D = c.systemDraws3D;
+    state.library3DEntry3 = reinterpret_cast<void*>(LibraryEntry3);
+    HuxPlatformState saved = HuxSetPlatformState(state);
+    givenToLibrary.clear();
+    EventObject plain(0, 0, 10, 10);
+    Button button;
+    EventObject& object = c.button ? button : plain;
+    object.bordered = c.bordered;
+    object.parent = &root;
+    object.CreateOSWindow();
+    HuxSetPlatformState(saved);
+    EXPECT_EQ(givenToLibrary, c.given ? std::vector<HWND>{object.window()} : std::vector<HWND>{}) << c.name;
+    object.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  }
+}
+
+}  // namespace
