@@ -13,6 +13,7 @@
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
+#include "objects/HuxHelpStub.hpp"
 
 using objecttest::StandInWindow;
 
@@ -56,6 +57,13 @@ class EventObject : public HuxWindowObject {
     }
     return answer;
   }
+  int32_t Draw(HuxEventStruct& event, int32_t code) override {
+    HuxDisplay* display = globalDisplay;
+    draws.push_back({code, focus, selected, display != nullptr && display->GetDeviceContext() != nullptr,
+                     objecttest::PixelRegion(event.payload.values[1], event.payload.values[2],
+                                             event.payload.values[3], event.payload.values[4])});
+    return code;
+  }
   HWND window() const { return static_cast<HWND>(osHandle); }
   bool Saw(int32_t code) const {
     for (const Notice& n : notices)
@@ -70,8 +78,15 @@ class EventObject : public HuxWindowObject {
     int32_t code, answer;
     bool operator==(const Drop& o) const { return code == o.code && answer == o.answer; }
   };
+  struct Drawn {
+    int32_t code;
+    uint8_t focus, selected;
+    bool withContext;
+    HuxRegionStruct area;
+  };
   std::string text;
   std::vector<Notice> notices;
+  std::vector<Drawn> draws;
   std::vector<Drop> drops;
   DWORD leftAt = 0;
 };
@@ -361,6 +376,159 @@ TEST_F(ObjectEventsWindows, MovingToAnotherObjectLeavesTheFirst) {
   ASSERT_TRUE(PumpUntil([&] { return target.Saw(S_POINTER_ENTERED); }, 2000));
   EXPECT_TRUE(source.Saw(S_POINTER_LEFT));
   EXPECT_EQ(huxPointerObjects.pointerObject, &target);
+}
+
+// A window of another procedure may keep anything in its user data: it is
+// no target, even when that is the address of an object that takes drops.
+TEST_F(ObjectEventsWindows, OnlyAFrameworkWindowIsADropTarget) {
+  EventObject decoy(0, 0, 10, 10, "kept");
+  decoy.acceptDrop = 1;
+  HWND foreign = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE, 200, 150, 100, 60, frame, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(foreign, nullptr);
+  SetWindowLongA(foreign, GWL_USERDATA, reinterpret_cast<LONG>(&decoy));
+  source.moveDraggable = 1;
+  POINT from = CentreOf(source);
+  MovePointer(from.x, from.y);
+  Pump(50);
+  PressLeftButton(true);
+  Pump(30);
+  for (int y = from.y; y <= kFrameTop + 180; y += 8) {
+    MovePointer(kFrameLeft + 250, y);
+    Pump(10);
+  }
+  PressLeftButton(false);
+  Pump(100);
+  EXPECT_TRUE(decoy.drops.empty());
+  EXPECT_EQ(decoy.text, "kept");
+  EXPECT_EQ(source.text, "dragged");
+  DestroyWindow(foreign);
+}
+
+// Painting draws the object into the paint context with the area to paint.
+TEST_F(ObjectEventsWindows, PaintingDrawsTheAreaThroughTheDisplay) {
+  UpdateWindow(source.window());
+  source.draws.clear();
+  RECT area = {2, 3, 12, 13};
+  InvalidateRect(source.window(), &area, FALSE);
+  UpdateWindow(source.window());
+  ASSERT_EQ(source.draws.size(), 1u);
+  EXPECT_EQ(source.draws[0].code, S_REDISPLAY);
+  EXPECT_TRUE(source.draws[0].withContext) << "drawn between the display's BeginDraw and EndDraw";
+  EXPECT_EQ(source.draws[0].area, objecttest::PixelRegion(2, 3, 11, 12));
+  EXPECT_EQ(display.GetDeviceContext(), nullptr) << "the paint context is given back";
+  EXPECT_EQ(SendMessageA(source.window(), WM_ERASEBKGND, 0, 0), 1);
+}
+
+// An owner-drawn part is drawn with the focus and selection it shows,
+// which are the object's own again afterwards.
+TEST_F(ObjectEventsWindows, OwnerDrawingUsesTheItemsState) {
+  struct Case {
+    const char* name;
+    UINT action, state, type;
+    uint8_t disabled;
+    std::vector<int32_t> codes;
+    uint8_t focus, selected;  // while drawn
+  };
+  const Case cases[] = {
+      {"Entire", ODA_DRAWENTIRE, ODS_FOCUS | ODS_SELECTED, ODT_LISTBOX, 0, {S_REDISPLAY}, 1, 1},
+      {"FocusGained", ODA_FOCUS, ODS_FOCUS, ODT_LISTBOX, 0, {S_FOCUS_GAINED}, 1, 0},
+      {"FocusLost", ODA_FOCUS, 0, ODT_LISTBOX, 0, {S_FOCUS_LOST}, 0, 0},
+      {"Select", ODA_SELECT, ODS_SELECTED, ODT_LISTBOX, 0, {1002}, 0, 1},
+      {"FocusAndSelect", ODA_FOCUS | ODA_SELECT, ODS_SELECTED, ODT_LISTBOX, 0, {S_FOCUS_LOST, 1002}, 0, 1},
+      {"ButtonKeepsSelection", ODA_SELECT, ODS_SELECTED, ODT_BUTTON, 0, {1002}, 0, 0},
+      {"DisabledKeepsSelection", ODA_SELECT, ODS_SELECTED, ODT_LISTBOX, 1, {1002}, 0, 0},
+  };
+  HDC screen = GetDC(nullptr);
+  for (const Case& c : cases) {
+    source.draws.clear();
+    source.disabled = c.disabled;
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = c.type;
+    item.itemAction = c.action;
+    item.itemState = c.state;
+    item.hDC = screen;
+    HuxNativeMessage message = {source.window(), WM_DRAWITEM, 0, reinterpret_cast<int32_t>(&item), 0, 0, 0};
+    HuxEventStruct event(1, &message);
+    EXPECT_EQ(source.HandleOSEvent(event), WM_DRAWITEM) << c.name;
+    std::vector<int32_t> codes;
+    for (const EventObject::Drawn& d : source.draws) {
+      codes.push_back(d.code);
+      EXPECT_EQ(d.focus, c.focus) << c.name;
+      EXPECT_EQ(d.selected, c.selected) << c.name;
+      EXPECT_TRUE(d.withContext) << c.name;
+    }
+    EXPECT_EQ(codes, c.codes) << c.name;
+    EXPECT_EQ(source.focus, 0) << c.name;
+    EXPECT_EQ(source.selected, 0) << c.name;
+  }
+  source.disabled = 0;
+  ReleaseDC(nullptr, screen);
+}
+
+class HelpRecorder : public HuxHelpStub {
+ public:
+  int32_t ShowTopic(const char* topic) override {
+    topics.push_back(topic != nullptr ? topic : "(index)");
+    return 0;
+  }
+  std::vector<std::string> topics;
+};
+
+// The rows that answer without the class procedure's say.
+TEST_F(ObjectEventsWindows, MessagesTheObjectAnswersItself) {
+  HelpRecorder help;
+  objecttest::PointerImages images;
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    uint8_t noncurrent, editMode;
+    const char* helpContext;
+    bool helpSystem;
+    int32_t answer;
+    std::vector<std::string> topics;
+    std::vector<int32_t> images;
+  };
+  const Case cases[] = {
+      {"PaletteAsksAnswerTheRawCode", WM_QUERYNEWPALETTE, 0, 0, 0, nullptr, false, 77, {}, {}},
+      {"PaletteChanged", WM_PALETTECHANGED, 0, 0, 0, nullptr, false, 77, {}, {}},
+      {"SystemKeys", WM_SYSKEYDOWN, 'A', 0, 0, nullptr, false, -2, {}, {}},
+      {"OtherKeys", WM_KEYUP, 'A', 0, 0, nullptr, false, -2, {}, {}},
+      {"HelpAskedFurtherUp", WM_KEYDOWN, VK_F1, 0, 0, nullptr, true, -2, {}, {}},
+      {"HelpShown", WM_KEYDOWN, VK_F1, 0, 0, "topic", true, WM_KEYDOWN, {"topic"}, {}},
+      {"F1WithoutHelpSystem", WM_KEYDOWN, VK_F1, 0, 0, "topic", false, -2, {}, {}},
+      {"NoncurrentDoubleClick", WM_LBUTTONDBLCLK, 0, 1, 0, nullptr, false, WM_LBUTTONDBLCLK, {}, {}},
+      {"NoncurrentPress", WM_LBUTTONDOWN, 0, 1, 0, nullptr, false, WM_LBUTTONDOWN, {}, {}},
+      {"NoncurrentCursor", WM_SETCURSOR, 0, 1, 0, nullptr, false, 1, {}, {HUX_POINTER_ARROW}},
+      {"EditModeCursorKept", WM_SETCURSOR, 1, 0, 1, nullptr, false, 1, {}, {}},
+  };
+  for (const Case& c : cases) {
+    help.topics.clear();
+    images.clear();
+    globalHelpSystem = c.helpSystem ? &help : nullptr;
+    source.noncurrent = c.noncurrent;
+    source.editMode = c.editMode;
+    source.SetHelpContext(c.helpContext);
+    WPARAM wParam = c.wParam == 1 ? reinterpret_cast<WPARAM>(source.window()) : c.wParam;
+    HuxNativeMessage message = {source.window(), c.message, wParam, 0, 0, 0, 0};
+    HuxEventStruct event(1, &message);
+    event.rawCode = 77;
+    EXPECT_EQ(source.HandleOSEvent(event), c.answer) << c.name;
+    EXPECT_EQ(help.topics, c.topics) << c.name;
+    EXPECT_EQ(images.codes(), c.images) << c.name;
+  }
+  source.noncurrent = source.editMode = 0;
+  globalHelpSystem = nullptr;
+}
+
+TEST_F(ObjectEventsWindows, ANonClientMoveLeavesThePointerObject) {
+  huxPointerObjects.pointerObject = &target;
+  HuxNativeMessage message = {source.window(), WM_NCMOUSEMOVE, HTCAPTION, 0, 0, 0, 0};
+  HuxEventStruct event(1, &message);
+  source.HandleOSEvent(event);
+  EXPECT_TRUE(target.Saw(S_POINTER_LEFT));
+  EXPECT_EQ(huxPointerObjects.pointerObject, nullptr);
 }
 
 // A bordered object and a button are given to the 3-D control library
