@@ -340,6 +340,8 @@ class HuxWindowObject : public HuxElement {
   void InvalidateOSRegion(const HuxRegionStruct* pixels);
   // Gives the system focus to the object's native window.
   void SetOSFocus();
+  // True while the object's native window has the system focus.
+  uint8_t HasOSFocus();
   // Draws what is marked to be drawn in the own native window now.
   void UpdateOSWindow();
 

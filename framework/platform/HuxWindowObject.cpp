@@ -150,4 +150,6 @@ void HuxWindowObject::SetOSRedraw(uint8_t redraw) {
 
 void HuxWindowObject::SetOSFocus() { ::SetFocus(AsWindow(osHandle)); }
 
+uint8_t HuxWindowObject::HasOSFocus() { return GetFocus() == AsWindow(osHandle) ? 1 : 0; }
+
 void HuxWindowObject::UpdateOSWindow() { UpdateWindow(AsWindow(osHandle)); }

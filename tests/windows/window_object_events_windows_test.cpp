@@ -219,6 +219,18 @@ TEST_F(ObjectEventsWindows, TheSystemFocusStartsTheFocusProtocol) {
   EXPECT_EQ(root.focusNotices.size(), 2u);
 }
 
+// The setter of an object with its own window goes through the system.
+TEST_F(ObjectEventsWindows, TheFocusSetterMovesTheSystemFocus) {
+  EXPECT_EQ(target.SetFocus(1), 1);
+  EXPECT_EQ(GetFocus(), target.window());
+  EXPECT_EQ(target.SetFocus(0), 0);
+  EXPECT_EQ(GetFocus(), frame) << "the parent's window takes the system focus";
+  target.disabled = 1;
+  EXPECT_EQ(target.SetFocus(1), 0);
+  EXPECT_EQ(GetFocus(), frame);
+  target.disabled = 0;
+}
+
 TEST_F(ObjectEventsWindows, TheSystemMovingTheWindowMovesTheRegion) {
   struct Case {
     const char* name;
