@@ -187,8 +187,10 @@ int32_t HuxWindowObject::SetCoordinateType(int32_t type) {
 uint8_t HuxWindowObject::SetDisabled(uint8_t flag) {
   disabled = flag;
   if (osHandle != nullptr) {
-    if (ownOSWindow) EnableOSWindow(!IsDisabled(this, 1));
-    if (!ownOSWindow || editMode) SendSelf(S_REDISPLAY);
+    // A designed object keeps its window enabled: the designer's input
+    // reaches it whatever the object will be when it runs.
+    if (ownOSWindow && !editMode) EnableOSWindow(!IsDisabled(this, 1));
+    else SendSelf(S_REDISPLAY);
   }
   return disabled;
 }
@@ -204,7 +206,9 @@ uint8_t HuxWindowObject::SetVisible(uint8_t flag) {
 
 uint8_t HuxWindowObject::SetAutomaticUpdate(uint8_t flag) {
   automaticUpdate = flag;
-  if (osHandle != nullptr) {
+  // Switching drawing on again shows a hidden native window: only a visible
+  // one is told.
+  if (osHandle != nullptr && visible) {
     if (ownOSWindow) SetOSRedraw(flag);
     if (flag) SendSelf(S_REDISPLAY);
   }

@@ -543,6 +543,37 @@ TEST_F(ObjectEventsWindows, ANonClientMoveLeavesThePointerObject) {
   EXPECT_EQ(huxPointerObjects.pointerObject, nullptr);
 }
 
+// The setters' effects on the object's own native window.
+TEST_F(ObjectEventsWindows, SettersChangeTheNativeWindow) {
+  struct Case {
+    const char* name;
+    uint8_t editMode;
+    std::function<void(HuxWindowObject&)> change;
+    bool enabled, shown;
+  };
+  const Case cases[] = {
+      {"Disabled", 0, [](HuxWindowObject& o) { o.SetDisabled(1); }, false, true},
+      {"EnabledAgain", 0, [](HuxWindowObject& o) { o.SetDisabled(1), o.SetDisabled(0); }, true, true},
+      {"DesignedStaysEnabled", 1, [](HuxWindowObject& o) { o.SetDisabled(1); }, true, true},
+      {"Hidden", 0, [](HuxWindowObject& o) { o.SetVisible(0); }, true, false},
+      {"HiddenStaysHiddenWhenUpdatedAgain", 0,
+       [](HuxWindowObject& o) { o.SetVisible(0), o.SetAutomaticUpdate(0), o.SetAutomaticUpdate(1); }, true, false},
+      {"ShownUpdatedAgain", 0, [](HuxWindowObject& o) { o.SetAutomaticUpdate(0), o.SetAutomaticUpdate(1); }, true,
+       true},
+  };
+  for (const Case& c : cases) {
+    EventObject object(10, 70, 30, 20);
+    object.parent = &root;
+    object.editMode = c.editMode;
+    object.SendSelf(S_MAKE_NATIVE_WINDOW);
+    ASSERT_NE(object.window(), nullptr) << c.name;
+    c.change(object);
+    EXPECT_EQ(IsWindowEnabled(object.window()) != 0, c.enabled) << c.name;
+    EXPECT_EQ(IsWindowVisible(object.window()) != 0, c.shown) << c.name;
+    object.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  }
+}
+
 // A bordered object and a button are given to the 3-D control library
 // while it draws the controls.
 std::vector<HWND> givenToLibrary;
