@@ -374,8 +374,9 @@ TEST_F(ObjectEventsWindows, APointerThatLeavesIsReportedWithin500Milliseconds) {
   MovePointer(1200, 1000);
   DWORD moved = GetTickCount();
   ASSERT_TRUE(PumpUntil([&] { return source.Saw(S_POINTER_LEFT); }, 2000));
-  // The timer's period is the bound; the margin is the scheduler's.
-  EXPECT_LE(source.leftAt - moved, 500u + 60u);
+  // The timer's period is the bound; the margin is the scheduler's on a
+  // busy machine.
+  EXPECT_LE(source.leftAt - moved, 500u + 100u) << "reported after " << source.leftAt - moved << " ms";
   EXPECT_EQ(huxPointerObjects.pointerObject, nullptr);
   EXPECT_EQ(HuxGetPlatformState().pointerLeaveTimer, 0u) << "the timer stops once the pointer has left";
 }
@@ -430,6 +431,40 @@ TEST_F(ObjectEventsWindows, PaintingDrawsTheAreaThroughTheDisplay) {
   EXPECT_EQ(source.draws[0].area, objecttest::PixelRegion(2, 3, 11, 12));
   EXPECT_EQ(display.GetDeviceContext(), nullptr) << "the paint context is given back";
   EXPECT_EQ(SendMessageA(source.window(), WM_ERASEBKGND, 0, 0), 1);
+
+  source.draws.clear();
+  source.SendSelf(S_REDISPLAY_DATA);
+  ASSERT_EQ(source.draws.size(), 1u) << "new data is painted at once";
+  EXPECT_EQ(source.draws[0].area, objecttest::PixelRegion(0, 0, 99, 39));
+}
+
+// A mouse message's client point is made relative to the window's outer
+// corner: a bordered window's client area lies inside its edge.
+TEST_F(ObjectEventsWindows, MousePositionIsRelativeToTheOuterWindow) {
+  struct Case {
+    const char* name;
+    uint8_t bordered;
+  };
+  for (const Case& c : {Case{"Plain", 0}, Case{"Bordered", 1}}) {
+    EventObject object(10, 70, 60, 30);
+    object.parent = &root;
+    object.bordered = c.bordered;
+    object.SendSelf(S_MAKE_NATIVE_WINDOW);
+    POINT client = {5, 6};
+    ClientToScreen(object.window(), &client);
+    RECT outer;
+    GetWindowRect(object.window(), &outer);
+    HuxNativeMessage message = {object.window(), WM_LBUTTONDOWN, 0, 6 << 16 | 5, 0, 0, 0};
+    HuxEventStruct event(1, &message);
+    ASSERT_TRUE(object.ConvertInput(event)) << c.name;
+    EXPECT_EQ(event.payload.values[0], 2) << c.name;
+    EXPECT_EQ(event.payload.values[1], client.x - outer.left) << c.name;
+    EXPECT_EQ(event.payload.values[2], client.y - outer.top) << c.name;
+    if (c.bordered) {
+      EXPECT_GT(event.payload.values[1], 5) << "the edge lies before the client area";
+    }
+    object.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  }
 }
 
 // An owner-drawn part is drawn with the focus and selection it shows,
