@@ -47,16 +47,6 @@ HuxEventStruct WithRegion(const HuxEventStruct& event, int32_t code, const HuxRe
   return copy;
 }
 
-HuxRegionStruct Pixels(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct region;
-  region.coordinateType = 2;
-  region.left = left;
-  region.top = top;
-  region.right = right;
-  region.bottom = bottom;
-  return region;
-}
-
 // The system gave the object's window the focus: the framework's focus
 // follows unless it is the object's already. When the object's window lost
 // the focus again while the protocol ran, it is taken back and the press
@@ -81,7 +71,7 @@ int32_t Paint(HuxWindowObject& object, const HuxEventStruct& event) {
   if (display != nullptr) display->BeginDraw(context, nullptr, nullptr, nullptr);
   const RECT& area = paint.rcPaint;
   HuxEventStruct redraw =
-      WithRegion(event, S_REDISPLAY, Pixels(area.left, area.top, area.right - 1, area.bottom - 1));
+      WithRegion(event, S_REDISPLAY, HuxPixelRegion(area.left, area.top, area.right - 1, area.bottom - 1));
   object.Draw(redraw, S_REDISPLAY);
   if (display != nullptr) display->EndDraw();
   EndPaint(window, &paint);
@@ -129,7 +119,7 @@ int32_t PositionChanged(HuxWindowObject& object, HuxEventStruct& event) {
   bool moved = (place->flags & SWP_NOMOVE) == 0;
   bool sized = (place->flags & SWP_NOSIZE) == 0;
   if (!moved && !sized) return answer;
-  HuxRegionStruct pixels = Pixels(place->x, place->y, place->x + place->cx - 1, place->y + place->cy - 1);
+  HuxRegionStruct pixels = HuxPixelRegion(place->x, place->y, place->x + place->cx - 1, place->y + place->cy - 1);
   HuxWindowObject* owner = object.parent != nullptr ? object.parent : rootWindowManager;
   object.region = owner != nullptr ? owner->FromOSRegion(&object, &pixels) : pixels;
   HuxRegionStruct before = object.previousRegion;

@@ -192,12 +192,7 @@ TEST(InputConversionMaps, MousePositionIsInTheObjectsPixelsRelativeToItsWindow) 
   };
   for (const Case& c : cases) {
     HuxWindowObject window(0, 0, 10, 10), object(0, 0, 1, 1);
-    window.region = HuxRegionStruct();
-    window.region.coordinateType = 2;
-    window.region.left = 16;
-    window.region.top = 20;
-    window.region.right = 100;
-    window.region.bottom = 100;
+    window.region = HuxPixelRegion(16, 20, 100, 100);
     window.ownOSWindow = 0;
     if (c.sharedParent) object.parent = &window;
     std::optional<objecttest::FakeHandle> handle;

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "../foundation/file_test_support.hpp"
+#include "../foundation/storage_test_support.hpp"
 #include "foundation/HuxDevice.hpp"
 #include "foundation/HuxEventManager.hpp"
-#include "../foundation/storage_test_support.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStorage.hpp"
@@ -164,15 +164,15 @@ class StandInWindow : public HuxWindowObject {
   HuxWindowObject* answer = nullptr;
 };
 
-inline HuxRegionStruct PixelRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct region;
-  region.coordinateType = 2;
-  region.left = left;
-  region.top = top;
-  region.right = right;
-  region.bottom = bottom;
-  return region;
-}
+// A help system that records the topics it is asked to show.
+class HelpRecorder : public HuxHelpStub {
+ public:
+  int32_t ShowTopic(const char* topic) override {
+    topics.push_back(topic != nullptr ? topic : "(index)");
+    return 0;
+  }
+  std::vector<std::string> topics;
+};
 
 inline std::string TextOf(const char* text) { return text != nullptr ? "\"" + std::string(text) + "\"" : "null"; }
 

@@ -64,15 +64,6 @@ int32_t RecordingUserFunction(HuxWindowObject* object, HuxEventStruct& event, in
   return userAnswer;
 }
 
-class HelpRecorder : public HuxHelpStub {
- public:
-  int32_t ShowTopic(const char* topic) override {
-    topics.push_back(topic != nullptr ? topic : "(index)");
-    return 0;
-  }
-  std::vector<std::string> topics;
-};
-
 class WindowObjectEvents : public objecttest::ObjectTest {
  protected:
   void SetUp() override {
@@ -161,7 +152,7 @@ TEST_F(WindowObjectEvents, SetRegionTakesThePayload) {
 
 TEST_F(WindowObjectEvents, HelpShowsTheNearestHelpContext) {
   EXPECT_EQ(Send(S_HELP), S_HELP) << "without a help system nothing is shown";
-  HelpRecorder help;
+  objecttest::HelpRecorder help;
   globalHelpSystem = &help;
   StandInWindow window;
   object.parent = &window;

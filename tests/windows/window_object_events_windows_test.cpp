@@ -13,7 +13,6 @@
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
-#include "objects/HuxHelpStub.hpp"
 
 using objecttest::StandInWindow;
 
@@ -60,7 +59,7 @@ class EventObject : public HuxWindowObject {
   int32_t Draw(HuxEventStruct& event, int32_t code) override {
     HuxDisplay* display = globalDisplay;
     draws.push_back({code, focus, selected, display != nullptr && display->GetDeviceContext() != nullptr,
-                     objecttest::PixelRegion(event.payload.values[1], event.payload.values[2],
+                     HuxPixelRegion(event.payload.values[1], event.payload.values[2],
                                              event.payload.values[3], event.payload.values[4])});
     return code;
   }
@@ -145,6 +144,22 @@ bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
 
 void Pump(DWORD milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
+}
+
+// The left button pressed at a point, the pointer moved along the path and
+// the button released at its end.
+void DragAlong(POINT from, const std::vector<POINT>& path) {
+  MovePointer(from.x, from.y);
+  Pump(50);
+  PressLeftButton(true);
+  Pump(50);
+  for (POINT point : path) {
+    MovePointer(point.x, point.y);
+    Pump(10);
+  }
+  Pump(50);
+  PressLeftButton(false);
+  Pump(100);
 }
 
 // The centre of an object's window on the screen.
@@ -240,10 +255,10 @@ TEST_F(ObjectEventsWindows, TheSystemMovingTheWindowMovesTheRegion) {
     HuxRegionStruct region;
   };
   const Case cases[] = {
-      {"MoveAndSize", 0, {30, 40, 50, 60}, {S_MOVED, S_SIZED}, objecttest::PixelRegion(30, 40, 79, 99)},
-      {"MoveOnly", SWP_NOSIZE, {10, 12, 0, 0}, {S_MOVED}, objecttest::PixelRegion(10, 12, 59, 71)},
-      {"SizeOnly", SWP_NOMOVE, {0, 0, 20, 10}, {S_SIZED}, objecttest::PixelRegion(10, 12, 29, 21)},
-      {"Neither", SWP_NOMOVE | SWP_NOSIZE, {0, 0, 0, 0}, {}, objecttest::PixelRegion(10, 12, 29, 21)},
+      {"MoveAndSize", 0, {30, 40, 50, 60}, {S_MOVED, S_SIZED}, HuxPixelRegion(30, 40, 79, 99)},
+      {"MoveOnly", SWP_NOSIZE, {10, 12, 0, 0}, {S_MOVED}, HuxPixelRegion(10, 12, 59, 71)},
+      {"SizeOnly", SWP_NOMOVE, {0, 0, 20, 10}, {S_SIZED}, HuxPixelRegion(10, 12, 29, 21)},
+      {"Neither", SWP_NOMOVE | SWP_NOSIZE, {0, 0, 0, 0}, {}, HuxPixelRegion(10, 12, 29, 21)},
   };
   for (const Case& c : cases) {
     HuxRegionStruct before = source.previousRegion;
@@ -254,7 +269,7 @@ TEST_F(ObjectEventsWindows, TheSystemMovingTheWindowMovesTheRegion) {
     std::vector<int32_t> told;
     for (const EventObject::Notice& n : source.notices) {
       told.push_back(n.code);
-      EXPECT_EQ(objecttest::PixelRegion(n.left, n.top, n.right, n.bottom), before)
+      EXPECT_EQ(HuxPixelRegion(n.left, n.top, n.right, n.bottom), before)
           << c.name << ": the notice carries where the object was";
     }
     EXPECT_EQ(told, c.told) << c.name;
@@ -310,20 +325,12 @@ TEST_F(ObjectEventsWindows, ARealDragCarriesTheTextToTheTarget) {
     source.drops.clear();
     target.drops.clear();
     POINT from = CentreOf(source), to = CentreOf(target);
-    MovePointer(from.x, from.y);
-    Pump(50);
+    std::vector<POINT> path;
+    for (int x = from.x + 2; x <= to.x; x += 8) path.push_back({x, from.y});
+    path.push_back(to);
     if (c.ctrl) HoldCtrl(true);
-    PressLeftButton(true);
-    Pump(50);
-    for (int x = from.x + 2; x <= to.x; x += 8) {
-      MovePointer(x, from.y);
-      Pump(10);
-    }
-    MovePointer(to.x, to.y);
-    Pump(50);
-    PressLeftButton(false);
+    DragAlong(from, path);
     if (c.ctrl) HoldCtrl(false);
-    Pump(100);
 
     EXPECT_EQ(source.drops.front(), (EventObject::Drop{S_BEGIN_DRAG, S_BEGIN_DRAG})) << c.name;
     int32_t sent = c.ctrl ? S_DROP_COPY : S_DROP_DEFAULT;
@@ -346,14 +353,7 @@ TEST_F(ObjectEventsWindows, APressThatMovesLessThanFourPixelsIsNoDrag) {
   source.moveDraggable = 1;
   target.acceptDrop = 1;
   POINT from = CentreOf(source);
-  MovePointer(from.x, from.y);
-  Pump(50);
-  PressLeftButton(true);
-  Pump(30);
-  MovePointer(from.x + 3, from.y + 3);
-  Pump(30);
-  PressLeftButton(false);
-  Pump(50);
+  DragAlong(from, {{from.x + 3, from.y + 3}});
   EXPECT_TRUE(source.drops.empty());
   EXPECT_EQ(source.text, "dragged");
   EXPECT_EQ(HuxGetPlatformState().dragPending, 0) << "the release ends the pending drag";
@@ -402,16 +402,9 @@ TEST_F(ObjectEventsWindows, OnlyAFrameworkWindowIsADropTarget) {
   SetWindowLongA(foreign, GWL_USERDATA, reinterpret_cast<LONG>(&decoy));
   source.moveDraggable = 1;
   POINT from = CentreOf(source);
-  MovePointer(from.x, from.y);
-  Pump(50);
-  PressLeftButton(true);
-  Pump(30);
-  for (int y = from.y; y <= kFrameTop + 180; y += 8) {
-    MovePointer(kFrameLeft + 250, y);
-    Pump(10);
-  }
-  PressLeftButton(false);
-  Pump(100);
+  std::vector<POINT> path;
+  for (int y = from.y; y <= kFrameTop + 180; y += 8) path.push_back({kFrameLeft + 250, y});
+  DragAlong(from, path);
   EXPECT_TRUE(decoy.drops.empty());
   EXPECT_EQ(decoy.text, "kept");
   EXPECT_EQ(source.text, "dragged");
@@ -428,14 +421,14 @@ TEST_F(ObjectEventsWindows, PaintingDrawsTheAreaThroughTheDisplay) {
   ASSERT_EQ(source.draws.size(), 1u);
   EXPECT_EQ(source.draws[0].code, S_REDISPLAY);
   EXPECT_TRUE(source.draws[0].withContext) << "drawn between the display's BeginDraw and EndDraw";
-  EXPECT_EQ(source.draws[0].area, objecttest::PixelRegion(2, 3, 11, 12));
+  EXPECT_EQ(source.draws[0].area, HuxPixelRegion(2, 3, 11, 12));
   EXPECT_EQ(display.GetDeviceContext(), nullptr) << "the paint context is given back";
   EXPECT_EQ(SendMessageA(source.window(), WM_ERASEBKGND, 0, 0), 1);
 
   source.draws.clear();
   source.SendSelf(S_REDISPLAY_DATA);
   ASSERT_EQ(source.draws.size(), 1u) << "new data is painted at once";
-  EXPECT_EQ(source.draws[0].area, objecttest::PixelRegion(0, 0, 99, 39));
+  EXPECT_EQ(source.draws[0].area, HuxPixelRegion(0, 0, 99, 39));
 }
 
 // A mouse message's client point is made relative to the window's outer
@@ -513,18 +506,9 @@ TEST_F(ObjectEventsWindows, OwnerDrawingUsesTheItemsState) {
   ReleaseDC(nullptr, screen);
 }
 
-class HelpRecorder : public HuxHelpStub {
- public:
-  int32_t ShowTopic(const char* topic) override {
-    topics.push_back(topic != nullptr ? topic : "(index)");
-    return 0;
-  }
-  std::vector<std::string> topics;
-};
-
 // The rows that answer without the class procedure's say.
 TEST_F(ObjectEventsWindows, MessagesTheObjectAnswersItself) {
-  HelpRecorder help;
+  objecttest::HelpRecorder help;
   objecttest::PointerImages images;
   struct Case {
     const char* name;
