@@ -282,17 +282,28 @@ TEST_F(ObjectEventsWindows, AControlAsksTheObjectForItsColours) {
   source.SetTextColor(12, 0);        // red
   source.SetBackgroundColor(14, 0);  // yellow
   const COLORREF red = RGB(255, 0, 0), yellow = RGB(255, 255, 0);
+  struct Case {
+    const char* name;
+    EventObject* object;
+    COLORREF text, background;
+  };
+  // Without colours of its own an object has the system's (the palette's
+  // literal colours).
+  const Case cases[] = {{"OwnColours", &source, red, yellow},
+                        {"SystemColours", &target, GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_BTNFACE)}};
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
-  auto brush = reinterpret_cast<HBRUSH>(SendMessageA(source.window(), WM_CTLCOLORSTATIC,
-                                                     reinterpret_cast<WPARAM>(memory), 0));
-  ASSERT_NE(brush, nullptr);
-  EXPECT_EQ(GetTextColor(memory) & 0xFFFFFF, red);
-  EXPECT_EQ(GetBkColor(memory) & 0xFFFFFF, yellow);
-  LOGBRUSH described = {};
-  ASSERT_EQ(GetObjectA(brush, sizeof(described), &described), static_cast<int>(sizeof(described)));
-  EXPECT_EQ(described.lbColor & 0xFFFFFF, yellow);
+  for (const Case& c : cases) {
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageA(c.object->window(), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(memory), 0));
+    ASSERT_NE(brush, nullptr) << c.name;
+    EXPECT_EQ(GetTextColor(memory) & 0xFFFFFF, c.text & 0xFFFFFF) << c.name;
+    EXPECT_EQ(GetBkColor(memory) & 0xFFFFFF, c.background & 0xFFFFFF) << c.name;
+    LOGBRUSH described = {};
+    ASSERT_EQ(GetObjectA(brush, sizeof(described), &described), static_cast<int>(sizeof(described))) << c.name;
+    EXPECT_EQ(described.lbColor & 0xFFFFFF, c.background & 0xFFFFFF) << c.name;
+  }
   DeleteDC(memory);
 
   HWND label = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, source.window(), nullptr,
@@ -379,6 +390,38 @@ TEST_F(ObjectEventsWindows, APointerThatLeavesIsReportedWithin500Milliseconds) {
   EXPECT_LE(source.leftAt - moved, 500u + 100u) << "reported after " << source.leftAt - moved << " ms";
   EXPECT_EQ(huxPointerObjects.pointerObject, nullptr);
   EXPECT_EQ(HuxGetPlatformState().pointerLeaveTimer, 0u) << "the timer stops once the pointer has left";
+}
+
+// A window inside the object is still the object: the poll keeps it.
+TEST_F(ObjectEventsWindows, APointerOverAWindowInsideTheObjectStaysOverIt) {
+  HWND inner = CreateWindowExA(0, kFrameClass, "", WS_CHILD | WS_VISIBLE, 40, 5, 30, 30, source.window(), nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(inner, nullptr);
+  RECT place;
+  GetWindowRect(inner, &place);
+  MovePointer(place.left - 20, place.top + 10);
+  ASSERT_TRUE(PumpUntil([&] { return source.Saw(S_POINTER_ENTERED); }, 2000));
+  MovePointer(place.left + 10, place.top + 10);
+  Pump(1100);
+  EXPECT_FALSE(source.Saw(S_POINTER_LEFT));
+  EXPECT_EQ(huxPointerObjects.pointerObject, &source);
+  DestroyWindow(inner);
+}
+
+// The system focus moved away while the object took the focus: its window
+// takes it back, and the press that gave it the focus is ended.
+TEST_F(ObjectEventsWindows, AFocusTakenAwayDuringTheProtocolComesBack) {
+  static HWND elsewhere;
+  elsewhere = target.window();
+  source.SetUserFunction([](HuxWindowObject*, HuxEventStruct&, int32_t code) {
+    if (code == S_OBJECT_ENTERED) ::SetFocus(elsewhere);
+    return 0;
+  });
+  ::SetFocus(source.window());
+  EXPECT_EQ(GetFocus(), source.window());
+  MSG ended;
+  EXPECT_TRUE(PeekMessageA(&ended, source.window(), WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE));
+  source.SetUserFunction(nullptr);
 }
 
 TEST_F(ObjectEventsWindows, MovingToAnotherObjectLeavesTheFirst) {
