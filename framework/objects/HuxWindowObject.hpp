@@ -309,8 +309,9 @@ class HuxWindowObject : public HuxElement {
   template <typename T>
   T SetNativeSetting(T& field, T value);
 
-  // Native half: framework/platform/HuxWindowObject.cpp; the headless
-  // stand-in's framework/platform/headless/HuxWindowObject.cpp.
+  // Native half: framework/platform/HuxWindowObject.cpp (the native window)
+  // and ...Events.cpp (its messages); the headless stand-in's
+  // framework/platform/headless/HuxWindowObject.cpp.
  public:
   // Makes a plain child native window for the object and stores it in
   // osHandle; answers it (null when none could be made).

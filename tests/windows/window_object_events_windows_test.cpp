@@ -596,6 +596,20 @@ TEST_F(ObjectEventsWindows, MessagesTheObjectAnswersItself) {
   globalHelpSystem = nullptr;
 }
 
+// A key the framework does not treat still makes its character.
+TEST_F(ObjectEventsWindows, OtherKeysMakeTheirCharacters) {
+  MSG stale;
+  while (PeekMessageA(&stale, source.window(), WM_CHAR, WM_CHAR, PM_REMOVE)) {
+  }
+  UINT scan = MapVirtualKeyA('A', 0);
+  HuxNativeMessage message = {source.window(), WM_KEYDOWN, 'A', static_cast<int32_t>(scan << 16 | 1), 0, 0, 0};
+  HuxEventStruct event(1, &message);
+  EXPECT_EQ(source.HandleOSEvent(event), -2);
+  MSG character;
+  ASSERT_TRUE(PeekMessageA(&character, source.window(), WM_CHAR, WM_CHAR, PM_REMOVE));
+  EXPECT_TRUE(character.wParam == 'a' || character.wParam == 'A') << character.wParam;
+}
+
 TEST_F(ObjectEventsWindows, ANonClientMoveLeavesThePointerObject) {
   huxPointerObjects.pointerObject = &target;
   HuxNativeMessage message = {source.window(), WM_NCMOUSEMOVE, HTCAPTION, 0, 0, 0, 0};
