@@ -26,14 +26,12 @@ class HuxKeyStateProvider {
 };
 
 // Native half: framework/platform/HuxInputConversion.cpp; headless nothing
-// is held and every window lies at the screen's origin.
+// is held and every client area lies at the screen's origin.
 // The platform's key states: key input's when asynchronous is false, mouse
 // input's when true.
 HuxKeyStateProvider& HuxSystemKeyStates(bool asynchronous);
 // A point in a native window's client area (pixels) moved onto the screen.
 void HuxClientToScreen(void* window, int32_t& x, int32_t& y);
-// The screen position of a native window's top-left corner, frame included.
-void HuxWindowScreenOrigin(void* window, int32_t& x, int32_t& y);
 
 // While it lives, input conversion reads the given provider instead of the
 // platform's; the previous one comes back when it ends.

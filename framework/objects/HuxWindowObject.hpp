@@ -295,6 +295,8 @@ class HuxWindowObject : public HuxElement {
   // The rows of the object's event operation outside edit mode, and in it.
   int32_t HandleObjectEvent(HuxEventStruct& event);
   int32_t HandleEditEvent(HuxEventStruct& event, int32_t logical);
+  // The position a native mouse message gives the object (ConvertInput).
+  HuxPositionStruct MousePosition(const HuxEventStruct& event);
   // Edit mode: the pointer's image for where the event lies on the object.
   void ShowPointerZone(const HuxEventStruct& event);
   // The pointer of an input event relative to the object's native window.

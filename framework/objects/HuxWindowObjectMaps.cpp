@@ -85,21 +85,6 @@ const HuxPaletteStruct* SearchPaletteData(const HuxPaletteData& data, uint16_t t
   return nullptr;
 }
 
-// The pointer of a mouse message in the object's coordinates, relative to
-// its outermost native window; on the screen (pixels) while it has none.
-HuxPositionStruct MousePosition(HuxWindowObject& object, const HuxNativeMessage& message) {
-  HuxPositionStruct position;
-  position.coordinateType = 2;
-  HuxMouseScreenPosition(message, position.column, position.line);
-  if (object.osHandle == nullptr) return position;
-  int32_t left = 0;
-  int32_t top = 0;
-  HuxWindowScreenOrigin(object.GetOSHandle(2), left, top);
-  position.column -= left;
-  position.line -= top;
-  return object.FromOSPosition(&object, position);
-}
-
 int8_t ResolvedColors(HuxWindowObject* object, uint16_t type, int8_t HuxPaletteStruct::*colorField,
                       int8_t HuxPaletteStruct::*monoField, int8_t* color, int8_t* monochrome) {
   HuxPaletteStruct palette = object->ResolvePalette(type, kPlainState);
@@ -127,6 +112,19 @@ const HuxPaletteMapStruct HuxWindowObject::paletteMap[] = {
 // A key event is converted once, by the first object that sees it; a mouse
 // event again by every object it passes through. Events made as input
 // (types 10 and 30) carry their codes already; native messages get theirs.
+// The pointer of a native mouse message in the object's coordinates,
+// relative to its outermost native window; on the screen (pixels) while it
+// has none. Headless windows lie at the screen's origin.
+HuxPositionStruct HuxWindowObject::MousePosition(const HuxEventStruct& event) {
+  HuxPositionStruct position;
+  position.coordinateType = 2;
+  HuxMouseScreenPosition(event.message, position.column, position.line);
+  if (osHandle == nullptr) return position;
+  HuxPositionStruct outer;
+  if (OSPointerPosition(event, outer)) position = outer;
+  return FromOSPosition(this, position);
+}
+
 uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
   if (category == HUX_KEYBOARD_DEVICE) {
@@ -139,7 +137,7 @@ uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
           HuxConvertMouse(event.message.message, event.message.wParam, HuxInputKeyStates(true));
       event.rawCode = mouse.rawCode;
       event.modifiers = mouse.modifiers;
-      HuxPositionStruct position = MousePosition(*this, event.message);
+      HuxPositionStruct position = MousePosition(event);
       event.payload.values[0] = position.coordinateType;
       event.payload.values[1] = position.column;
       event.payload.values[2] = position.line;

@@ -1,6 +1,6 @@
 // The system's key states for input conversion: GetKeyState for key input,
 // which follows the message queue, and GetAsyncKeyState for mouse input;
-// the screen positions of windows.
+// client points on the screen.
 #include "objects/HuxInputConversion.hpp"
 #include "platform/HuxWindows.hpp"
 
@@ -30,11 +30,4 @@ void HuxClientToScreen(void* window, int32_t& x, int32_t& y) {
   ClientToScreen(static_cast<HWND>(window), &point);
   x = point.x;
   y = point.y;
-}
-
-void HuxWindowScreenOrigin(void* window, int32_t& x, int32_t& y) {
-  RECT place = {};
-  GetWindowRect(static_cast<HWND>(window), &place);
-  x = place.left;
-  y = place.top;
 }

@@ -1,5 +1,5 @@
 // Headless no key is held (tests script the states with a HuxKeyStateScope)
-// and every window lies at the screen's origin.
+// and every client area lies at the screen's origin.
 #include "objects/HuxInputConversion.hpp"
 
 namespace {
@@ -15,5 +15,3 @@ HuxKeyStateProvider& HuxSystemKeyStates(bool) {
 }
 
 void HuxClientToScreen(void*, int32_t&, int32_t&) {}
-
-void HuxWindowScreenOrigin(void*, int32_t& x, int32_t& y) { x = y = 0; }
