@@ -2,7 +2,6 @@
 // pointer shows which edge a press would move, and a press runs the modal
 // move-or-size loop whose outline follows the pointer.
 #include "foundation/HuxEventManager.hpp"
-#include "foundation/HuxInputCodes.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxPointerTracking.hpp"
 #include "objects/HuxWindowObject.hpp"
