@@ -60,6 +60,17 @@ struct HuxRegionStruct : HuxCoordinateStruct {
   HuxRegionStruct operator--(int);
 };
 
+// A region in pixels (coordinate type 2).
+inline HuxRegionStruct HuxPixelRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  HuxRegionStruct region;
+  region.coordinateType = 2;
+  region.left = left;
+  region.top = top;
+  region.right = right;
+  region.bottom = bottom;
+  return region;
+}
+
 static_assert(sizeof(HuxCoordinateStruct) == 4, "coordinate record is one i32");
 static_assert(sizeof(HuxPositionStruct) == 12, "position record is three i32");
 static_assert(sizeof(HuxRegionStruct) == 20, "region record is five i32");

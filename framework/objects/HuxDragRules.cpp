@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "foundation/HuxEventCodes.hpp"
+#include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
@@ -29,6 +30,18 @@ void CarryText(HuxWindowObject& target, HuxWindowObject& source, bool move) {
 
 bool HuxDragStarted(int32_t startX, int32_t startY, int32_t x, int32_t y) {
   return std::abs(x - startX) >= HUX_DRAG_DISTANCE || std::abs(y - startY) >= HUX_DRAG_DISTANCE;
+}
+
+void HuxDragPressed(HuxPlatformState& state, int32_t x, int32_t y) {
+  state.dragPending = 1;
+  state.dragStartX = static_cast<int16_t>(x);
+  state.dragStartY = static_cast<int16_t>(y);
+}
+
+bool HuxDragBegins(HuxPlatformState& state, int32_t x, int32_t y) {
+  if (!state.dragPending || !HuxDragStarted(state.dragStartX, state.dragStartY, x, y)) return false;
+  state.dragPending = 0;
+  return true;
 }
 
 HuxDragCodes HuxDragCodesFor(uint32_t keys, HuxWindowObject& dragObject) {
@@ -60,6 +73,15 @@ int32_t HuxDragDropAnswer(HuxWindowObject& object, const HuxEventStruct& event, 
   if (HuxWindowObject::IsDisabled(&object, 1) || &object == dragObject) return kRefused;
   CarryText(object, *dragObject, resolved == S_DROP_MOVE);
   return resolved;
+}
+
+int32_t HuxDragOver(HuxWindowObject* target, HuxWindowObject& source, bool release, uint32_t keys,
+                    HuxWindowObject& dragObject, int32_t x, int32_t y) {
+  if (target == nullptr || (!target->acceptDrop && target != &source))
+    return release ? 0 : HUX_POINTER_DROP_REFUSED;
+  HuxDragCodes codes = HuxDragCodesFor(keys, dragObject);
+  HuxEventStruct event(release ? codes.drop : codes.drag, 0u, 2, x, y);
+  return target->HandleEvent(event) == kRefused ? HUX_POINTER_DROP_REFUSED : 0;
 }
 
 HuxWindowObject* HuxDropTargetObject(const void* procedure, const void* frameworkProcedure, intptr_t userData) {

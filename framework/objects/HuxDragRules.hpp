@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "foundation/HuxEvent.hpp"
+#include "platform/HuxPlatformState.hpp"
 
 class HuxWindowObject;
 
@@ -19,6 +20,13 @@ constexpr int32_t HUX_DRAG_DISTANCE = 4;
 
 // True when the pointer has moved far enough from the press to drag.
 bool HuxDragStarted(int32_t startX, int32_t startY, int32_t x, int32_t y);
+
+// A button went down on a draggable object at (x, y) (client pixels): a
+// drag is pending from there.
+void HuxDragPressed(HuxPlatformState& state, int32_t x, int32_t y);
+// The pointer moved to (x, y): true once, when a pending drag has moved far
+// enough; the drag is no longer pending then.
+bool HuxDragBegins(HuxPlatformState& state, int32_t x, int32_t y);
 
 struct HuxDragCodes {
   int32_t drag;  // while the pointer moves
@@ -38,6 +46,16 @@ int32_t HuxResolveDragCode(int32_t code, HuxWindowObject& dragObject);
 // resolved, or -1 when refused. A drop that is taken moves or copies the
 // dragged object's text into the object.
 int32_t HuxDragDropAnswer(HuxWindowObject& object, const HuxEventStruct& event, HuxWindowObject* dragObject);
+
+// The pointer moved (release false) or a button was released over target
+// during a drag of dragObject, started in source; keys as for
+// HuxDragCodesFor, (x, y) the pointer in the target's client pixels. A
+// target that accepts drops, or the source itself, is given the drag or drop
+// event; null stands for no object under the pointer. Answers the pointer
+// image to show: drop refused for a refusal or, on a move, for no suitable
+// target; 0 to leave the image alone.
+int32_t HuxDragOver(HuxWindowObject* target, HuxWindowObject& source, bool release, uint32_t keys,
+                    HuxWindowObject& dragObject, int32_t x, int32_t y);
 
 // The object of a native window under the pointer: only a window whose
 // procedure is the framework's carries an object in its user data; any

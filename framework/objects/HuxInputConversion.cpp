@@ -57,6 +57,12 @@ bool HuxIsNonClientMouse(uint32_t message) {
   return message >= HUX_MESSAGE_FIRST_NONCLIENT_MOUSE && message <= HUX_MESSAGE_LAST_NONCLIENT_MOUSE;
 }
 
+void HuxMouseScreenPosition(const HuxNativeMessage& message, int32_t& x, int32_t& y) {
+  x = static_cast<int16_t>(message.lParam & 0xFFFF);
+  y = static_cast<int16_t>((static_cast<uint32_t>(message.lParam) >> 16) & 0xFFFF);
+  if (!HuxIsNonClientMouse(message.message)) HuxClientToScreen(message.window, x, y);
+}
+
 HuxConvertedInput HuxConvertKey(uint32_t message, uint32_t wParam, HuxKeyStateProvider& keys) {
   uint32_t modifiers = HeldBits(kPointerModifiers, keys) | HeldBits(kLockKeys, keys);
   modifiers |= message == HUX_MESSAGE_KEY_DOWN || message == HUX_MESSAGE_SYSTEM_KEY_DOWN ? HUX_KEY_PRESSED : HUX_KEY_RELEASED;

@@ -25,9 +25,13 @@ class HuxKeyStateProvider {
   virtual bool AreButtonsSwapped() { return false; }
 };
 
+// Native half: framework/platform/HuxInputConversion.cpp; headless nothing
+// is held and every client area lies at the screen's origin.
 // The platform's key states: key input's when asynchronous is false, mouse
-// input's when true. Headless nothing is held.
+// input's when true.
 HuxKeyStateProvider& HuxSystemKeyStates(bool asynchronous);
+// A point in a native window's client area (pixels) moved onto the screen.
+void HuxClientToScreen(void* window, int32_t& x, int32_t& y);
 
 // While it lives, input conversion reads the given provider instead of the
 // platform's; the previous one comes back when it ends.
@@ -59,6 +63,10 @@ HuxConvertedInput HuxConvertKey(uint32_t message, uint32_t wParam, HuxKeyStatePr
 // 0x4000); a double click adds 0x800 to Shift 3, Ctrl 4 and Alt 8.
 HuxConvertedInput HuxConvertMouse(uint32_t message, uint32_t wParam, HuxKeyStateProvider& keys);
 bool HuxIsNonClientMouse(uint32_t message);
+// The pointer of a mouse message on the screen (pixels): lParam's signed
+// halves, moved from the message's window's client area unless it is a
+// non-client message, which carries screen positions already.
+void HuxMouseScreenPosition(const HuxNativeMessage& message, int32_t& x, int32_t& y);
 
 // Fills a key event's raw code and modifiers, and its payload: the
 // modifiers without the down and up bits as word 0, then the low byte of

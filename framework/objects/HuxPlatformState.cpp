@@ -34,7 +34,9 @@ HuxPlatformState HuxMakePlatformState(void* instance, uint32_t platformId, uint3
   return state;
 }
 
-const HuxPlatformState& HuxGetPlatformState() {
+const HuxPlatformState& HuxGetPlatformState() { return HuxChangePlatformState(); }
+
+HuxPlatformState& HuxChangePlatformState() {
   if (!known) {
     current = HuxReadPlatformState();
     known = true;

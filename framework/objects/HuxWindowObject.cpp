@@ -7,6 +7,7 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxDragRules.hpp"
+#include "objects/HuxPointerObjects.hpp"
 
 HUX_DEFINE_CLASS(HuxWindowObject, HuxElement, 18, "HuxWindowObject")
 
@@ -84,8 +85,10 @@ HuxWindowObject::HuxWindowObject(const HuxWindowObject& source)
 }
 
 HuxWindowObject::~HuxWindowObject() {
-  // Nothing of the native window may reach the object once it is gone.
+  // Nothing of the native window, and no pointer notice, may reach the
+  // object once it is gone.
   if (osHandle != nullptr && ownOSWindow) DestroyOSWindow();
+  HuxForgetPointerObject(this);
   std::free(userText);
   std::free(helpContext);
   std::free(quickTip);
@@ -184,8 +187,10 @@ int32_t HuxWindowObject::SetCoordinateType(int32_t type) {
 uint8_t HuxWindowObject::SetDisabled(uint8_t flag) {
   disabled = flag;
   if (osHandle != nullptr) {
-    if (ownOSWindow) EnableOSWindow(!IsDisabled(this, 1));
-    if (!ownOSWindow || editMode) SendSelf(S_REDISPLAY);
+    // A designed object keeps its window enabled: the designer's input
+    // reaches it whatever the object will be when it runs.
+    if (ownOSWindow && !editMode) EnableOSWindow(!IsDisabled(this, 1));
+    else SendSelf(S_REDISPLAY);
   }
   return disabled;
 }
@@ -201,7 +206,9 @@ uint8_t HuxWindowObject::SetVisible(uint8_t flag) {
 
 uint8_t HuxWindowObject::SetAutomaticUpdate(uint8_t flag) {
   automaticUpdate = flag;
-  if (osHandle != nullptr) {
+  // Switching drawing on again shows a hidden native window: only a visible
+  // one is told.
+  if (osHandle != nullptr && visible) {
     if (ownOSWindow) SetOSRedraw(flag);
     if (flag) SendSelf(S_REDISPLAY);
   }
@@ -236,7 +243,6 @@ int32_t HuxWindowObject::SendSelf(int32_t code) {
   return HandleEvent(event);
 }
 
-int32_t HuxWindowObject::HandleDragDrop(HuxEventStruct& event) { return HuxDragDropAnswer(*this, event, nullptr); }
 uint8_t HuxWindowObject::HidesText() { return 0; }
 
 int32_t HuxWindowObject::Navigate(HuxEventStruct& event) { return event.type; }

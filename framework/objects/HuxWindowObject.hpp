@@ -172,8 +172,8 @@ class HuxWindowObject : public HuxElement {
   virtual uint8_t SetSupportObject(uint8_t flag);
   virtual uint8_t SetOwnOSWindow(uint8_t flag);
   // Drag and drop by the rules of HuxDragRules.hpp, with the window
-  // manager's dragged object; until the window manager exists there is
-  // none, so a drag may begin but nothing is dropped.
+  // manager's drag object (HuxPointerObjects.hpp): S_BEGIN_DRAG makes the
+  // object the drag object, S_END_DRAG ends the drag.
   virtual int32_t HandleDragDrop(HuxEventStruct& event);
   // An object that hides its text (a password field) answers 1: it refuses
   // to be dragged and gives no text to a drop.
@@ -240,8 +240,9 @@ class HuxWindowObject : public HuxElement {
   // Fills a keyboard or mouse event for the object and makes it the event's
   // route object; false for other events, a key event routed already and a
   // mouse event routed here. A native message gets its raw code and
-  // modifiers from the key states (HuxInputConversion.hpp); the position of
-  // a mouse message stays the one the event carries.
+  // modifiers from the key states (HuxInputConversion.hpp), a mouse message
+  // its position as payload: relative to the outermost native window, in
+  // the object's coordinates (FromOSPosition), on the screen without one.
   virtual uint8_t ConvertInput(HuxEventStruct& event);
   // Nothing with a native window; an own one is made, else the parent's taken.
   virtual HuxWindowObject* AttachOSWindow();
@@ -294,6 +295,8 @@ class HuxWindowObject : public HuxElement {
   // The rows of the object's event operation outside edit mode, and in it.
   int32_t HandleObjectEvent(HuxEventStruct& event);
   int32_t HandleEditEvent(HuxEventStruct& event, int32_t logical);
+  // The position a native mouse message gives the object (ConvertInput).
+  HuxPositionStruct MousePosition(const HuxEventStruct& event);
   // Edit mode: the pointer's image for where the event lies on the object.
   void ShowPointerZone(const HuxEventStruct& event);
   // The pointer of an input event relative to the object's native window.
@@ -308,8 +311,9 @@ class HuxWindowObject : public HuxElement {
   template <typename T>
   T SetNativeSetting(T& field, T value);
 
-  // Native half: framework/platform/HuxWindowObject.cpp; the headless
-  // stand-in's framework/platform/headless/HuxWindowObject.cpp.
+  // Native half: framework/platform/HuxWindowObject.cpp (the native window)
+  // and ...Events.cpp (its messages); the headless stand-in's
+  // framework/platform/headless/HuxWindowObject.cpp.
  public:
   // Makes a plain child native window for the object and stores it in
   // osHandle; answers it (null when none could be made).
@@ -339,6 +343,10 @@ class HuxWindowObject : public HuxElement {
   void InvalidateOSRegion(const HuxRegionStruct* pixels);
   // Gives the system focus to the object's native window.
   void SetOSFocus();
+  // True while the object's native window has the system focus.
+  uint8_t HasOSFocus();
+  // Draws what is marked to be drawn in the own native window now.
+  void UpdateOSWindow();
 
   // Native half of drawing, coordinates, lists and edit mode:
   // framework/platform/HuxWindowObjectDraw.cpp and ...Editing.cpp; the

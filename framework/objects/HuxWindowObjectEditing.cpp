@@ -2,7 +2,7 @@
 // pointer shows which edge a press would move, and a press runs the modal
 // move-or-size loop whose outline follows the pointer.
 #include "foundation/HuxEventManager.hpp"
-#include "foundation/HuxInputCodes.hpp"
+#include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxPointerTracking.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
@@ -82,8 +82,7 @@ void HuxWindowObject::ShowPointerZone(const HuxEventStruct& event) {
   HuxRegionStruct own = region;
   ConvertRegion(own, kPixel);
   HuxPositionStruct at = PointerInOSWindow(event);
-  windowObjectEventManager->SendDeviceEvent(HUX_MOUSE_DEVICE,
-                                            HuxPointerZone(at.column, at.line, Width(own), Height(own)));
+  HuxSetPointerImage(HuxPointerZone(at.column, at.line, Width(own), Height(own)));
 }
 
 int32_t HuxWindowObject::PassToWindowManager(HuxEventStruct& event) {

@@ -4,7 +4,9 @@
 
 #include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxInputCodes.hpp"
+#include "objects/HuxDragRules.hpp"
 #include "objects/HuxHelpStub.hpp"
+#include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
@@ -83,8 +85,14 @@ int32_t HuxWindowObject::HandleObjectEvent(HuxEventStruct& event) {
       }
       return code;
     case S_REDISPLAY_DATA:
-      if (osHandle != nullptr && osDraw && ownOSWindow) InvalidateOSRegion(nullptr);
-      else Draw(event, code);
+      if (osHandle == nullptr || !IsAutomaticUpdate(this, 1)) return code;
+      if (osDraw && ownOSWindow) {
+        // The system draws it: the whole window is redrawn at once.
+        SendSelf(S_REDISPLAY);
+        UpdateOSWindow();
+      } else {
+        Draw(event, code);
+      }
       return code;
     case S_RELEASE_NATIVE_WINDOW:
       return ReleaseNativeWindow();
@@ -92,9 +100,9 @@ int32_t HuxWindowObject::HandleObjectEvent(HuxEventStruct& event) {
       AttachOSWindow();
       return code;
     case S_NATIVE_WINDOW_GONE:
-      // The window manager's pointer object is cleared with the manager.
       osHandle = nullptr;
       focus = 0;
+      if (huxPointerObjects.pointerObject == this) huxPointerObjects.pointerObject = nullptr;
       return code;
     case S_MAKE_NATIVE_WINDOW:
       return MakeNativeWindow();
@@ -149,4 +157,27 @@ int32_t HuxWindowObject::ShowHelp() {
   for (HuxWindowObject* object = this; object != nullptr; object = object->parent)
     if (object->helpContext != nullptr) return globalHelpSystem->ShowTopic(object->helpContext);
   return globalHelpSystem->ShowTopic(nullptr);
+}
+
+// The drag object is the window manager's; the answer changes it and shows
+// the pointer image of a drag that goes on.
+int32_t HuxWindowObject::HandleDragDrop(HuxEventStruct& event) {
+  int32_t answer = HuxDragDropAnswer(*this, event, huxPointerObjects.dragObject);
+  switch (answer) {
+    case S_BEGIN_DRAG:
+      huxPointerObjects.dragObject = this;
+      break;
+    case S_END_DRAG:
+      huxPointerObjects.dragObject = nullptr;
+      break;
+    case S_DRAG_MOVE:
+      HuxSetPointerImage(HUX_POINTER_DRAG_MOVE);
+      break;
+    case S_DRAG_COPY:
+      HuxSetPointerImage(HUX_POINTER_DRAG_COPY);
+      break;
+    default:
+      break;
+  }
+  return answer;
 }

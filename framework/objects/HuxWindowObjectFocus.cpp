@@ -42,17 +42,26 @@ HuxWindowObject* HuxWindowObject::NotifySelection(HuxWindowObject* object, uint8
   return parent != nullptr ? parent->NotifySelection(object, flag) : nullptr;
 }
 
-// Least form until the native focus messages are handled: the system focus
-// goes to the native window and the protocol runs here.
+// An object with its own window follows the system focus: giving its window
+// the focus runs the protocol (the native focus message). An object that
+// shares its parent's window runs the protocol itself.
 uint8_t HuxWindowObject::SetFocus(uint8_t flag) {
+  if (IsDisabled(this, 1) || IsNoncurrent(this)) flag = 0;
   if (osHandle == nullptr) return focus;
-  if (flag) {
-    if (IsDisabled(this, 1) || IsNoncurrent(this)) return focus;
-    SetOSFocus();
-    if (!focus) NotifyFocus(nullptr, 1);
-  } else if (focus) {
-    NotifyFocus(nullptr, 0);
+  if (flag == focus) {
+    if (flag) SetOSFocus();
+    return focus;
   }
+  if (ownOSWindow) {
+    if (flag) {
+      SetOSFocus();
+    } else if (parent != nullptr && NotifyFocus(parent, 0) == nullptr && parent->osHandle != nullptr) {
+      parent->SetOSFocus();
+    }
+    return focus;
+  }
+  if (flag && !HasOSFocus()) SetOSFocus();
+  NotifyFocus(flag ? this : parent, flag);
   return focus;
 }
 

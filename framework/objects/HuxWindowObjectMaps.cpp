@@ -112,6 +112,19 @@ const HuxPaletteMapStruct HuxWindowObject::paletteMap[] = {
 // A key event is converted once, by the first object that sees it; a mouse
 // event again by every object it passes through. Events made as input
 // (types 10 and 30) carry their codes already; native messages get theirs.
+// The pointer of a native mouse message in the object's coordinates,
+// relative to its outermost native window; on the screen (pixels) while it
+// has none. Headless windows lie at the screen's origin.
+HuxPositionStruct HuxWindowObject::MousePosition(const HuxEventStruct& event) {
+  HuxPositionStruct position;
+  position.coordinateType = 2;
+  HuxMouseScreenPosition(event.message, position.column, position.line);
+  if (osHandle == nullptr) return position;
+  HuxPositionStruct outer;
+  if (OSPointerPosition(event, outer)) position = outer;
+  return FromOSPosition(this, position);
+}
+
 uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
   if (category == HUX_KEYBOARD_DEVICE) {
@@ -124,6 +137,10 @@ uint8_t HuxWindowObject::ConvertInput(HuxEventStruct& event) {
           HuxConvertMouse(event.message.message, event.message.wParam, HuxInputKeyStates(true));
       event.rawCode = mouse.rawCode;
       event.modifiers = mouse.modifiers;
+      HuxPositionStruct position = MousePosition(event);
+      event.payload.values[0] = position.coordinateType;
+      event.payload.values[1] = position.column;
+      event.payload.values[2] = position.line;
     }
   } else {
     return 0;

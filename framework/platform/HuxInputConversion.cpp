@@ -1,5 +1,6 @@
 // The system's key states for input conversion: GetKeyState for key input,
-// which follows the message queue, and GetAsyncKeyState for mouse input.
+// which follows the message queue, and GetAsyncKeyState for mouse input;
+// client points on the screen.
 #include "objects/HuxInputConversion.hpp"
 #include "platform/HuxWindows.hpp"
 
@@ -22,4 +23,11 @@ HuxKeyStateProvider& HuxSystemKeyStates(bool asynchronous) {
   static SystemKeyStates queued(false);
   static SystemKeyStates current(true);
   return asynchronous ? current : queued;
+}
+
+void HuxClientToScreen(void* window, int32_t& x, int32_t& y) {
+  POINT point = {x, y};
+  ClientToScreen(static_cast<HWND>(window), &point);
+  x = point.x;
+  y = point.y;
 }

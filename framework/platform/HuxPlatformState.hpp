@@ -2,6 +2,8 @@
 // native half: which platform and version, and how 3-D controls are drawn.
 // The record is read from the system the first time it is asked for; tests
 // put another in its place to reach platforms the test system never reports.
+// Beside the facts it keeps the pointer's state the native halves share
+// while the program runs: a pending drag and the pointer-leave timer.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,19 @@ struct HuxPlatformState {
   // The 3-D control library, or null when none is loaded.
   void* library3D = nullptr;
 
+  // The library's entry point 3: given each new native window of a bordered
+  // object or a button while the library is in use. A stdcall function of
+  // one handle; null when the library has none.
+  void* library3DEntry3 = nullptr;
+
+  // A button went down on a draggable object and the pointer has not yet
+  // moved far enough to drag; the press in client pixels.
+  uint8_t dragPending = 0;
+  int16_t dragStartX = 0;
+  int16_t dragStartY = 0;
+  // The system's identifier of the running pointer-leave timer; 0 for none.
+  uintptr_t pointerLeaveTimer = 0;
+
   // The library draws the controls: 3-D drawing is on, the system's is not.
   bool LibraryInUse() const { return controls3D != 0 && systemDraws3D == 0; }
 };
@@ -31,6 +46,8 @@ HuxPlatformState HuxMakePlatformState(void* instance, uint32_t platformId, uint3
 
 // The record in effect, read from the system on first use.
 const HuxPlatformState& HuxGetPlatformState();
+// The record in effect, for the pointer's state to change.
+HuxPlatformState& HuxChangePlatformState();
 // Puts a record in place of the system's (tests); answers the one it replaced.
 HuxPlatformState HuxSetPlatformState(const HuxPlatformState& state);
 

@@ -2,25 +2,15 @@
 // native window, the one window procedure every framework native window
 // has, and the small native operations the portable half calls.
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDragRules.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxPlatformState.hpp"
-#include "platform/HuxWindows.hpp"
+#include "platform/HuxWindowBinding.hpp"
 
 namespace {
 const char kWindowClass[] = "HuxWindow";
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-WNDPROC ClassProcedure(HWND window) {
-  return reinterpret_cast<WNDPROC>(GetClassLongA(window, GCL_WNDPROC));
-}
-
-// Nothing of the framework reaches the window afterwards: no object, and
-// its own class's procedure.
-void Unbind(HWND window) {
-  SetWindowLongA(window, GWL_USERDATA, 0);
-  SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(ClassProcedure(window)));
-}
 
 bool IsKeyMessage(UINT message) {
   return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
@@ -42,16 +32,45 @@ void EnsureWindowClass(HINSTANCE instance) {
 
 bool SystemDraws3D() { return HuxGetPlatformState().systemDraws3D != 0; }
 
+constexpr int16_t kButtonClass = 2;
+
+// While the 3-D control library draws the controls, it is given each new
+// window that shows a 3-D edge.
+void Apply3DLibrary(HWND window) {
+  const HuxPlatformState& state = HuxGetPlatformState();
+  if (!state.LibraryInUse() || state.library3DEntry3 == nullptr) return;
+  using Entry = BOOL(WINAPI*)(HWND);
+  reinterpret_cast<Entry>(state.library3DEntry3)(window);
+}
+
 HuxWindowObject* Sibling(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 }  // namespace
 
+WNDPROC HuxClassProcedure(HWND window) { return reinterpret_cast<WNDPROC>(GetClassLongA(window, GCL_WNDPROC)); }
+
+LRESULT HuxCallClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProcA(HuxClassProcedure(window), window, message, wParam, lParam);
+}
+
+void HuxUnbindWindow(HWND window) {
+  SetWindowLongA(window, GWL_USERDATA, 0);
+  SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(HuxClassProcedure(window)));
+}
+
+HuxWindowObject* HuxObjectOfWindow(HWND window) {
+  if (window == nullptr) return nullptr;
+  auto procedure = reinterpret_cast<const void*>(GetWindowLongA(window, GWL_WNDPROC));
+  return HuxDropTargetObject(procedure, reinterpret_cast<const void*>(ObjectWindowProc),
+                             GetWindowLongA(window, GWL_USERDATA));
+}
+
 LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCDESTROY) {
-    Unbind(window);
-    return CallWindowProcA(ClassProcedure(window), window, message, wParam, lParam);
+    HuxUnbindWindow(window);
+    return HuxCallClassProcedure(window, message, wParam, lParam);
   }
   auto* object = reinterpret_cast<HuxWindowObject*>(GetWindowLongA(window, GWL_USERDATA));
-  if (object == nullptr) return CallWindowProcA(ClassProcedure(window), window, message, wParam, lParam);
+  if (object == nullptr) return HuxCallClassProcedure(window, message, wParam, lParam);
   HuxNativeMessage native = {window, message, wParam, static_cast<int32_t>(lParam), 0, 0, 0};
   HuxEventStruct event(1, &native);
   if (IsKeyMessage(message)) {
@@ -94,6 +113,7 @@ HuxNativeHandle HuxWindowObject::CreateOSHandle(const char* nativeClass, uint32_
   }
   SetWindowLongA(window, GWL_USERDATA, reinterpret_cast<LONG>(this));
   SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(ObjectWindowProc));
+  if (bordered || IsA(kButtonClass)) Apply3DLibrary(window);
   return window;
 }
 
@@ -116,26 +136,8 @@ void HuxWindowObject::DestroyOSWindow() {
   HWND window = AsWindow(GetOSHandle(2));
   if (window == nullptr || !IsWindow(window)) return;
   if (GetWindowLongA(window, GWL_USERDATA) != reinterpret_cast<LONG>(this)) return;
-  Unbind(window);
+  HuxUnbindWindow(window);
   DestroyWindow(window);
-}
-
-// Least form: what the object does not treat goes to the class procedure;
-// painting draws the object. Erasing stays the class's until the framework
-// draws backgrounds.
-int32_t HuxWindowObject::HandleOSEvent(HuxEventStruct& event) {
-  HWND window = AsWindow(event.message.window);
-  if (event.message.message == WM_PAINT) {
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    HuxEventStruct redraw(S_REDISPLAY, 0u, 2, paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - 1,
-                          paint.rcPaint.bottom - 1);
-    Draw(redraw, S_REDISPLAY);
-    EndPaint(window, &paint);
-    return 0;
-  }
-  return static_cast<int32_t>(CallWindowProcA(ClassProcedure(window), window, event.message.message,
-                                              event.message.wParam, event.message.lParam));
 }
 
 void HuxWindowObject::ShowOSWindow(uint8_t show) { ShowWindow(AsWindow(GetOSHandle(2)), show ? SW_SHOW : SW_HIDE); }
@@ -147,3 +149,7 @@ void HuxWindowObject::SetOSRedraw(uint8_t redraw) {
 }
 
 void HuxWindowObject::SetOSFocus() { ::SetFocus(AsWindow(osHandle)); }
+
+uint8_t HuxWindowObject::HasOSFocus() { return GetFocus() == AsWindow(osHandle) ? 1 : 0; }
+
+void HuxWindowObject::UpdateOSWindow() { UpdateWindow(AsWindow(osHandle)); }

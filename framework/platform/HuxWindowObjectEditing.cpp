@@ -4,8 +4,9 @@
 #include <cstring>
 
 #include "foundation/HuxInputCodes.hpp"
+#include "objects/HuxInputConversion.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxWindows.hpp"
+#include "platform/HuxWindowBinding.hpp"
 
 namespace {
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
@@ -21,13 +22,14 @@ uint8_t HuxWindowObject::OSPointerPosition(const HuxEventStruct& event, HuxPosit
   bool client = InRange(native.message, HUX_MESSAGE_FIRST_MOUSE, HUX_MESSAGE_LAST_MOUSE);
   if (!client && !InRange(native.message, HUX_MESSAGE_FIRST_NONCLIENT_MOUSE, HUX_MESSAGE_LAST_NONCLIENT_MOUSE))
     return 0;
-  POINT point = {static_cast<int16_t>(native.lParam & 0xFFFF), static_cast<int16_t>((native.lParam >> 16) & 0xFFFF)};
-  if (client) ClientToScreen(AsWindow(native.window), &point);
+  int32_t x = 0;
+  int32_t y = 0;
+  HuxMouseScreenPosition(native, x, y);
   RECT outer = {};
   GetWindowRect(AsWindow(GetOSHandle(2)), &outer);
   pixels.coordinateType = 2;
-  pixels.column = point.x - outer.left;
-  pixels.line = point.y - outer.top;
+  pixels.column = x - outer.left;
+  pixels.line = y - outer.top;
   return 1;
 }
 
@@ -56,10 +58,8 @@ uint8_t HuxWindowObject::HoldsOSCapture() {
 
 int32_t HuxWindowObject::PassToClassProcedure(HuxEventStruct& event) {
   if (event.type != 1) return -2;
-  HWND window = AsWindow(event.message.window);
-  auto procedure = reinterpret_cast<WNDPROC>(GetClassLongA(window, GCL_WNDPROC));
-  return static_cast<int32_t>(
-      CallWindowProcA(procedure, window, event.message.message, event.message.wParam, event.message.lParam));
+  return static_cast<int32_t>(HuxCallClassProcedure(AsWindow(event.message.window), event.message.message,
+                                                    event.message.wParam, event.message.lParam));
 }
 
 void HuxWindowObject::DispatchOSMessage(HuxEventStruct& event) {

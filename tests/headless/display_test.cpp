@@ -14,13 +14,7 @@
 namespace {
 
 HuxRegionStruct Region(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct region;
-  region.coordinateType = 2;
-  region.left = left;
-  region.top = top;
-  region.right = right;
-  region.bottom = bottom;
-  return region;
+  return HuxPixelRegion(left, top, right, bottom);
 }
 
 void ExpectRegion(const HuxRegionStruct& region, int32_t left, int32_t top, int32_t right, int32_t bottom) {

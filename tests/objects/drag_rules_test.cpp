@@ -175,3 +175,102 @@ TEST(DragRules, OnlyAFrameworkWindowNamesATarget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DragRules, APendingDragBeginsOnceAtFourPixels) {
+  struct Case {
+    int32_t x, y;
+    bool begins;
+  };
+  const Case cases[] = {{13, 20, false}, {7, 20, false}, {10, 23, false}, {14, 20, true},
+                        {6, 20, true},   {10, 16, true}, {10, 24, true}};
+  for (const Case& c : cases) {
+    HuxPlatformState state;
+    EXPECT_FALSE(HuxDragBegins(state, c.x, c.y)) << "nothing pending";
+    HuxDragPressed(state, 10, 20);
+    EXPECT_EQ(HuxDragBegins(state, c.x, c.y), c.begins) << c.x << "," << c.y;
+    EXPECT_FALSE(HuxDragBegins(state, c.x, c.y)) << "a drag begins once";
+  }
+}
+
+// A target that records the drag and drop events it is given and answers
+// as told.
+class Target : public HuxWindowObject {
+ public:
+  Target() : HuxWindowObject(0, 0, 4, 1) {}
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    seen.push_back({event.type, event.payload.values[0], event.payload.values[1], event.payload.values[2]});
+    return answer != 0 ? answer : event.type;
+  }
+  struct Seen {
+    int32_t code, type, x, y;
+    bool operator==(const Seen& o) const { return code == o.code && type == o.type && x == o.x && y == o.y; }
+  };
+  std::vector<Seen> seen;
+  int32_t answer = 0;
+};
+
+TEST(DragRules, DragOverGivesSuitableTargetsTheCodeAndShowsRefusals) {
+  constexpr uint32_t kCtrl = 0x08;
+  struct Case {
+    const char* name;
+    int which;  // 0 no object, 1 accepting target, 2 target not accepting, 3 the source
+    bool release;
+    uint32_t keys;
+    int32_t answer;
+    int32_t code;  // 0: nothing is given
+    int32_t image;
+  };
+  const Case cases[] = {
+      {"MoveOverNothing", 0, false, 0, 0, 0, HUX_POINTER_DROP_REFUSED},
+      {"ReleaseOverNothing", 0, true, 0, 0, 0, 0},
+      {"MoveOverAccepting", 1, false, 0, 0, S_DRAG_DEFAULT, 0},
+      {"CopyOverAccepting", 1, false, kCtrl, 0, S_DRAG_COPY, 0},
+      {"DropOnAccepting", 1, true, kCtrl, 0, S_DROP_COPY, 0},
+      {"RefusedMove", 1, false, 0, -1, S_DRAG_DEFAULT, HUX_POINTER_DROP_REFUSED},
+      {"RefusedDrop", 1, true, 0, -1, S_DROP_DEFAULT, HUX_POINTER_DROP_REFUSED},
+      {"MoveOverNotAccepting", 2, false, 0, 0, 0, HUX_POINTER_DROP_REFUSED},
+      {"ReleaseOverNotAccepting", 2, true, 0, 0, 0, 0},
+      {"MoveOverTheSource", 3, false, 0, 0, S_DRAG_DEFAULT, 0},
+  };
+  for (const Case& c : cases) {
+    Target accepting, refusing, source;
+    accepting.acceptDrop = 1;
+    source.copyDraggable = 1;
+    Target* targets[] = {nullptr, &accepting, &refusing, &source};
+    Target* target = targets[c.which];
+    if (target != nullptr) target->answer = c.answer;
+    EXPECT_EQ(HuxDragOver(target, source, c.release, c.keys, source, 5, 6), c.image) << c.name;
+    std::vector<Target::Seen> expected;
+    if (c.code != 0) expected.push_back({c.code, 2, 5, 6});
+    for (Target* t : {&accepting, &refusing, &source})
+      EXPECT_EQ(t->seen, t == target ? expected : std::vector<Target::Seen>{}) << c.name;
+  }
+}
+
+// The drag object is the window manager's: a drag begun is followed until
+// it ends, and the image shows a move or a copy.
+TEST_F(DragDrop, ABegunDragIsTheOneDroppedAndShowsItsKind) {
+  objecttest::PointerImages images;
+  Allow(source, {1, 0, 1});
+  HuxEventStruct begin(S_BEGIN_DRAG, 0u);
+  EXPECT_EQ(source.HandleEvent(begin), S_BEGIN_DRAG);
+  EXPECT_EQ(huxPointerObjects.dragObject, &source);
+  HuxEventStruct over(S_DRAG_DEFAULT, 0u), copying(S_DRAG_COPY, 0u);
+  EXPECT_EQ(target.HandleEvent(over), S_DRAG_MOVE);
+  EXPECT_EQ(target.HandleEvent(copying), S_DRAG_COPY);
+  EXPECT_EQ(images.codes(), (std::vector<int32_t>{HUX_POINTER_DRAG_MOVE, HUX_POINTER_DRAG_COPY}));
+  HuxEventStruct drop(S_DROP_DEFAULT, 0u);
+  EXPECT_EQ(target.HandleEvent(drop), S_DROP_MOVE);
+  EXPECT_EQ(target.text, "abc");
+  EXPECT_EQ(source.text, "");
+  HuxEventStruct end(S_END_DRAG, 0u);
+  EXPECT_EQ(source.HandleEvent(end), S_END_DRAG);
+  EXPECT_EQ(huxPointerObjects.dragObject, nullptr);
+  source.text = "again";
+  EXPECT_EQ(target.HandleEvent(drop), -1) << "nothing is dragged any more";
+  EXPECT_EQ(target.text, "abc");
+}
+
+}  // namespace

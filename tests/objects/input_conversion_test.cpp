@@ -2,6 +2,7 @@
 // words of key and mouse messages, and the event maps they then match.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -163,6 +164,46 @@ TEST(InputConversionMaps, KeyScopePutsThePreviousProviderBack) {
     EXPECT_EQ(HuxInputKeyStates(false).KeyState(kShift), 0);
   }
   EXPECT_EQ(HuxInputKeyStates(true).KeyState(kShift), HUX_KEY_HELD);
+}
+
+}  // namespace
+
+namespace {
+
+// Headless every native window lies at the screen's origin, so a client
+// point is its screen point and the object's place is what FromOSPosition
+// takes off: the places of parents that draw into the object's window.
+TEST(InputConversionMaps, MousePositionIsInTheObjectsPixelsRelativeToItsWindow) {
+  objecttest::GlobalsScope globals;
+  struct Case {
+    const char* name;
+    uint32_t message;
+    int32_t lParam;
+    bool handle;
+    bool sharedParent;
+    int32_t column, line;
+  };
+  const Case cases[] = {
+      {"NoWindowScreenPixels", 0x200, 40 << 16 | 30, false, false, 30, 40},
+      {"OwnWindow", 0x201, 40 << 16 | 30, true, false, 30, 40},
+      {"ParentDrawsInto", 0x201, 40 << 16 | 30, true, true, 14, 20},
+      {"NegativeHalves", 0x200, static_cast<int32_t>(0xFFFEFFFD), false, false, -3, -2},
+      {"NonClient", 0xA1, 40 << 16 | 30, true, true, 14, 20},
+  };
+  for (const Case& c : cases) {
+    HuxWindowObject window(0, 0, 10, 10), object(0, 0, 1, 1);
+    window.region = HuxPixelRegion(16, 20, 100, 100);
+    window.ownOSWindow = 0;
+    if (c.sharedParent) object.parent = &window;
+    std::optional<objecttest::FakeHandle> handle;
+    if (c.handle) handle.emplace(object);
+    HuxNativeMessage message = {nullptr, c.message, 0, c.lParam, 0, 0, 0};
+    HuxEventStruct event(1, &message);
+    ASSERT_TRUE(object.ConvertInput(event)) << c.name;
+    EXPECT_EQ(event.payload.values[0], 2) << c.name;
+    EXPECT_EQ(event.payload.values[1], c.column) << c.name;
+    EXPECT_EQ(event.payload.values[2], c.line) << c.name;
+  }
 }
 
 }  // namespace

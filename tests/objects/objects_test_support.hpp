@@ -13,10 +13,13 @@
 
 #include "../foundation/file_test_support.hpp"
 #include "../foundation/storage_test_support.hpp"
+#include "foundation/HuxDevice.hpp"
+#include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "objects/HuxHelpStub.hpp"
+#include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
 #ifndef _WIN32
@@ -31,16 +34,18 @@ class GlobalsScope {
  public:
   GlobalsScope()
       : root(rootWindowManager), application(applicationWindowManager), help(globalHelpSystem),
-        events(windowObjectEventManager) {
+        events(windowObjectEventManager), pointers(huxPointerObjects) {
     rootWindowManager = applicationWindowManager = nullptr;
     globalHelpSystem = nullptr;
     windowObjectEventManager = nullptr;
+    huxPointerObjects = HuxPointerObjects();
   }
   ~GlobalsScope() {
     rootWindowManager = root;
     applicationWindowManager = application;
     globalHelpSystem = help;
     windowObjectEventManager = events;
+    huxPointerObjects = pointers;
   }
   GlobalsScope(const GlobalsScope&) = delete;
   GlobalsScope& operator=(const GlobalsScope&) = delete;
@@ -53,6 +58,39 @@ class GlobalsScope {
   HuxWindowObject* application;
   HuxHelpStub* help;
   HuxEventManager* events;
+  HuxPointerObjects pointers;
+};
+
+// A device of a type that records the codes that reach it.
+class DeviceRecorder : public HuxDevice {
+ public:
+  explicit DeviceRecorder(int32_t type) : HuxDevice(type, S_DEVICE_ON) {}
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    codes.push_back(event.type);
+    return event.type;
+  }
+  void Poll() override {}
+  std::vector<int32_t> codes;
+};
+
+// An event manager for the window objects with a mouse device that records
+// the pointer images it is sent; the manager goes when the scope ends.
+class PointerImages {
+ public:
+  PointerImages() : manager(4), mouse(new DeviceRecorder(30)) {
+    manager.AddDevice(mouse, nullptr);
+    mouse->codes.clear();  // what the manager tells a device it adds
+    windowObjectEventManager = &manager;
+  }
+  ~PointerImages() { windowObjectEventManager = nullptr; }
+  PointerImages(const PointerImages&) = delete;
+  PointerImages& operator=(const PointerImages&) = delete;
+  const std::vector<int32_t>& codes() const { return mouse->codes; }
+  void clear() { mouse->codes.clear(); }
+
+ private:
+  HuxEventManager manager;
+  DeviceRecorder* mouse;  // owned by the manager
 };
 
 // A test with clean globals and cells of 8 by 20 pixels; the metrics are
@@ -124,6 +162,16 @@ class StandInWindow : public HuxWindowObject {
   std::vector<int32_t> events;
   HuxWindowObject* refusal = nullptr;
   HuxWindowObject* answer = nullptr;
+};
+
+// A help system that records the topics it is asked to show.
+class HelpRecorder : public HuxHelpStub {
+ public:
+  int32_t ShowTopic(const char* topic) override {
+    topics.push_back(topic != nullptr ? topic : "(index)");
+    return 0;
+  }
+  std::vector<std::string> topics;
 };
 
 inline std::string TextOf(const char* text) { return text != nullptr ? "\"" + std::string(text) + "\"" : "null"; }

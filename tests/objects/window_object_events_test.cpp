@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,15 +63,6 @@ int32_t RecordingUserFunction(HuxWindowObject* object, HuxEventStruct& event, in
   event.type = 4711;  // the caller's event stays as it was
   return userAnswer;
 }
-
-class HelpRecorder : public HuxHelpStub {
- public:
-  int32_t ShowTopic(const char* topic) override {
-    topics.push_back(topic != nullptr ? topic : "(index)");
-    return 0;
-  }
-  std::vector<std::string> topics;
-};
 
 class WindowObjectEvents : public objecttest::ObjectTest {
  protected:
@@ -160,7 +152,7 @@ TEST_F(WindowObjectEvents, SetRegionTakesThePayload) {
 
 TEST_F(WindowObjectEvents, HelpShowsTheNearestHelpContext) {
   EXPECT_EQ(Send(S_HELP), S_HELP) << "without a help system nothing is shown";
-  HelpRecorder help;
+  objecttest::HelpRecorder help;
   globalHelpSystem = &help;
   StandInWindow window;
   object.parent = &window;
@@ -172,21 +164,9 @@ TEST_F(WindowObjectEvents, HelpShowsTheNearestHelpContext) {
   EXPECT_EQ(help.topics, (std::vector<std::string>{"(index)", "window topic", "own topic"}));
 }
 
-// A device of type 71 that records what reaches it.
-class TipsRecorder : public HuxDevice {
- public:
-  TipsRecorder() : HuxDevice(71, S_DEVICE_ON) {}
-  int32_t HandleEvent(HuxEventStruct& event) override {
-    codes.push_back(event.type);
-    return event.type;
-  }
-  void Poll() override {}
-  std::vector<int32_t> codes;
-};
-
 TEST_F(WindowObjectEvents, PointerNoticesReachTheHelpTipsOnlyForObjectsWithTips) {
   HuxEventManager manager(4);
-  auto* tips = new TipsRecorder;
+  auto* tips = new objecttest::DeviceRecorder(71);
   manager.AddDevice(tips, nullptr);
   windowObjectEventManager = &manager;
   StandInWindow root;
@@ -212,15 +192,43 @@ TEST_F(WindowObjectEvents, PointerNoticesReachTheHelpTipsOnlyForObjectsWithTips)
   windowObjectEventManager = nullptr;
 }
 
-TEST_F(WindowObjectEvents, RedisplayOfDataDrawsAnObjectTheSystemDoesNotDrawAtOnce) {
-  EXPECT_EQ(Send(S_REDISPLAY_DATA), S_REDISPLAY_DATA);
-  FakeHandle handle(object);
-  EXPECT_EQ(Send(S_REDISPLAY_DATA), S_REDISPLAY_DATA);
-  object.osDraw = 0;
-  EXPECT_EQ(Send(S_REDISPLAY_DATA), S_REDISPLAY_DATA);
-  EXPECT_EQ(object.calls, (std::vector<std::string>{"draw -16", "draw -16"}));
-  EXPECT_EQ(Send(S_REDISPLAY), S_REDISPLAY);
-  EXPECT_EQ(Send(S_REDISPLAY_REGION), S_REDISPLAY_REGION);
+// New data is shown only in a native window that is updated: the system
+// redraws a window it draws whole, the object draws the others itself.
+TEST_F(WindowObjectEvents, RedisplayOfDataDrawsOnlyWhereTheObjectIsShownAndUpdated) {
+  struct Case {
+    bool handle;
+    uint8_t osDraw;
+    uint8_t ownWindow;
+    uint8_t parentUpdates;
+    std::vector<std::string> calls;
+    std::vector<int32_t> seen;
+  };
+  const std::vector<int32_t> redisplayed = {S_REDISPLAY_DATA, S_REDISPLAY};
+  const std::vector<int32_t> alone = {S_REDISPLAY_DATA};
+  const Case cases[] = {
+      {false, 1, 1, 1, {}, alone},
+      {false, 0, 1, 1, {}, alone},
+      {true, 1, 1, 1, {}, redisplayed},
+      {true, 0, 1, 1, {"draw -16"}, alone},
+      {true, 1, 0, 1, {"draw -16"}, alone},
+      {true, 1, 1, 0, {}, alone},
+      {true, 0, 1, 0, {}, alone},
+  };
+  StandInWindow window;
+  object.parent = &window;
+  for (const Case& c : cases) {
+    object.calls.clear();
+    object.seen.clear();
+    object.osDraw = c.osDraw;
+    object.ownOSWindow = c.ownWindow;
+    window.automaticUpdate = c.parentUpdates;
+    std::optional<FakeHandle> handle;
+    if (c.handle) handle.emplace(object);
+    EXPECT_EQ(Send(S_REDISPLAY_DATA), S_REDISPLAY_DATA);
+    EXPECT_EQ(object.calls, c.calls) << c.handle << int(c.osDraw) << int(c.ownWindow) << int(c.parentUpdates);
+    EXPECT_EQ(object.seen, c.seen) << c.handle << int(c.osDraw) << int(c.ownWindow) << int(c.parentUpdates);
+  }
+  object.parent = nullptr;
 }
 
 TEST_F(WindowObjectEvents, PreparingNumbersAndNamesTheObjectsOfAWindow) {

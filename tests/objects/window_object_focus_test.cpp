@@ -2,6 +2,7 @@
 // between an own and a shared native window.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "objects_test_support.hpp"
@@ -87,6 +88,9 @@ TEST_F(WindowObjectFocus, LosingLetsGoUnlessTheUserFunctionObjects) {
 
 TEST_F(WindowObjectFocus, DisabledAndNoncurrentObjectsNeverTakeTheFocus) {
   FakeHandle handle(object);
+  // Sharing its parent's window the object runs the focus protocol itself,
+  // without the system's focus message, in both builds.
+  object.ownOSWindow = 0;
   object.disabled = 1;
   EXPECT_EQ(object.SetFocus(1), 0);
   object.disabled = 0;
@@ -97,6 +101,47 @@ TEST_F(WindowObjectFocus, DisabledAndNoncurrentObjectsNeverTakeTheFocus) {
   EXPECT_EQ(object.SetFocus(0), 0);
   EXPECT_EQ(userCodes, (std::vector<int32_t>{S_OBJECT_ENTERED, S_OBJECT_LEAVING}));
 }
+
+#ifndef _WIN32
+// Headless the system's focus message comes at once to an own window; under
+// Windows the real windows of the Wine tests show the same.
+TEST_F(WindowObjectFocus, TheSetterGivesAndTakesTheFocusAsTheWindowsKind) {
+  struct Case {
+    const char* name;
+    uint8_t ownWindow, focused, disabled, parentHandle;
+    int32_t leavingAnswer;
+    uint8_t flag, answer;
+    std::vector<StandInWindow::Notice> notices;
+    std::vector<int32_t> codes;
+  };
+  const Case cases[] = {
+      {"OwnGains", 1, 0, 0, 0, 0, 1, 1, {{&object, 1}}, {S_OBJECT_ENTERED}},
+      {"OwnLosesToTheParentsWindow", 1, 1, 0, 1, 0, 0, 0, {{&window, 1}}, {S_OBJECT_LEAVING}},
+      {"OwnLosesWithoutParentWindow", 1, 1, 0, 0, 0, 0, 0, {}, {S_OBJECT_LEAVING}},
+      {"OwnKeptByTheUserFunction", 1, 1, 0, 1, 1, 0, 1, {}, {S_OBJECT_LEAVING}},
+      {"OwnFocusedAgain", 1, 1, 0, 0, 0, 1, 1, {}, {}},
+      {"SharedGains", 0, 0, 0, 1, 0, 1, 1, {{&object, 1}}, {S_OBJECT_ENTERED}},
+      {"SharedLoses", 0, 1, 0, 1, 0, 0, 0, {}, {S_OBJECT_LEAVING}},
+      {"DisabledGivesItUp", 1, 1, 1, 1, 0, 1, 0, {{&window, 1}}, {S_OBJECT_LEAVING}},
+  };
+  for (const Case& c : cases) {
+    FakeHandle handle(object);
+    std::optional<FakeHandle> parentHandle;
+    if (c.parentHandle) parentHandle.emplace(window);
+    object.ownOSWindow = c.ownWindow;
+    object.focus = c.focused;
+    object.disabled = c.disabled;
+    window.focus = 0;
+    window.focusNotices.clear();
+    userCodes.clear();
+    leavingAnswer = c.leavingAnswer;
+    EXPECT_EQ(object.SetFocus(c.flag), c.answer) << c.name;
+    EXPECT_EQ(window.focusNotices, c.notices) << c.name;
+    EXPECT_EQ(userCodes, c.codes) << c.name;
+  }
+  object.disabled = 0;
+}
+#endif
 
 TEST_F(WindowObjectFocus, SelectionIsToldToAWindowParent) {
   EXPECT_EQ(object.SetSelected(1), 1);

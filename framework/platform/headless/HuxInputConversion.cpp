@@ -1,4 +1,5 @@
-// Headless no key is held; tests script the states with a HuxKeyStateScope.
+// Headless no key is held (tests script the states with a HuxKeyStateScope)
+// and every client area lies at the screen's origin.
 #include "objects/HuxInputConversion.hpp"
 
 namespace {
@@ -12,3 +13,5 @@ HuxKeyStateProvider& HuxSystemKeyStates(bool) {
   static NoKeysHeld none;
   return none;
 }
+
+void HuxClientToScreen(void*, int32_t&, int32_t&) {}

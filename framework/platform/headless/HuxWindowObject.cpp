@@ -3,6 +3,7 @@
 // nothing is drawn.
 #include <cstdint>
 
+#include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
@@ -34,4 +35,10 @@ int32_t HuxWindowObject::HandleOSEvent(HuxEventStruct&) { return -2; }
 void HuxWindowObject::ShowOSWindow(uint8_t) {}
 void HuxWindowObject::EnableOSWindow(uint8_t) {}
 void HuxWindowObject::SetOSRedraw(uint8_t) {}
-void HuxWindowObject::SetOSFocus() {}
+// The system's focus message comes at once, to an object's own window.
+void HuxWindowObject::SetOSFocus() {
+  if (ownOSWindow && !focus) NotifyFocus(this, 1);
+}
+uint8_t HuxWindowObject::HasOSFocus() { return 0; }
+void HuxWindowObject::UpdateOSWindow() {}
+bool HuxPollPointerLeave(const HuxNativeMessage&) { return false; }
