@@ -30,6 +30,10 @@ HuxRegionStruct PlaceOf(int i);
 
 double SecondsSince(Clock::time_point start);
 
+// How a frame is shown: not activated. Under Wine without a window manager,
+// hiding or destroying the active window waits two seconds for the X server.
+constexpr int kShowFrame = SW_SHOWNOACTIVATE;
+
 // A plain top-level frame with a client area of the window's size, at the
 // screen's corner, hidden until shown.
 HWND MakeFrame();

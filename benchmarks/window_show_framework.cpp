@@ -146,7 +146,7 @@ FrameworkShow::Outcome FrameworkShow::RunOnce(ShowTimes& times) {
   // send that on its first placement yet gets them placed here; one that
   // does finds every object in place and moves nothing.
   shown.window->SendSelf(S_SIZED);
-  if (shown.frame != nullptr) ShowWindow(shown.frame, SW_SHOW);
+  if (shown.frame != nullptr) ShowWindow(shown.frame, kShowFrame);
   bool painted = PumpUntilPainted(paintedObjects, kObjects);
   times.total = SecondsSince(start);
   if (!painted)

@@ -51,7 +51,7 @@ bool PlainShow::Run(ShowTimes& times) {
                     place.right - place.left + 1, place.bottom - place.top + 1, frame,
                     reinterpret_cast<HMENU>(static_cast<intptr_t>(i + 1)), GetModuleHandleA(nullptr), nullptr);
   }
-  ShowWindow(frame, SW_SHOW);
+  ShowWindow(frame, kShowFrame);
   bool painted = PumpUntilPainted(paintedCells, kObjects);
   times.total = SecondsSince(start);
   if (!painted) std::fprintf(stderr, "window_show_benchmark: %d of %d plain cells painted\n", paintedCells, kObjects);
