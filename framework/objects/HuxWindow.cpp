@@ -302,10 +302,9 @@ uint8_t HuxWindow::SetDisabled(uint8_t flag) {
   if (flag == disabled) return disabled;
   HuxWindowObject::SetDisabled(flag);
   if (osHandle == nullptr || editMode) return disabled;
-  FirstOfObjects([](HuxWindowObject* object) -> HuxWindowObject* {
+  EachObject([](HuxWindowObject* object) {
     if (object->ownOSWindow && object->osDraw && object->osHandle != nullptr && !object->editMode)
       EnableOuterWindow(*object, !IsDisabled(object, 1));
-    return nullptr;
   });
   return disabled;
 }

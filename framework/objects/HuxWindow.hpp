@@ -101,6 +101,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // Stored; the client area is unknown (0, 0, -1, -1) until the native
   // window reports it.
   void SetRegion(const HuxRegionStruct& newRegion) override;
+  // The outer window's place (pixels in its parent's native window, or on
+  // the screen) becomes the region.
+  void TakeOuterPlace(const HuxRegionStruct& pixels);
   // A top-level window keeps its client area's size: its frame grows by
   // what the client area lacks (HuxClientFit.hpp).
   int32_t ApplyRegion() override;
@@ -182,6 +185,15 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // The support objects, then the children, until the visit answers an object.
   template <typename Visit>
   HuxWindowObject* FirstOfObjects(Visit visit);
+  template <typename Visit>
+  void EachObject(Visit visit) {
+    FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
+      visit(object);
+      return nullptr;
+    });
+  }
+  // An answer of -2 leaves the event to the current child.
+  int32_t OrCurrentChild(int32_t answer, HuxEventStruct& event);
 
   // The rows of the event operation that reach native windows.
   int32_t MakeNativeWindows(HuxEventStruct& event);

@@ -39,10 +39,7 @@ int32_t HuxWindow::UpdatePalette(uint16_t type, uint16_t state) {
   if (osHandle == nullptr) return 0;
   if (ownOSWindow && osDraw) {
     SetOSRedraw(0);
-    FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
-      object->UpdatePalette(type, state);
-      return nullptr;
-    });
+    EachObject([&](HuxWindowObject* object) { object->UpdatePalette(type, state); });
     HuxWindowObject::UpdatePalette(type, state);
     // Left off, the window would never be drawn again.
     if (automaticUpdate && IsVisible(this)) SetOSRedraw(1);

@@ -18,16 +18,6 @@ void SendToEach(const HuxList& list, HuxEventStruct& event) {
 bool IsScrollCode(int32_t code) {
   return code == -300 || code == -301 || (code <= -304 && code >= -307) || code == -3506 || code == -3507;
 }
-
-HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
-  HuxRegionStruct region;
-  region.coordinateType = event.payload.values[0];
-  region.left = event.payload.values[1];
-  region.top = event.payload.values[2];
-  region.right = event.payload.values[3];
-  region.bottom = event.payload.values[4];
-  return region;
-}
 }  // namespace
 
 int32_t HuxWindow::HandleEvent(HuxEventStruct& event) {
@@ -56,10 +46,7 @@ int32_t HuxWindow::HandleEvent(HuxEventStruct& event) {
       return ReleaseNativeWindows(event);
     case S_ATTACH_NATIVE_WINDOW: {
       int32_t answer = HuxWindowObject::HandleEvent(event);
-      FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
-        object->HandleEvent(event);
-        return nullptr;
-      });
+      EachObject([&](HuxWindowObject* object) { object->HandleEvent(event); });
       return answer;
     }
     case S_RESTORE:
@@ -72,10 +59,7 @@ int32_t HuxWindow::HandleEvent(HuxEventStruct& event) {
       // The window manager's help bar lets go of its window once the
       // manager exists; until then there is none. Support objects with a
       // window of their own lost it with the frame too.
-      FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
-        object->HandleEvent(event);
-        return nullptr;
-      });
+      EachObject([&](HuxWindowObject* object) { object->HandleEvent(event); });
       return HuxWindowObject::HandleEvent(event);
     case S_REDISPLAY_DATA:
       SendToEach(*this, event);
@@ -90,11 +74,8 @@ int32_t HuxWindow::HandleEvent(HuxEventStruct& event) {
     case S_MINIMIZE:
       SetMinimized(1);
       return code;
-    default: {
-      int32_t answer = HuxWindowObject::HandleEvent(event);
-      if (answer == kNotTaken && current != nullptr) answer = AsObject(current)->HandleEvent(event);
-      return answer;
-    }
+    default:
+      return OrCurrentChild(HuxWindowObject::HandleEvent(event), event);
   }
 }
 
@@ -170,10 +151,7 @@ int32_t HuxWindow::MakeNativeWindows(HuxEventStruct& event) {
 int32_t HuxWindow::PrepareWindow(HuxEventStruct& event) {
   int32_t answer = HuxWindowObject::HandleEvent(event);
   clientRegion.ConvertCoordinates(2);
-  FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
-    object->HandleEvent(event);
-    return nullptr;
-  });
+  EachObject([&](HuxWindowObject* object) { object->HandleEvent(event); });
   if (modal) EnableOtherTopLevels(0);
   return answer;
 }
@@ -193,15 +171,19 @@ int32_t HuxWindow::ReleaseNativeWindows(HuxEventStruct& event) {
   return event.type;
 }
 
+int32_t HuxWindow::OrCurrentChild(int32_t answer, HuxEventStruct& event) {
+  if (answer == kNotTaken && current != nullptr) return AsObject(current)->HandleEvent(event);
+  return answer;
+}
+
 // The other top-level windows are the window manager's; without one there
 // are none.
 void HuxWindow::EnableOtherTopLevels(uint8_t enable) {
   if (parent != nullptr) return;
   auto* manager = dynamic_cast<HuxWindow*>(rootWindowManager);
   if (manager == nullptr) return;
-  manager->FirstOfObjects([&](HuxWindowObject* other) -> HuxWindowObject* {
+  manager->EachObject([&](HuxWindowObject* other) {
     if (other != this && other->osHandle != nullptr && (!enable || !other->disabled))
       EnableOuterWindow(*other, enable);
-    return nullptr;
   });
 }

@@ -46,6 +46,11 @@ HuxRegionStruct HuxWindow::GetClientRegion(HuxWindowObject* asking) {
                   [](const HuxWindowObject& o) { return o.regionType == kAreaFilling && o.ownOSWindow; });
 }
 
+void HuxWindow::TakeOuterPlace(const HuxRegionStruct& pixels) {
+  HuxWindowObject* above = parent != nullptr ? parent : rootWindowManager;
+  region = above != nullptr && above != this ? above->FromOSRegion(this, &pixels) : pixels;
+}
+
 void HuxWindow::SetRegion(const HuxRegionStruct& newRegion) {
   region = newRegion;
   clientRegion = HuxRegionStruct();

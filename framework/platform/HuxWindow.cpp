@@ -29,6 +29,16 @@ int32_t HuxCallClassProcedure(const HuxNativeMessage& message) {
   return static_cast<int32_t>(CallWindowProcA(procedure, window, message.message, message.wParam, message.lParam));
 }
 
+HuxRegionStruct HuxPlaceOf(const WINDOWPOS& position) {
+  HuxRegionStruct place;
+  place.coordinateType = 2;
+  place.left = position.x;
+  place.top = position.y;
+  place.right = position.x + position.cx - 1;
+  place.bottom = position.y + position.cy - 1;
+  return place;
+}
+
 HuxNativeHandle HuxWindow::CreateOSWindow() {
   const HuxPlatformState& platform = HuxGetPlatformState();
   const HuxFrameStyles styles = HuxComputeFrameStyles(*this, platform.kind, platform.systemDraws3D != 0);

@@ -136,11 +136,8 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
       for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(event);
       if (RealizeDisplayPalette(AsWindow(GetOSHandle(2)), true)) InvalidateRect(AsWindow(osHandle), nullptr, TRUE);
       return kNotTaken;
-    default: {
-      int32_t answer = HuxWindowObject::HandleOSEvent(event);
-      if (answer == kNotTaken && current != nullptr) answer = AsObject(current)->HandleEvent(event);
-      return answer;
-    }
+    default:
+      return OrCurrentChild(HuxWindowObject::HandleOSEvent(event), event);
   }
 }
 
@@ -151,16 +148,7 @@ int32_t HuxWindow::NativeWindowPlaced(HuxEventStruct& event) {
   const auto* position = reinterpret_cast<const WINDOWPOS*>(event.message.lParam);
   const bool outer = event.message.window == GetOSHandle(2);
   const bool placed = !((position->flags & SWP_NOSIZE) && (position->flags & SWP_NOMOVE));
-  if (outer && placed) {
-    HuxRegionStruct place;
-    place.coordinateType = 2;
-    place.left = position->x;
-    place.top = position->y;
-    place.right = position->x + position->cx - 1;
-    place.bottom = position->y + position->cy - 1;
-    HuxWindowObject* above = parent != nullptr ? parent : rootWindowManager;
-    region = above != nullptr && above != this ? above->FromOSRegion(this, &place) : place;
-  }
+  if (outer && placed) TakeOuterPlace(HuxPlaceOf(*position));
   const HuxRegionStruct before(clientRegion, 2);
   RECT client;
   GetClientRect(AsWindow(osHandle), &client);

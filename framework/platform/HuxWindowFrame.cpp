@@ -76,16 +76,7 @@ void MenuSelect(HuxWindow& window, HWND frame, WPARAM wParam, LPARAM lParam) {
 // they leave.
 void FramePlaced(HuxWindow& window, const WINDOWPOS& position) {
   if ((position.flags & SWP_NOSIZE) && (position.flags & SWP_NOMOVE)) return;
-  if (!window.minimized) {
-    HuxRegionStruct place;
-    place.coordinateType = 2;
-    place.left = position.x;
-    place.top = position.y;
-    place.right = position.x + position.cx - 1;
-    place.bottom = position.y + position.cy - 1;
-    HuxWindowObject* above = window.parent != nullptr ? window.parent : rootWindowManager;
-    window.region = above != nullptr && above != &window ? above->FromOSRegion(&window, &place) : place;
-  }
+  if (!window.minimized) window.TakeOuterPlace(HuxPlaceOf(position));
   const HuxRegionStruct& last = window.previousRegion;
   if (!(position.flags & SWP_NOMOVE)) {
     HuxEventStruct moved(S_MOVED, 0u, last.coordinateType, last.left, last.top, last.right, last.bottom);

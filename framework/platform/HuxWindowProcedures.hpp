@@ -5,6 +5,7 @@
 #pragma once
 
 #include "foundation/HuxEvent.hpp"
+#include "foundation/HuxRegion.hpp"
 #include "platform/HuxWindows.hpp"
 
 LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -12,6 +13,9 @@ LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 // DefWindowProcA, for the dispatcher's callers to pass.
 LRESULT CALLBACK DefaultFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DispatchFrameMessage(WNDPROC defaultProcedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The rectangle of a position message in pixels, right and bottom inclusive.
+HuxRegionStruct HuxPlaceOf(const WINDOWPOS& position);
 
 // The native message through the procedure of its window's class.
 int32_t HuxCallClassProcedure(const HuxNativeMessage& message);

@@ -7,19 +7,12 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxPlatformState.hpp"
-#include "platform/HuxWindows.hpp"
+#include "window_test_support.hpp"
 
 namespace {
 
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-HuxWindowObject* Decoration(int16_t number) {
-  auto* decoration = new HuxWindowObject(0, 0, 1, 1);
-  decoration->supportObject = 1;
-  decoration->ownOSWindow = 0;
-  decoration->numberID = number;
-  return decoration;
-}
+using windowtest::AsWindow;
+using windowtest::Decoration;
 
 TEST(Windows31, IsReportedAsWin32s) { EXPECT_EQ(HuxGetPlatformState().kind, 1); }
 

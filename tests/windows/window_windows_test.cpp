@@ -13,22 +13,15 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindowProcedures.hpp"
+#include "window_test_support.hpp"
 
 namespace {
 
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-// A support object drawn by the system: only its number counts.
-HuxWindowObject* Decoration(int16_t number) {
-  auto* decoration = new HuxWindowObject(0, 0, 1, 1);
-  decoration->supportObject = 1;
-  decoration->ownOSWindow = 0;
-  decoration->numberID = number;
-  return decoration;
-}
+using windowtest::AsWindow;
+using windowtest::Decoration;
 
 // A bar with a window of its own along the top of the window's area: it
-// takes two lines of the area the window gives it.
+// takes the top rows of the area the window gives it.
 class Bar : public HuxWindowObject {
  public:
   Bar() : HuxWindowObject(0, 0, 1, 2) {
