@@ -13,6 +13,7 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindowProcedures.hpp"
+#include "../objects/objects_test_support.hpp"
 #include "window_test_support.hpp"
 
 namespace {
@@ -65,16 +66,8 @@ class NoticeWindow : public HuxWindow {
   std::vector<int32_t> notices;
 };
 
-class WindowWindows : public ::testing::Test {
+class WindowWindows : public objecttest::ObjectTest {
  protected:
-  WindowWindows() : savedWidth(HuxDisplay::cellWidth), savedHeight(HuxDisplay::cellHeight) {
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-  }
-  ~WindowWindows() override {
-    HuxDisplay::cellWidth = savedWidth;
-    HuxDisplay::cellHeight = savedHeight;
-  }
   // Test windows stay hidden: Wine waits for a shown top-level window to be
   // taken off the screen when it goes.
   static void Make(HuxWindowObject& object, uint8_t shown = 0) {
@@ -94,9 +87,6 @@ class WindowWindows : public ::testing::Test {
     MapWindowPoints(nullptr, AsWindow(within), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
   }
-
-  int32_t savedWidth;
-  int32_t savedHeight;
 };
 
 TEST_F(WindowWindows, TopLevelWindowHasAFrameWithItsDecorationsStyles) {
