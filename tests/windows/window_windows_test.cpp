@@ -217,6 +217,14 @@ TEST_F(WindowWindows, SystemCommandsFollowTheWindowsFlags) {
   window.locked = 0;
   SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, 1));
   EXPECT_EQ(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  // An item the program put into the system menu is its object's.
+  auto* item = static_cast<Control*>(window.Add(new Control()));
+  item->numberID = 0x123;
+  SendMessageA(frame, WM_SYSCOMMAND, 0x123, 0);
+  EXPECT_EQ(std::count(item->messages.begin(), item->messages.end(), WM_SYSCOMMAND), 1);
+  // A window that cannot be sized refuses the size command.
+  window.sizeable = 0;
+  EXPECT_EQ(SendMessageA(frame, WM_SYSCOMMAND, SC_SIZE, 0), 0);
   Release(window);
 }
 
@@ -226,6 +234,11 @@ TEST_F(WindowWindows, SystemCommandsFollowTheWindowsFlags) {
 TEST_F(WindowWindows, NotificationsAnswerWhatTheControlAnswers) {
   HuxWindow window(0, 0, 20, 5);
   auto* control = static_cast<Control*>(window.Add(new Control()));
+  control->numberID = 5;
+  auto* scrollBar = new Control();
+  scrollBar->supportObject = 1;
+  scrollBar->numberID = HUX_HORIZONTAL_SCROLL;
+  window.Add(scrollBar);
   Make(window);
   struct Row {
     int32_t controlAnswer;
@@ -249,6 +262,47 @@ TEST_F(WindowWindows, NotificationsAnswerWhatTheControlAnswers) {
   item.hwndItem = AsWindow(control->osHandle);
   SendMessageA(AsWindow(window.osHandle), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
   EXPECT_EQ(control->messages, (std::vector<uint32_t>{WM_COMMAND, WM_DRAWITEM}));
+  // A menu command and an item to measure go to the object of their number;
+  // a scroll message from no control to the window's scroll bar.
+  control->messages.clear();
+  SendMessageA(AsWindow(window.osHandle), WM_COMMAND, MAKEWPARAM(5, 0), 0);
+  MEASUREITEMSTRUCT measure = {};
+  measure.CtlID = 5;
+  SendMessageA(AsWindow(window.osHandle), WM_MEASUREITEM, 5, reinterpret_cast<LPARAM>(&measure));
+  EXPECT_EQ(control->messages, (std::vector<uint32_t>{WM_COMMAND, WM_MEASUREITEM}));
+  scrollBar->messages.clear();
+  SendMessageA(AsWindow(window.osHandle), WM_HSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(scrollBar->messages, std::vector<uint32_t>{WM_HSCROLL});
+  Release(window);
+}
+
+// Disabling the window disables the windows the system draws for its
+// objects; enabling it enables them again, but not one disabled itself.
+TEST_F(WindowWindows, DisablingReachesTheObjectsWindows) {
+  HuxWindow window(0, 0, 20, 5);
+  auto* first = window.Add(new Control());
+  auto* second = window.Add(new Control());
+  Make(window);
+  second->disabled = 1;
+  window.SetDisabled(1);
+  EXPECT_FALSE(IsWindowEnabled(AsWindow(first->osHandle)));
+  EXPECT_FALSE(IsWindowEnabled(AsWindow(window.GetOSHandle(2))));
+  window.SetDisabled(0);
+  EXPECT_TRUE(IsWindowEnabled(AsWindow(first->osHandle)));
+  EXPECT_FALSE(IsWindowEnabled(AsWindow(second->osHandle)));
+  EXPECT_TRUE(IsWindowEnabled(AsWindow(window.GetOSHandle(2))));
+  Release(window);
+}
+
+// The palette change turns drawing off while the objects take their new
+// palettes, and on again: the system hides a window whose drawing is off.
+TEST_F(WindowWindows, AWindowStillDrawsAfterAPaletteChange) {
+  HuxWindow window(0, 0, 20, 5);
+  window.Add(new Control());
+  Make(window, 1);
+  ASSERT_TRUE(IsWindowVisible(AsWindow(window.osHandle)));
+  EXPECT_EQ(window.UpdatePalette(0xFFFF, 0xFFFF), 0);
+  EXPECT_TRUE(IsWindowVisible(AsWindow(window.osHandle)));
   Release(window);
 }
 
