@@ -57,6 +57,9 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
       HDC device = static_cast<HDC>(context);
       if (globalDisplay->colorPalette != nullptr)
         SelectPalette(device, static_cast<HPALETTE>(globalDisplay->colorPalette), FALSE);
+      // A patterned brush draws in these two.
+      ::SetTextColor(device, HuxDisplay::colorTable.ColorOf(background.colorForeground, background.rgbForeground));
+      ::SetBkColor(device, HuxDisplay::colorTable.ColorOf(background.colorBackground, background.rgbBackground));
       void* brush = globalDisplay->AcquireBrush(background);
       RECT client;
       GetClientRect(AsWindow(message.window), &client);

@@ -306,6 +306,27 @@ TEST_F(WindowWindows, AWindowStillDrawsAfterAPaletteChange) {
   Release(window);
 }
 
+// The system-drawn window's background is its background palette's, from
+// the pen and brush cache.
+TEST_F(WindowWindows, ErasingFillsTheClientAreaWithTheBackgroundPalette) {
+  HuxDisplay display;
+  HuxWindow window(0, 0, 10, 2);
+  Make(window);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 100, 60);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  PatBlt(memory, 0, 0, 100, 60, BLACKNESS);
+  EXPECT_EQ(SendMessageA(AsWindow(window.osHandle), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0), 1);
+  EXPECT_EQ(GetPixel(memory, 5, 5), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(GetPixel(memory, 79, 39), GetSysColor(COLOR_BTNFACE)) << "the whole client area";
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  Release(window);
+}
+
 TEST_F(WindowWindows, AFixedSizeBorderFollowsThePlatform) {
   HuxWindow window(0, 0, 20, 5);
   window.sizeable = 0;
