@@ -34,15 +34,14 @@ int32_t HuxWindow::Draw(HuxEventStruct& event, int32_t code) {
   return code;
 }
 
-// Redrawing waits until every object has its new palette.
+// Redrawing waits until every object has its new palette; the window
+// object's part turns it on again.
 int32_t HuxWindow::UpdatePalette(uint16_t type, uint16_t state) {
   if (osHandle == nullptr) return 0;
   if (ownOSWindow && osDraw) {
     SetOSRedraw(0);
     EachObject([&](HuxWindowObject* object) { object->UpdatePalette(type, state); });
-    HuxWindowObject::UpdatePalette(type, state);
-    // Left off, the window would never be drawn again.
-    if (automaticUpdate && IsVisible(this)) SetOSRedraw(1);
+    return HuxWindowObject::UpdatePalette(type, state);
   }
   SendSelf(S_REDISPLAY);
   return 0;

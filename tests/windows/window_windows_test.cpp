@@ -276,6 +276,34 @@ TEST_F(WindowWindows, NotificationsAnswerWhatTheControlAnswers) {
   Release(window);
 }
 
+// The frame's activation gives the window's current child the focus; a
+// closing menu takes it from the system button, a highlighted item of the
+// system menu is told to it.
+TEST_F(WindowWindows, ActivationAndMenusReachTheWindowsObjects) {
+  HuxWindow window(0, 0, 20, 5);
+  window.Add(Decoration(HUX_NUMID_TITLE));
+  auto* systemButton = new Control();
+  systemButton->supportObject = 1;
+  systemButton->ownOSWindow = 0;
+  systemButton->numberID = HUX_NUMID_SYSTEM;
+  window.Add(systemButton);
+  auto* field = window.Add(new Control());
+  Make(window);
+  HWND frame = AsWindow(window.GetOSHandle(2));
+  EXPECT_EQ(SendMessageA(frame, WM_ACTIVATE, WA_ACTIVE, 0), 0);
+  EXPECT_EQ(window.current, field);
+  EXPECT_EQ(field->focus, 1);
+
+  systemButton->messages.clear();
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(SC_MOVE, MF_HILITE | MF_SYSMENU), 0);
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(SC_MOVE, MF_SYSMENU), 0);  // not highlighted: nobody
+  EXPECT_EQ(systemButton->messages, std::vector<uint32_t>{WM_MENUSELECT});
+  systemButton->focus = 1;
+  SendMessageA(frame, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(systemButton->focus, 0) << "the closed menu takes the focus from the system button";
+  Release(window);
+}
+
 // Disabling the window disables the windows the system draws for its
 // objects; enabling it enables them again, but not one disabled itself.
 TEST_F(WindowWindows, DisablingReachesTheObjectsWindows) {
