@@ -156,8 +156,10 @@ void HuxWindow::SupportObjectsChanged(HuxWindowObject& object, bool added) {
     LayOutFrame();
     return;
   }
-  // Hidden until the frame has made room for it.
-  const uint8_t shown = IsVisible(&object);
+  // Hidden until the frame has made room for it. Its own flag comes back
+  // even while the window is hidden, or it would stay hidden once the
+  // window shows.
+  const uint8_t shown = object.visible;
   object.visible = 0;
   object.SendSelf(S_MAKE_NATIVE_WINDOW);
   LayOutFrame();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "foundation/HuxEventManager.hpp"
@@ -172,6 +173,42 @@ TEST_F(WindowWindows, SizingTheFrameLaysOutTheBarAndTheClientWindow) {
   Release(window);
 }
 
+// A bar added to a shown window takes its place at once, and the client
+// window gives way; taken away again, the client window has the whole area.
+TEST_F(WindowWindows, ABarAddedToAShownWindowMakesRoomForItself) {
+  HuxWindow window(0, 0, 30, 10);
+  window.Add(Decoration(HUX_NUMID_TITLE));
+  window.Add(new Bar());  // the window has its frame from the start
+  Make(window);
+  HWND frame = AsWindow(window.GetOSHandle(2));
+  auto* second = new Bar();
+  second->height = 20;
+  window.Add(second);
+  ASSERT_NE(second->osHandle, nullptr);
+  EXPECT_EQ(GetParent(AsWindow(second->osHandle)), frame);
+  EXPECT_EQ(RectIn(second->osHandle, frame).top, 30) << "below the first bar";
+  EXPECT_EQ(RectIn(window.osHandle, frame).top, 50) << "the client window below both";
+  EXPECT_NE(GetWindowLongA(AsWindow(second->osHandle), GWL_STYLE) & WS_VISIBLE, 0)
+      << "shown with the window, though the window is hidden now";
+  std::unique_ptr<HuxWindowObject> removed(window.Subtract(second));
+  EXPECT_EQ(RectIn(window.osHandle, frame).top, 30);
+  Release(window);
+}
+
+// An owned top-level window's frame is owned by its owner's frame.
+TEST_F(WindowWindows, AnOwnedWindowsFrameHasItsOwnersFrameAsOwner) {
+  HuxWindow owner(0, 0, 20, 5);
+  owner.Add(Decoration(HUX_NUMID_TITLE));
+  Make(owner);
+  HuxWindow owned(2, 2, 10, 3);
+  owned.Add(Decoration(HUX_NUMID_TITLE));
+  owned.SetOwner(&owner);
+  Make(owned);
+  EXPECT_EQ(GetWindow(AsWindow(owned.GetOSHandle(2)), GW_OWNER), AsWindow(owner.GetOSHandle(2)));
+  Release(owned);
+  Release(owner);
+}
+
 TEST_F(WindowWindows, CloseOnlyQueuesTheRequest) {
   HuxEventManager manager(16);
   HuxEventManager* saved = windowObjectEventManager;
@@ -270,6 +307,13 @@ TEST_F(WindowWindows, NotificationsAnswerWhatTheControlAnswers) {
   measure.CtlID = 5;
   SendMessageA(AsWindow(window.osHandle), WM_MEASUREITEM, 5, reinterpret_cast<LPARAM>(&measure));
   EXPECT_EQ(control->messages, (std::vector<uint32_t>{WM_COMMAND, WM_MEASUREITEM}));
+  // A control's colours are its own object's.
+  control->messages.clear();
+  HDC context = GetDC(AsWindow(control->osHandle));
+  SendMessageA(AsWindow(window.osHandle), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+               reinterpret_cast<LPARAM>(control->osHandle));
+  ReleaseDC(AsWindow(control->osHandle), context);
+  EXPECT_EQ(control->messages, std::vector<uint32_t>{WM_CTLCOLORSTATIC});
   scrollBar->messages.clear();
   SendMessageA(AsWindow(window.osHandle), WM_HSCROLL, SB_LINEDOWN, 0);
   EXPECT_EQ(scrollBar->messages, std::vector<uint32_t>{WM_HSCROLL});
