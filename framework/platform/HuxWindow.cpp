@@ -23,12 +23,6 @@ namespace {
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 }  // namespace
 
-int32_t HuxCallClassProcedure(const HuxNativeMessage& message) {
-  HWND window = AsWindow(message.window);
-  auto procedure = reinterpret_cast<WNDPROC>(GetClassLongA(window, GCL_WNDPROC));
-  return static_cast<int32_t>(CallWindowProcA(procedure, window, message.message, message.wParam, message.lParam));
-}
-
 HuxRegionStruct HuxPlaceOf(const WINDOWPOS& position) {
   HuxRegionStruct place;
   place.coordinateType = 2;
@@ -133,5 +127,5 @@ int32_t HuxWindow::PassSystemKey(HuxEventStruct& event) {
   message.wParam = event.message.wParam;
   message.lParam = event.message.lParam;
   TranslateMessage(&message);
-  return HuxCallClassProcedure(event.message);
+  return PassToClassProcedure(event);
 }

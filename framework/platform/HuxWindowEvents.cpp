@@ -41,10 +41,10 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
   const HuxNativeMessage& message = event.message;
   switch (message.message) {
     case WM_PAINT:
-      return osDraw ? HuxCallClassProcedure(message) : HuxWindowObject::HandleOSEvent(event);
+      return osDraw ? PassToClassProcedure(event) : HuxWindowObject::HandleOSEvent(event);
     case WM_ERASEBKGND: {
       if (!osDraw) return HuxWindowObject::HandleOSEvent(event);
-      if (globalDisplay == nullptr) return HuxCallClassProcedure(message);
+      if (globalDisplay == nullptr) return PassToClassProcedure(event);
       void* context = reinterpret_cast<void*>(message.wParam);
       if (HuxWindowObject* image = ImageOf(*this)) {
         globalDisplay->BeginDraw(context, osHandle, &region, &region);
@@ -109,7 +109,7 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
       if (message.lParam != 0) return static_cast<int32_t>(PassTo(reinterpret_cast<HWND>(message.lParam), message));
       HuxWindowObject* bar =
           FindByNumberID(message.message == WM_HSCROLL ? HUX_HORIZONTAL_SCROLL : HUX_VERTICAL_SCROLL);
-      return bar != nullptr ? bar->HandleEvent(event) : HuxCallClassProcedure(message);
+      return bar != nullptr ? bar->HandleEvent(event) : PassToClassProcedure(event);
     }
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
@@ -147,7 +147,7 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
 // The outer window's place becomes the region; the client window's client
 // area the client region. The window hears that it moved and was sized.
 int32_t HuxWindow::NativeWindowPlaced(HuxEventStruct& event) {
-  auto answer = HuxCallClassProcedure(event.message);
+  const int32_t answer = PassToClassProcedure(event);
   const auto* position = reinterpret_cast<const WINDOWPOS*>(event.message.lParam);
   const bool outer = event.message.window == GetOSHandle(2);
   const bool placed = !((position->flags & SWP_NOSIZE) && (position->flags & SWP_NOMOVE));

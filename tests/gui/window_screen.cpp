@@ -11,7 +11,6 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
-#include "platform/HuxWindowProcedures.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
@@ -21,19 +20,14 @@ constexpr int kPixel = 2;
 
 void InPixels(HuxWindowObject& object) { object.SetCoordinateType(kPixel); }
 
-// A field leaves the keys it does not use to its window, as the window
-// object's key handling does.
+// A plain field of the framework: the keys it does not use go on to its
+// window.
 class Field : public HuxWindowObject {
  public:
   Field(const char* name, int32_t left) : HuxWindowObject(left, 20, 80, 24) {
     SetStringID(name);
     bordered = 1;
     InPixels(*this);
-  }
-  int32_t HandleOSEvent(HuxEventStruct& event) override {
-    const uint32_t message = event.message.message;
-    if (message == WM_KEYDOWN || message == WM_KEYUP) return -2;
-    return HuxWindowObject::HandleOSEvent(event);
   }
 };
 
@@ -53,7 +47,7 @@ class Trackbar : public HuxWindowObject {
     SendMessageA(static_cast<HWND>(osHandle), TBM_SETPOS, TRUE, 3);
     return osHandle;
   }
-  int32_t HandleOSEvent(HuxEventStruct& event) override { return HuxCallClassProcedure(event.message); }
+  int32_t HandleOSEvent(HuxEventStruct& event) override { return PassToClassProcedure(event); }
 };
 
 // The top-level window sees every key first; it notes which field has the

@@ -181,8 +181,12 @@ TEST_F(WindowEvents, AWindowDrawnIntoItsParentCarriesItsChildrensWindowsAlong) {
   EXPECT_EQ(window.osHandle, holder.osHandle) << "the window shares its parent's";
   eventLog.clear();
   EXPECT_EQ(Send(S_MOVED), S_MOVED);
-  // The native messages of b's own window aside.
+  // The native messages of b's own window aside, and what its window tells
+  // it of the move on Windows.
   eventLog.erase(std::remove(eventLog.begin(), eventLog.end(), "b 1"), eventLog.end());
+#ifdef _WIN32
+  eventLog.erase(std::remove(eventLog.begin(), eventLog.end(), "b " + std::to_string(S_MOVED)), eventLog.end());
+#endif
   EXPECT_EQ(eventLog, (std::vector<std::string>{"a " + std::to_string(S_MOVED), "b placed"}));
   window.ownOSWindow = 1;
   eventLog.clear();
