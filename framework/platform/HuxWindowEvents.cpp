@@ -6,6 +6,8 @@
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 
+static_assert(WM_CTLCOLORSTATIC - WM_CTLCOLORMSGBOX == 6, "the seven control colour messages lie together");
+
 namespace {
 constexpr int32_t kNotTaken = -2;
 constexpr int16_t kImageClassID = 20;
@@ -111,17 +113,6 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
           FindByNumberID(message.message == WM_HSCROLL ? HUX_HORIZONTAL_SCROLL : HUX_VERTICAL_SCROLL);
       return bar != nullptr ? bar->HandleEvent(event) : PassToClassProcedure(event);
     }
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC: {
-      auto control = reinterpret_cast<HWND>(message.lParam);
-      if (control == nullptr || control == AsWindow(osHandle)) return HuxWindowObject::HandleOSEvent(event);
-      return static_cast<int32_t>(PassTo(control, message));
-    }
     case WM_QUERYNEWPALETTE: {
       HuxEventStruct offer = event;
       auto pass = [&](HuxWindowObject* object) {
@@ -140,6 +131,13 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
       if (RealizeDisplayPalette(AsWindow(GetOSHandle(2)), true)) InvalidateRect(AsWindow(osHandle), nullptr, TRUE);
       return kNotTaken;
     default:
+      // The control colour messages lie together, WM_CTLCOLORMSGBOX to
+      // WM_CTLCOLORSTATIC.
+      if (message.message >= WM_CTLCOLORMSGBOX && message.message <= WM_CTLCOLORSTATIC) {
+        auto control = reinterpret_cast<HWND>(message.lParam);
+        if (control == nullptr || control == AsWindow(osHandle)) return HuxWindowObject::HandleOSEvent(event);
+        return static_cast<int32_t>(PassTo(control, message));
+      }
       return OrCurrentChild(HuxWindowObject::HandleOSEvent(event), event);
   }
 }
