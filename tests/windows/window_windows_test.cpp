@@ -195,6 +195,23 @@ TEST_F(WindowWindows, ABarAddedToAShownWindowMakesRoomForItself) {
   Release(window);
 }
 
+// A mouse position in the client window counts from the client window's
+// corner, not the frame's, however far bars push it into the frame.
+TEST_F(WindowWindows, MousePositionsCountFromTheClientWindow) {
+  HuxWindow window(0, 0, 30, 10);
+  window.Add(new Bar());
+  Make(window);
+  ASSERT_NE(window.GetOSHandle(2), window.osHandle);
+  ASSERT_EQ(RectIn(window.osHandle, window.GetOSHandle(2)).top, 30);
+  HuxNativeMessage move = {window.osHandle, WM_MOUSEMOVE, 0, MAKELPARAM(5, 7), 0, 0, 0};
+  HuxEventStruct event(1, &move);
+  ASSERT_EQ(window.ConvertInput(event), 1);
+  EXPECT_EQ(event.payload.values[0], 2);
+  EXPECT_EQ(event.payload.values[1], 5);
+  EXPECT_EQ(event.payload.values[2], 7);
+  Release(window);
+}
+
 // An owned top-level window's frame is owned by its owner's frame.
 TEST_F(WindowWindows, AnOwnedWindowsFrameHasItsOwnersFrameAsOwner) {
   HuxWindow owner(0, 0, 20, 5);
