@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// Showing a window: the window manager decides on closing.
+constexpr int32_t S_MINIMIZE = -4;
+constexpr int32_t S_MAXIMIZE = -5;
+constexpr int32_t S_CLOSE = -11;
+constexpr int32_t S_RESTORE = -25;
+
 // Object set-up and native windows.
 constexpr int32_t S_PREPARE_OBJECT = -9;
 constexpr int32_t S_MAKE_NATIVE_WINDOW = -10;

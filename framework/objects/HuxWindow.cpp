@@ -73,6 +73,12 @@ HuxWindow::HuxWindow(const HuxWindow& source)
 HuxWindow::~HuxWindow() {
   HuxList::DeleteAll();
   supportObjects.DeleteAll();
+  // The frame goes with the client window; the window object's destructor
+  // knows only the client window.
+  if (osHandle != nullptr && ownOSWindow) {
+    DestroyOSWindow();
+    osHandle = nullptr;
+  }
 }
 
 HuxWindowObject* HuxWindow::Duplicate() const { return new HuxWindow(*this); }
@@ -108,7 +114,23 @@ HuxWindowObject* HuxWindow::Add(HuxWindowObject* object, HuxWindowObject* positi
   else
     list.Add(object);
   object->parent = this;
-  if (osHandle != nullptr) object->SendSelf(S_MAKE_NATIVE_WINDOW);
+  // Focus and selection are taken up again once the object is in place.
+  const uint8_t hadFocus = object->focus;
+  const uint8_t wasSelected = object->selected;
+  object->focus = object->selected = 0;
+  if (osHandle != nullptr) {
+    if (object->supportObject)
+      SupportObjectsChanged(*object, true);
+    else
+      object->SendSelf(S_MAKE_NATIVE_WINDOW);
+  }
+  if (hadFocus) {
+    if (focus)
+      object->SetFocus(1);
+    else if (&list == this)
+      current = object;
+  }
+  if (wasSelected) object->SetSelected(1);
   return object;
 }
 
@@ -119,8 +141,29 @@ HuxWindowObject* HuxWindow::Subtract(HuxWindowObject* object) {
   if (list.current == object) list.current = nullptr;
   list.Remove(object);
   object->previous = object->next = nullptr;
+  if (object->supportObject && osHandle != nullptr) SupportObjectsChanged(*object, false);
   object->parent = nullptr;
   return object;
+}
+
+void HuxWindow::SupportObjectsChanged(HuxWindowObject& object, bool added) {
+  if (!object.ownOSWindow) {
+    SendSelf(S_RELEASE_NATIVE_WINDOW);
+    SendSelf(S_MAKE_NATIVE_WINDOW);
+    return;
+  }
+  if (!added) {
+    LayOutFrame();
+    return;
+  }
+  // Hidden until the frame has made room for it. Its own flag comes back
+  // even while the window is hidden, or it would stay hidden once the
+  // window shows.
+  const uint8_t shown = object.visible;
+  object.visible = 0;
+  object.SendSelf(S_MAKE_NATIVE_WINDOW);
+  LayOutFrame();
+  if (shown) object.SetVisible(1);
 }
 
 void HuxWindow::ReleaseChildOSWindows() {
@@ -230,6 +273,43 @@ int32_t HuxWindow::SetCoordinateType(int32_t type) {
 }
 
 uint8_t HuxWindow::SetDestroyable(uint8_t flag) { return destroyable = flag; }
+
+uint8_t HuxWindow::SetMaximized(uint8_t flag) {
+  maximized = flag;
+  if (osHandle != nullptr) ShowFrame(flag ? 1 : 0);
+  return maximized;
+}
+
+uint8_t HuxWindow::SetMinimized(uint8_t flag) {
+  minimized = flag;
+  if (osHandle != nullptr) ShowFrame(flag ? 2 : 0);
+  return minimized;
+}
+
+int32_t HuxWindow::SetSelectionType(int32_t type) {
+  if (osHandle != nullptr) return selectionType;
+  if (type == 0 && selectionType != 0) {
+    HuxElement* kept = current != nullptr && AsObject(current)->selected ? current : nullptr;
+    for (HuxElement* e = first; e != nullptr && kept == nullptr; e = e->next)
+      if (AsObject(e)->selected) kept = e;
+    for (HuxElement* e = first; e != nullptr; e = e->next)
+      if (e != kept) AsObject(e)->SetSelected(0);
+  }
+  return selectionType = type;
+}
+
+// The children and support objects whose windows the system draws follow
+// the window; edit mode keeps every window enabled.
+uint8_t HuxWindow::SetDisabled(uint8_t flag) {
+  if (flag == disabled) return disabled;
+  HuxWindowObject::SetDisabled(flag);
+  if (osHandle == nullptr || editMode) return disabled;
+  EachObject([](HuxWindowObject* object) {
+    if (object->ownOSWindow && object->osDraw && object->osHandle != nullptr && !object->editMode)
+      EnableOuterWindow(*object, !IsDisabled(object, 1));
+  });
+  return disabled;
+}
 uint8_t HuxWindow::SetPlainHotKeys(uint8_t flag) { return plainHotKeys = flag; }
 uint8_t HuxWindow::SetLocked(uint8_t flag) { return SetWithoutNativeWindow(*this, locked, flag); }
 uint8_t HuxWindow::SetModal(uint8_t flag) { return SetWithoutNativeWindow(*this, modal, flag); }

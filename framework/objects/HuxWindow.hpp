@@ -14,7 +14,16 @@
 //
 // Files: HuxWindow.cpp (construction, adding and removing, finds, flags),
 // HuxWindowRecord.cpp (the stored record and the objects read with it),
-// HuxWindowEvents.cpp (its requests), HuxWindowGeometry.cpp (client areas), HuxWindowFocus.cpp (focus and selection), HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus).
+// HuxWindowEvents.cpp (its requests), HuxWindowGeometry.cpp (client areas
+// and placing), HuxWindowFocus.cpp (focus and selection),
+// HuxWindowNavigation.cpp (where Tab and the arrow keys move the focus),
+// HuxWindowInput.cpp (native messages: keys down to the focused object, hot
+// keys, Tab and arrows), HuxWindowDraw.cpp (background and palette).
+//
+// Native windows: a window has its client window (osHandle, where its
+// children's windows lie) and, when it has no parent or a support object
+// owns a native window, a frame round it (GetOSHandle 2); HuxFrameStyles.hpp
+// decides their styles.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +92,30 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   uint8_t SetParentDrawFocus(uint8_t flag) override;
   uint8_t SetSelected(uint8_t flag) override;
   int32_t SetCoordinateType(int32_t type) override;
+  // The window object's, then the children and support objects with a
+  // system-drawn window of their own follow it.
+  uint8_t SetDisabled(uint8_t flag) override;
+  // Gaining passes to the current child (the first that can take it when
+  // there is none yet); a top-level window losing it deactivates.
+  uint8_t SetFocus(uint8_t flag) override;
+  // Stored; the client area is unknown (0, 0, -1, -1) until the native
+  // window reports it.
+  void SetRegion(const HuxRegionStruct& newRegion) override;
+  // The outer window's place (pixels in its parent's native window, or on
+  // the screen) becomes the region.
+  void TakeOuterPlace(const HuxRegionStruct& pixels);
+  // A top-level window keeps its client area's size: its frame grows by
+  // what the client area lacks (HuxClientFit.hpp).
+  int32_t ApplyRegion() override;
+  int32_t UpdatePalette(uint16_t type, uint16_t state) override;
+  // Mouse input outside the client area is not the window's.
+  uint8_t ConvertInput(HuxEventStruct& event) override;
+  HuxRegionStruct BeginDraw() override;
+  // A wallpaper image draws the whole background; else the background fill.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // Edit-mode mouse to the designer, keys down to their target, the default
+  // button, hot keys, Tab and the arrows; then the window's own messages.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
   // The window's own focus goes through its parent; a child gains it only
   // when the window holds it (or is granted it) and the current child lets
   // go, and then becomes current. Answers the object that refused, or null.
@@ -93,6 +126,11 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // positive depth that many levels of windows, 0 only the own objects.
   virtual void Broadcast(HuxEventStruct& event, int32_t depth);
   virtual uint8_t SetDestroyable(uint8_t flag);
+  // Stored, and shown so when the window has a native window.
+  virtual uint8_t SetMaximized(uint8_t flag);
+  virtual uint8_t SetMinimized(uint8_t flag);
+  // Only without a native window; single selection keeps one child selected.
+  virtual int32_t SetSelectionType(int32_t type);
   virtual uint8_t SetLocked(uint8_t flag);
   virtual uint8_t SetModal(uint8_t flag);
   virtual uint8_t SetMoveable(uint8_t flag);
@@ -147,10 +185,59 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // The support objects, then the children, until the visit answers an object.
   template <typename Visit>
   HuxWindowObject* FirstOfObjects(Visit visit);
+  template <typename Visit>
+  void EachObject(Visit visit) {
+    FirstOfObjects([&](HuxWindowObject* object) -> HuxWindowObject* {
+      visit(object);
+      return nullptr;
+    });
+  }
+  // An answer of -2 leaves the event to the current child.
+  int32_t OrCurrentChild(int32_t answer, HuxEventStruct& event);
 
-  // Native half: the window uses the window object's (framework/platform/
-  // HuxWindowObject.cpp and its headless stand-in) until its own frame and
-  // client windows are built.
+  // The rows of the event operation that reach native windows.
+  int32_t MakeNativeWindows(HuxEventStruct& event);
+  int32_t ReleaseNativeWindows(HuxEventStruct& event);
+  int32_t PrepareWindow(HuxEventStruct& event);
+  int32_t Moved(HuxEventStruct& event);
+  int32_t SupportObjectPlaced(HuxEventStruct& event);
+  // Enables or disables the other top-level windows while a modal one shows.
+  void EnableOtherTopLevels(uint8_t enable);
+  // Hot keys, Tab, the arrows and the help key at this level; -2 for none.
+  int32_t HandleKeys(HuxEventStruct& event, bool routed);
+  int32_t DispatchHotKey(HuxEventStruct& event);
+  // A change of the support objects while the native windows exist: the
+  // frame lays out again around one with a window of its own, else the
+  // window is made anew with the styles it needs now.
+  void SupportObjectsChanged(HuxWindowObject& object, bool added);
+
+ public:
+  // Native half: framework/platform/HuxWindow.cpp (frame and client window),
+  // HuxWindowFrame.cpp (the frame's procedure), HuxWindowEvents.cpp (the
+  // window's own messages); headless framework/platform/headless/HuxWindow.cpp.
+  HuxNativeHandle CreateOSWindow() override;
+  // Kind 2: the frame when the window has one.
+  HuxNativeHandle GetOSHandle(int32_t kind) override;
+  // The window's own messages (painting, erasing, notifications and
+  // commands passed back to their controls, palettes, placing).
+  int32_t HandleWindowMessage(HuxEventStruct& event);
+  // WM_WINDOWPOSCHANGED of the client or outer window (Windows half only).
+  int32_t NativeWindowPlaced(HuxEventStruct& event);
+  // A system key nobody took at the top-level window: the system menu,
+  // Alt+F4. -2 headless.
+  int32_t PassSystemKey(HuxEventStruct& event);
+  // The client area of the outer window, pixels from 0, 0.
+  HuxRegionStruct MeasureFrameClient();
+  // The outer window lays out again as if it had been sized.
+  void LayOutFrame();
+  // Shows the outer window maximized, minimized or restored (state 1, 2, 0).
+  void ShowFrame(int32_t state);
+  // A top-level window letting the focus go gives the activation away.
+  void LetActivationGo();
+  // EnableWindow of an object's outer native window.
+  static void EnableOuterWindow(HuxWindowObject& object, uint8_t enable);
+  // Where the client window lies in the outer window's client area.
+  HuxPositionStruct ClientOffset();
 };
 
 // The visit may take the object it is given out of the window.

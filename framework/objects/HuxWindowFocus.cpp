@@ -43,3 +43,20 @@ HuxWindowObject* HuxWindow::NotifySelection(HuxWindowObject* object, uint8_t fla
   object->selected = 1;
   return object;
 }
+
+// The focus of a window lies with its current child; a window without one
+// makes the first child that can take it current.
+uint8_t HuxWindow::SetFocus(uint8_t flag) {
+  if (osHandle != nullptr) {
+    if (current == nullptr) current = FindTabTarget(0);
+    if (flag && current != nullptr) {
+      AsObject(current)->SetFocus(1);
+      return focus;
+    }
+    if (!flag && parent == nullptr) {
+      LetActivationGo();
+      return focus;
+    }
+  }
+  return HuxWindowObject::SetFocus(flag);
+}

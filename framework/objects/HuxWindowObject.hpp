@@ -276,6 +276,8 @@ class HuxWindowObject : public HuxElement {
 
   // Sends the object an event with the given code through HandleEvent.
   int32_t SendSelf(int32_t code);
+  // The region an event carries (coordinate type, left, top, right, bottom).
+  static HuxRegionStruct PayloadRegion(const HuxEventStruct& event);
 
   // Where a modal loop hands the events it does not treat: the root window
   // manager, and while there is none, a native message straight to its

@@ -17,8 +17,9 @@ bool IsInput(const HuxEventStruct& event) {
   int32_t category = ClassifyEvent(event, 0);
   return category == HUX_KEYBOARD_DEVICE || category == HUX_MOUSE_DEVICE;
 }
+}  // namespace
 
-HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
+HuxRegionStruct HuxWindowObject::PayloadRegion(const HuxEventStruct& event) {
   HuxRegionStruct region;
   region.coordinateType = event.payload.values[0];
   region.left = event.payload.values[1];
@@ -27,7 +28,6 @@ HuxRegionStruct PayloadRegion(const HuxEventStruct& event) {
   region.bottom = event.payload.values[4];
   return region;
 }
-}  // namespace
 
 int32_t HuxWindowObject::HandleEvent(HuxEventStruct& event) {
   if (editMode && IsInput(event)) return HandleEditEvent(event, MapClassEvent(this, event));

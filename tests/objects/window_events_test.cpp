@@ -3,6 +3,7 @@
 // its current child.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,112 @@ TEST_F(WindowEvents, WhatTheWindowDoesNotTakeGoesToItsCurrentChild) {
   b->answer = 3;
   EXPECT_EQ(Send(unknown), 3);
   EXPECT_EQ(eventLog, std::vector<std::string>{"b 5000"});
+}
+
+TEST_F(WindowEvents, ShowStateRequestsSetTheFlags) {
+  struct Case {
+    uint8_t maximized;
+    uint8_t minimized;
+    int32_t code;
+    uint8_t maximizedAfter;
+    uint8_t minimizedAfter;
+  };
+  const Case cases[] = {
+      {0, 0, S_MAXIMIZE, 1, 0}, {0, 0, S_MINIMIZE, 0, 1}, {1, 0, S_RESTORE, 0, 0},
+      {0, 1, S_RESTORE, 0, 0},  {1, 1, S_RESTORE, 0, 1},  // a maximized window is restored first
+  };
+  for (const Case& c : cases) {
+    window.maximized = c.maximized;
+    window.minimized = c.minimized;
+    EXPECT_EQ(Send(c.code), c.code);
+    EXPECT_EQ(window.maximized, c.maximizedAfter) << c.code;
+    EXPECT_EQ(window.minimized, c.minimizedAfter) << c.code;
+  }
+}
+
+TEST_F(WindowEvents, NativeWindowsAreMadeHiddenAndShownAsTheWindowWants) {
+  window.maximized = 1;
+  EXPECT_EQ(Send(S_MAKE_NATIVE_WINDOW), S_MAKE_NATIVE_WINDOW);
+  EXPECT_NE(window.osHandle, nullptr);
+  EXPECT_EQ(window.visible, 1);
+  EXPECT_EQ(window.maximized, 1);
+  for (LoggingObject* o : {geometry, border, a, b}) EXPECT_NE(o->osHandle, nullptr) << o->stringID;
+  // The client area is kept in pixels from then on (a maximized window's
+  // is the screen's).
+  EXPECT_EQ(window.clientRegion.coordinateType, 2);
+  Send(S_RELEASE_NATIVE_WINDOW);
+  for (LoggingObject* o : {geometry, border, a, b}) EXPECT_EQ(o->osHandle, nullptr) << o->stringID;
+  EXPECT_EQ(window.osHandle, nullptr);
+}
+
+TEST_F(WindowEvents, TheClientAreaKeepsItsSizeInPixels) {
+  Send(S_MAKE_NATIVE_WINDOW);
+  EXPECT_EQ(window.clientRegion.coordinateType, 2);
+  EXPECT_EQ(window.clientRegion.right - window.clientRegion.left, 20 * 8 - 1);
+  EXPECT_EQ(window.clientRegion.bottom - window.clientRegion.top, 10 * 20 - 1);
+  Send(S_RELEASE_NATIVE_WINDOW);
+}
+
+TEST_F(WindowEvents, AWindowDrawnIntoItsParentCarriesItsChildrensWindowsAlong) {
+  HuxWindow holder(0, 0, 40, 20);
+  holder.Add(&window);
+  window.ownOSWindow = 0;
+  a->ownOSWindow = 0;
+  holder.SendSelf(S_MAKE_NATIVE_WINDOW);
+  EXPECT_EQ(window.osHandle, holder.osHandle) << "the window shares its parent's";
+  eventLog.clear();
+  EXPECT_EQ(Send(S_MOVED), S_MOVED);
+  // The native messages of b's own window aside, and what its window tells
+  // it of the move on Windows.
+  eventLog.erase(std::remove(eventLog.begin(), eventLog.end(), "b 1"), eventLog.end());
+#ifdef _WIN32
+  eventLog.erase(std::remove(eventLog.begin(), eventLog.end(), "b " + std::to_string(S_MOVED)), eventLog.end());
+#endif
+  EXPECT_EQ(eventLog, (std::vector<std::string>{"a " + std::to_string(S_MOVED), "b placed"}));
+  window.ownOSWindow = 1;
+  eventLog.clear();
+  EXPECT_EQ(Send(S_MOVED), S_MOVED);
+  EXPECT_TRUE(eventLog.empty()) << "a window of its own moves its children's with it";
+  window.ownOSWindow = 0;
+  holder.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  holder.Subtract(&window);
+}
+
+TEST_F(WindowEvents, APlacedSupportWindowTakesItsRegionInPixels) {
+  HuxWindow holder(0, 0, 40, 20);
+  auto* bar = new HuxWindow(0, 0, 40, 1);
+  bar->supportObject = 1;
+  holder.Add(bar);
+  holder.SendSelf(S_MAKE_NATIVE_WINDOW);
+  HuxEventStruct place(S_SET_REGION, 0u, 0, 0, 0, 39, 1);
+  EXPECT_EQ(bar->HandleEvent(place), S_SET_REGION);
+  EXPECT_EQ(bar->region.coordinateType, 2);
+  EXPECT_EQ(bar->region.right, 40 * 8 - 1);
+  // A cell object keeps the space above and below its line inside.
+  EXPECT_EQ(bar->region.top, 2);
+  EXPECT_EQ(bar->region.bottom, 2 * 20 - 1 - 2);
+  holder.SendSelf(S_RELEASE_NATIVE_WINDOW);
+}
+
+TEST_F(WindowEvents, ScrollRequestsGoToTheWindowsScrolling) {
+  struct Scrolling : HuxWindow {
+    Scrolling() : HuxWindow(0, 0, 10, 10) {}
+    int32_t Scroll(HuxEventStruct& event) override {
+      scrolled.push_back(event.type);
+      return 11;
+    }
+    std::vector<int32_t> scrolled;
+  } scrolling;
+  const std::vector<int32_t> codes = {-300, -301, -304, -305, -306, -307, -3506, -3507};
+  for (int32_t code : codes) {
+    HuxEventStruct event(code, 0);
+    EXPECT_EQ(scrolling.HandleEvent(event), 11) << code;
+  }
+  for (int32_t other : {-302, -303, -308}) {
+    HuxEventStruct event(other, 0);
+    scrolling.HandleEvent(event);
+  }
+  EXPECT_EQ(scrolling.scrolled, codes);
 }
 
 }  // namespace

@@ -94,4 +94,28 @@ TEST_F(WindowFocus, FocusObjectIsTheFocusedCurrentChild) {
   EXPECT_EQ(window.GetFocusObject(), first);
 }
 
+// Giving a shown window the focus gives it to its current child; without
+// one, the first child that can take it becomes current.
+TEST(WindowSetFocus, GoesToTheCurrentChildOrTheFirstThatCanTakeIt) {
+  objecttest::GlobalsScope globals;
+  struct Case {
+    bool firstDisabled;
+    int current;  // index of the current child, -1 for none
+    int expected;
+  };
+  for (const Case& c : {Case{false, -1, 0}, Case{true, -1, 1}, Case{false, 2, 2}}) {
+    HuxWindow window(0, 0, 20, 10);
+    HuxWindowObject* children[3];
+    for (HuxWindowObject*& child : children) child = window.Add(new HuxWindowObject(0, 0, 1, 1));
+    children[0]->disabled = c.firstDisabled;
+    window.SendSelf(S_MAKE_NATIVE_WINDOW);
+    window.current = c.current >= 0 ? children[c.current] : nullptr;
+    window.SetFocus(1);
+    EXPECT_EQ(window.current, children[c.expected]);
+    EXPECT_EQ(children[c.expected]->focus, 1);
+    EXPECT_EQ(window.focus, 1);
+    window.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  }
+}
+
 }  // namespace

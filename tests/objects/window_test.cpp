@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -349,6 +350,107 @@ TEST_F(WindowTest, ComparesByText) {
   // Listeners have no text: the one asked about first comes first.
   EXPECT_EQ(HuxWindow::CompareByText(&a, &b), -1);
   EXPECT_EQ(HuxWindow::CompareByTextDescending(&a, &b), 1);
+}
+
+}  // namespace
+
+namespace {
+
+#ifndef _WIN32
+// A support object drawn by the system changes the frame's styles: the
+// window is made anew; one with its own window only gets its window.
+TEST_F(WindowTest, SupportObjectAddedToAShownWindow) {
+  struct Case {
+    uint8_t ownWindow;
+    bool rebuilt;
+  };
+  for (const Case& c : {Case{0, true}, Case{1, false}}) {
+    HuxWindow window(0, 0, 20, 10);
+    window.SendSelf(S_MAKE_NATIVE_WINDOW);
+    HuxNativeHandle before = window.osHandle;
+    auto* support = new Listener("bar", HUX_NUMID_TITLE, 1);
+    support->ownOSWindow = c.ownWindow;
+    window.Add(support);
+    EXPECT_NE(window.osHandle, nullptr);
+    EXPECT_EQ(window.osHandle != before, c.rebuilt);
+    EXPECT_NE(support->osHandle, nullptr);
+    EXPECT_EQ(support->osHandle != window.osHandle, c.ownWindow != 0);
+    EXPECT_EQ(support->visible, 1) << "shown again once in place";
+    std::unique_ptr<HuxWindowObject> kept(window.Subtract(support));
+    window.SendSelf(S_RELEASE_NATIVE_WINDOW);
+    HuxHeadless::state.windowCounts = HuxHeadlessWindowCounts();
+  }
+}
+#endif
+
+TEST_F(WindowTest, AddedObjectsKeepTheirFocusAndSelection) {
+  HuxWindow window(0, 0, 20, 10);
+  auto* first = window.Add(new Listener("first"));
+  first->SetSelected(1);
+  auto* focused = new Listener("focused");
+  focused->focus = 1;
+  window.Add(focused);
+  EXPECT_EQ(window.current, focused) << "the window has no focus: the object becomes current";
+  EXPECT_EQ(focused->focus, 0);
+  auto* selected = new Listener("selected");
+  selected->selected = 1;
+  window.Add(selected);
+  EXPECT_EQ(selected->selected, 1);
+  EXPECT_EQ(first->selected, 0) << "single selection: the new one is the selected one";
+}
+
+TEST_F(WindowTest, SwitchingToSingleSelectionKeepsOneSelectedChild) {
+  struct Case {
+    const char* current;
+    std::vector<std::string> selected;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"b", {"b", "c", "d"}, "b"},  // the current child when it is selected
+      {"a", {"c", "d"}, "c"},       // else the first selected child
+      {nullptr, {"c", "d"}, "c"},
+  };
+  for (const Case& c : cases) {
+    HuxWindow window(0, 0, 20, 10);
+    window.selectionType = 1;
+    for (const char* name : {"a", "b", "c", "d"}) window.Add(new Listener(name));
+    for (const std::string& name : c.selected) window.FindByStringID(name.c_str())->selected = 1;
+    window.current = c.current != nullptr ? window.FindByStringID(c.current) : nullptr;
+    EXPECT_EQ(window.SetSelectionType(0), 0);
+    std::vector<std::string> selectedNames;
+    for (HuxElement* e = window.first; e != nullptr; e = e->next)
+      if (static_cast<HuxWindowObject*>(e)->selected) selectedNames.push_back(e->stringID);
+    EXPECT_EQ(selectedNames, std::vector<std::string>{c.kept});
+  }
+  HuxWindow shown(0, 0, 20, 10);
+  FakeHandle handle(shown);
+  EXPECT_EQ(shown.SetSelectionType(2), 0) << "fixed while the native window exists";
+}
+
+TEST_F(WindowTest, ANewRegionLeavesTheClientAreaToTheNativeWindow) {
+  HuxWindow window(0, 0, 20, 10);
+  HuxRegionStruct place(window.region);
+  place.right = 30;
+  window.SetRegion(place);
+  EXPECT_EQ(window.region.right, 30);
+  EXPECT_EQ(window.clientRegion.left, 0);
+  EXPECT_EQ(window.clientRegion.top, 0);
+  EXPECT_EQ(window.clientRegion.right, -1);
+  EXPECT_EQ(window.clientRegion.bottom, -1);
+}
+
+TEST_F(WindowTest, AWindowDrawnIntoItsParentHasItsOwnSizeAsClientArea) {
+  HuxWindow holder(0, 0, 40, 20);
+  auto* inner = static_cast<HuxWindow*>(holder.Add(new HuxWindow(2, 3, 10, 4)));
+  inner->ownOSWindow = 0;
+  holder.SendSelf(S_MAKE_NATIVE_WINDOW);
+  holder.SendSelf(S_SIZED);  // as the native window reports its size
+  HuxRegionStruct pixels(inner->region, 2);
+  EXPECT_EQ(inner->clientRegion.left, 0);
+  EXPECT_EQ(inner->clientRegion.top, 0);
+  EXPECT_EQ(inner->clientRegion.right, pixels.right - pixels.left);
+  EXPECT_EQ(inner->clientRegion.bottom, pixels.bottom - pixels.top);
+  holder.SendSelf(S_RELEASE_NATIVE_WINDOW);
 }
 
 }  // namespace
