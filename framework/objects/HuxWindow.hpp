@@ -77,7 +77,7 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   HuxWindowObject* FindByNumberID(int16_t id) override;
   HuxWindowObject* FindByStringID(const char* name) override;
   // In pixels: the part of the client area left free for the object.
-  HuxRegionStruct GetClientRegion(HuxWindowObject* asking) override;
+  HuxRegionStruct GetClientRegion(HuxWindowObject* asking, int32_t mode = 0) override;
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* GetFocusObject() override;
   // The title's text; null, and for SetText 1, without a title.

@@ -12,15 +12,17 @@ constexpr int32_t kAreaFilling = 2;
 HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 
 // The start less the regions, in pixels, of the list's objects before the
-// asking one that pass the test; the last rectangle left.
+// asking one that pass the test; the first rectangle left for mode 1, else
+// the last.
 template <typename Counts>
 HuxRegionStruct FreeArea(const HuxRegionStruct& start, const HuxList& list, const HuxWindowObject* asking,
-                         Counts counts) {
+                         int32_t mode, Counts counts) {
   HuxRegionList free;
   free.Add(new HuxRegionElement(0, start));
   for (HuxElement* e = list.first; e != nullptr && e != asking; e = e->next)
     if (counts(*AsObject(e))) free.Split(0, HuxRegionStruct(AsObject(e)->region, kPixel), true);
-  return HuxRegionStruct(static_cast<HuxRegionElement*>(free.last)->region, kPixel);
+  HuxElement* kept = mode == 1 ? free.first : free.last;
+  return HuxRegionStruct(static_cast<HuxRegionElement*>(kept)->region, kPixel);
 }
 
 HuxClientSize SizeOf(const HuxRegionStruct& region) {
@@ -34,15 +36,15 @@ HuxClientSize SizeOf(const HuxRegionStruct& region) {
 // window itself, no object and a support object get the outer window's
 // client area less the area-filling support objects with their own native
 // window before it.
-HuxRegionStruct HuxWindow::GetClientRegion(HuxWindowObject* asking) {
+HuxRegionStruct HuxWindow::GetClientRegion(HuxWindowObject* asking, int32_t mode) {
   if (asking == this) asking = nullptr;
   if (asking != nullptr && !asking->supportObject) {
     HuxRegionStruct client(clientRegion, kPixel);
     if (asking->regionType != kAreaFilling) return client;
-    return FreeArea(client, *this, asking,
+    return FreeArea(client, *this, asking, mode,
                     [](const HuxWindowObject& o) { return o.regionType == kAreaFilling; });
   }
-  return FreeArea(MeasureFrameClient(), supportObjects, asking,
+  return FreeArea(MeasureFrameClient(), supportObjects, asking, mode,
                   [](const HuxWindowObject& o) { return o.regionType == kAreaFilling && o.ownOSWindow; });
 }
 

@@ -121,7 +121,9 @@ class HuxWindowObject : public HuxElement {
   virtual HuxWindowObject* FindByNumberID(int16_t id);
   // "~" first: a path from the top, asked of rootWindowManager.
   virtual HuxWindowObject* FindByStringID(const char* name);
-  virtual HuxRegionStruct GetClientRegion(HuxWindowObject* object);
+  // Mode 1 asks for the first rectangle of what is left free when that is
+  // more than one, any other mode for the last.
+  virtual HuxRegionStruct GetClientRegion(HuxWindowObject* object, int32_t mode = 0);
   virtual HuxWindowObject* Duplicate() const;
   // Registers the class, names an unnamed object, writes the record.
   virtual int32_t Write(HuxObjectPersistence* persistence);

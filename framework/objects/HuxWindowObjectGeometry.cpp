@@ -34,7 +34,7 @@ void HuxWindowObject::ConvertRegion(HuxRegionStruct& target, int32_t type) {
   }
 }
 
-HuxRegionStruct HuxWindowObject::GetClientRegion(HuxWindowObject*) {
+HuxRegionStruct HuxWindowObject::GetClientRegion(HuxWindowObject*, int32_t) {
   HuxRegionStruct pixels = InPixels(region);
   HuxRegionStruct client;
   client.coordinateType = kPixel;

@@ -45,6 +45,21 @@ TEST_F(WindowClientRegion, AreaFillingChildrenShareItInListOrder) {
   for (const Case& c : cases) EXPECT_EQ(window.GetClientRegion(c.asking), c.expected) << c.asking->stringID;
 }
 
+// An area-filling object in the middle leaves the free area in pieces:
+// mode 1 asks for the first of them, any other mode for the last.
+TEST_F(WindowClientRegion, ModeChoosesBetweenTheFreePieces) {
+  Place("middle", 3, 3, 4, 1, 2);
+  HuxWindowObject* filler = Place("filler", 0, 0, 1, 1, 2);
+  HuxRegionStruct first = window.GetClientRegion(filler, 1);
+  HuxRegionStruct last = window.GetClientRegion(filler, 0);
+  EXPECT_NE(first, last);
+  EXPECT_EQ(window.GetClientRegion(filler, 2), last);
+  for (const HuxRegionStruct& piece : {first, last}) {
+    bool clear = piece.right < 24 || piece.left > 55 || piece.bottom < 60 || piece.top > 79;
+    EXPECT_TRUE(clear) << "a free piece overlaps the middle object";
+  }
+}
+
 TEST_F(WindowClientRegion, SupportObjectsWithTheirOwnWindowsFrameTheArea) {
   HuxWindowObject* status = Place("status", 0, 9, 20, 1, 2, 1);
   HuxWindowObject* drawn = Place("drawn", 0, 0, 20, 1, 2, 1);
