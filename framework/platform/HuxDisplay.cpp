@@ -326,13 +326,4 @@ int32_t HuxDisplay::DrawXorFrames(const HuxRegionStruct* newRegion, const HuxReg
   return 0;
 }
 
-// The image operations belong to image conversion, which fills them in.
-int32_t HuxDisplay::ConvertBitmapToOS(HuxBitmapStruct&) { return 0; }
-int32_t HuxDisplay::DestroyOSBitmap(HuxBitmapStruct&) { return 0; }
-int32_t HuxDisplay::DestroyBitmapArray(HuxBitmapStruct&) { return 0; }
-int32_t HuxDisplay::ConvertIconToOS(HuxIconStruct&) { return 0; }
-int32_t HuxDisplay::DestroyOSIcon(HuxIconStruct&) { return 0; }
-int32_t HuxDisplay::DestroyIconArray(HuxIconStruct&) { return 0; }
-int32_t HuxDisplay::ConvertMouseToOS(HuxMouseStruct&) { return 0; }
-int32_t HuxDisplay::DestroyOSMouse(HuxMouseStruct&) { return 0; }
-int32_t HuxDisplay::DestroyMouseArray(HuxMouseStruct&) { return 0; }
+// The image operations are in HuxImageConversion.cpp.

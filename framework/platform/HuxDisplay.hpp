@@ -134,21 +134,35 @@ class HuxDisplay : public HuxCoordinateStruct {
   // The device context's clip box.
   HuxRegionStruct GetClipRegion() const;
 
-  // Image operations. The native handles are stored in the description;
-  // handles marked staticHandle and arrays marked staticArray are borrowed
-  // and never destroyed or freed here. Owned pixel arrays are malloc()
-  // blocks. Each answers 0.
+  // Image operations, in slot order. The native handles are stored in the
+  // description; handles marked staticHandle and arrays marked staticArray
+  // are borrowed and never destroyed or freed here. Owned pixel arrays are
+  // malloc() blocks. Each answers 0 unless told otherwise.
 
+  // Converts first when the bitmap has pixels but no native bitmap; the
+  // mask lets the screen show through transparent pixels.
+  virtual int32_t DrawBitmap(int32_t x, int32_t y, HuxBitmapStruct& image);
   // The native bitmap from the pixels, and a mask when a pixel is transparent.
   virtual int32_t ConvertBitmapToOS(HuxBitmapStruct& image);
+  // A new pixel array from the native bitmap and mask: 11 without a native
+  // bitmap, -1 when the system cannot read it (the pixels are unchanged).
+  virtual int32_t ConvertBitmapFromOS(HuxBitmapStruct& image);
   // Deletes bitmap and mask unless they are static; both handles cleared.
   virtual int32_t DestroyOSBitmap(HuxBitmapStruct& image);
   // Frees the pixel array unless it is static; the array pointer cleared.
   virtual int32_t DestroyBitmapArray(HuxBitmapStruct& image);
+  virtual int32_t DrawIcon(int32_t x, int32_t y, HuxIconStruct& image);
   virtual int32_t ConvertIconToOS(HuxIconStruct& image);
+  // As ConvertBitmapFromOS, from the native icon.
+  virtual int32_t ConvertIconFromOS(HuxIconStruct& image);
   virtual int32_t DestroyOSIcon(HuxIconStruct& image);
   virtual int32_t DestroyIconArray(HuxIconStruct& image);
+  // Pointers are drawn by the system: nothing to do.
+  virtual int32_t DrawMouse(HuxMouseStruct& image);
+  // A 32 by 32 native cursor with the picture centred.
   virtual int32_t ConvertMouseToOS(HuxMouseStruct& image);
+  // Cursors are not read back: nothing to do.
+  virtual int32_t ConvertMouseFromOS(HuxMouseStruct& image);
   virtual int32_t DestroyOSMouse(HuxMouseStruct& image);
   virtual int32_t DestroyMouseArray(HuxMouseStruct& image);
 

@@ -127,6 +127,23 @@ int32_t HuxDisplay::DrawRectangle(int32_t, int32_t, int32_t, int32_t, int32_t, i
 int32_t HuxDisplay::CopyRectangle(const HuxRegionStruct&, int32_t, int32_t) { return 0; }
 int32_t HuxDisplay::DrawXorFrames(const HuxRegionStruct*, const HuxRegionStruct*) { return 0; }
 
+// The fake handles carry no pixels: reading one back keeps the picture's.
+int32_t HuxDisplay::DrawBitmap(int32_t, int32_t, HuxBitmapStruct& image) {
+  if (image.bitmapHandle == nullptr) ConvertBitmapToOS(image);
+  return 0;
+}
+
+int32_t HuxDisplay::ConvertBitmapFromOS(HuxBitmapStruct& image) { return image.bitmapHandle == nullptr ? 11 : 0; }
+
+int32_t HuxDisplay::DrawIcon(int32_t, int32_t, HuxIconStruct& image) {
+  if (image.iconHandle == nullptr) ConvertIconToOS(image);
+  return 0;
+}
+
+int32_t HuxDisplay::ConvertIconFromOS(HuxIconStruct& image) { return image.iconHandle == nullptr ? 11 : 0; }
+int32_t HuxDisplay::DrawMouse(HuxMouseStruct&) { return 0; }
+int32_t HuxDisplay::ConvertMouseFromOS(HuxMouseStruct&) { return 0; }
+
 int32_t HuxDisplay::ConvertBitmapToOS(HuxBitmapStruct& image) {
   if (!HasPixels(image)) return 0;
   image.bitmapHandle = MakeHandle(Counts().bitmapsMade);
