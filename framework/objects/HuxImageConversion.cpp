@@ -9,10 +9,6 @@ namespace {
 
 int32_t RoundUp(int32_t value, int32_t multiple) { return (value + multiple - 1) / multiple * multiple; }
 
-bool HasPixels(const HuxImageStruct& image) {
-  return image.array != nullptr && HuxImageData::PixelCount(image.width, image.height) > 0;
-}
-
 void SetBit(uint8_t* row, int32_t column) { row[column / 8] |= static_cast<uint8_t>(0x80 >> (column % 8)); }
 
 bool BitSet(const uint8_t* row, int32_t column) { return (row[column / 8] & (0x80 >> (column % 8))) != 0; }
@@ -25,13 +21,17 @@ int32_t CursorPosition(int32_t position, int32_t offset) {
 
 }  // namespace
 
+bool HuxHasPixels(const HuxImageStruct& image) {
+  return image.array != nullptr && HuxImageData::PixelCount(image.width, image.height) > 0;
+}
+
 int32_t HuxDibRowBytes(int32_t width) { return RoundUp(width, 4); }
 int32_t HuxMaskRowBytes(int32_t width) { return RoundUp((width + 7) / 8, 2); }
 int32_t HuxReadMaskRowBytes(int32_t width) { return RoundUp((width + 7) / 8, 4); }
 
 bool HuxBuildDib(const HuxImageStruct& image, HuxDibImage& dib) {
   dib = HuxDibImage();
-  if (!HasPixels(image)) return false;
+  if (!HuxHasPixels(image)) return false;
   dib.width = image.width;
   dib.height = image.height;
   dib.rowBytes = HuxDibRowBytes(image.width);
@@ -92,7 +92,7 @@ void HuxReadDib(int32_t width, int32_t height, const uint8_t* rows, const uint8_
 
 bool HuxBuildCursorMasks(const HuxMouseStruct& image, HuxCursorMasks& masks) {
   masks = HuxCursorMasks();
-  if (!HasPixels(image)) return false;
+  if (!HuxHasPixels(image)) return false;
   const int32_t top = (HUX_CURSOR_SIZE - image.height) / 2;
   const int32_t left = (HUX_CURSOR_SIZE - image.width) / 2;
   constexpr int32_t rowBytes = HUX_CURSOR_SIZE / 8;

@@ -13,6 +13,9 @@
 class HuxColorTable;
 struct HuxMouseStruct;
 
+// Whether the picture has pixels to convert.
+bool HuxHasPixels(const HuxImageStruct& image);
+
 // Bytes of a row of 8-bit pixels, and of a row of the transparency mask.
 int32_t HuxDibRowBytes(int32_t width);
 int32_t HuxMaskRowBytes(int32_t width);

@@ -72,10 +72,6 @@ void DeleteHandle(HuxNativeHandle& handle, uint8_t borrowed) {
   handle = nullptr;
 }
 
-bool HasPixels(const HuxImageStruct& image) {
-  return image.array != nullptr && HuxImageData::PixelCount(image.width, image.height) > 0;
-}
-
 void FreeArray(HuxImageStruct& image) {
   if (image.staticArray == 0) std::free(image.array);
   image.array = nullptr;
@@ -99,7 +95,7 @@ bool ReadBits(HDC context, HBITMAP bitmap, int32_t width, int32_t height, int bi
 }  // namespace
 
 int32_t HuxDisplay::DrawBitmap(int32_t x, int32_t y, HuxBitmapStruct& image) {
-  if (image.bitmapHandle == nullptr && HasPixels(image)) ConvertBitmapToOS(image);
+  if (image.bitmapHandle == nullptr && HuxHasPixels(image)) ConvertBitmapToOS(image);
   if (image.bitmapHandle == nullptr) return 0;
   HDC context = static_cast<HDC>(deviceContext);
   const int32_t width = image.width;
@@ -198,7 +194,7 @@ int32_t HuxDisplay::DestroyBitmapArray(HuxBitmapStruct& image) {
 }
 
 int32_t HuxDisplay::DrawIcon(int32_t x, int32_t y, HuxIconStruct& image) {
-  if (image.iconHandle == nullptr && HasPixels(image)) ConvertIconToOS(image);
+  if (image.iconHandle == nullptr && HuxHasPixels(image)) ConvertIconToOS(image);
   if (image.iconHandle == nullptr) return 0;
   HDC context = static_cast<HDC>(deviceContext);
   HICON icon = static_cast<HICON>(image.iconHandle);

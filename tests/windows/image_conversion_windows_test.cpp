@@ -53,6 +53,15 @@ class Canvas {
   HGDIOBJ old_;
 };
 
+// Whether the system still knows the icon or cursor, and its info then.
+bool Known(HuxNativeHandle handle, ICONINFO& info) {
+  info = {};
+  if (!GetIconInfo(static_cast<HICON>(handle), &info)) return false;
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return true;
+}
+
 COLORREF Entry(int32_t index) { return HuxDisplay::colorTable.entries[index] & 0x00FFFFFF; }
 
 class ImageConversionWindows : public ::testing::Test {
@@ -117,19 +126,52 @@ TEST_F(ImageConversionWindows, ReadingBackWithoutABitmapOrWhenTheSystemFails) {
   display.DestroyOSBitmap(image);
 }
 
-TEST_F(ImageConversionWindows, TransparentPixelsShowTheScreen) {
-  Canvas canvas(8);
-  display.BeginDraw(canvas.get(), nullptr, nullptr, nullptr);
-  uint8_t pixels[4] = {12, T, 9, 12};  // red, transparent, blue, red
-  HuxBitmapStruct image(2, 2, pixels, 1);
-  EXPECT_EQ(display.DrawBitmap(2, 3, image), 0);
-  ASSERT_NE(image.bitmapHandle, nullptr);  // converted on the way
-  EXPECT_EQ(canvas.At(2, 3), Entry(12));
-  EXPECT_EQ(canvas.At(3, 3), RGB(255, 255, 255));
-  EXPECT_EQ(canvas.At(2, 4), Entry(9));
-  EXPECT_EQ(canvas.At(1, 3), RGB(255, 255, 255));
-  display.EndDraw();
-  display.DestroyOSBitmap(image);
+// Drawn at (4, 4) into white, converted on the way: transparent pixels keep
+// the white, an icon without any is a solid square; exclusive-or drawing
+// inverts the white by the colours.
+TEST_F(ImageConversionWindows, DrawnPicturesShowTheScreenOnlyWhereTransparent) {
+  struct Probe {
+    int x, y;
+    int32_t colour;  // -1 white
+  };
+  struct Case {
+    const char* name;
+    bool icon;
+    int32_t drawMode;
+    int32_t size;
+    std::vector<uint8_t> pixels;
+    std::vector<Probe> probes;
+  } cases[] = {
+      {"bitmap", false, 0, 2, {12, T, 9, 12}, {{4, 4, 12}, {5, 4, -1}, {4, 5, 9}, {3, 4, -1}, {6, 6, -1}}},
+      {"opaque bitmap", false, 0, 2, {12, 12, 9, 12}, {{5, 4, 12}, {4, 5, 9}, {6, 4, -1}}},
+      {"icon", true, 0, 32, std::vector<uint8_t>(32 * 32, 9), {{4, 4, 9}, {35, 35, 9}, {3, 3, -1}, {36, 4, -1}}},
+      {"bitmap exclusive-or", false, 1, 2, {12, T, 9, 12}, {{4, 4, 12}, {5, 4, -1}, {4, 5, 9}, {6, 4, -1}}},
+      {"icon exclusive-or", true, 1, 32, std::vector<uint8_t>(32 * 32, 9), {{4, 4, 9}, {35, 35, 9}, {3, 3, -1}}},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(40);
+    display.BeginDraw(canvas.get(), nullptr, nullptr, nullptr);
+    display.SetDrawMode(c.drawMode);
+    HuxBitmapStruct bitmap(c.size, c.size, c.pixels.data(), 1);
+    HuxIconStruct icon(c.size, c.size, c.pixels.data(), 1);
+    if (c.icon) {
+      EXPECT_EQ(display.DrawIcon(4, 4, icon), 0);
+      EXPECT_NE(icon.iconHandle, nullptr);
+    } else {
+      EXPECT_EQ(display.DrawBitmap(4, 4, bitmap), 0);
+      EXPECT_NE(bitmap.bitmapHandle, nullptr);
+    }
+    const COLORREF white = RGB(255, 255, 255);
+    for (const Probe& probe : c.probes) {
+      COLORREF shown = probe.colour < 0 ? 0 : Entry(probe.colour);
+      EXPECT_EQ(canvas.At(probe.x, probe.y), c.drawMode == 1 ? white ^ shown : (probe.colour < 0 ? white : shown))
+          << probe.x << ", " << probe.y;
+    }
+    display.EndDraw();
+    display.DestroyOSBitmap(bitmap);
+    display.DestroyOSIcon(icon);
+  }
 }
 
 TEST_F(ImageConversionWindows, IconMadeReadBackAndDestroyed) {
@@ -139,11 +181,9 @@ TEST_F(ImageConversionWindows, IconMadeReadBackAndDestroyed) {
   HuxIconStruct icon(16, 16, pixels.data(), 1);
   ASSERT_EQ(display.ConvertIconToOS(icon), 0);
   ASSERT_NE(icon.iconHandle, nullptr);
-  ICONINFO info = {};
-  ASSERT_TRUE(GetIconInfo(static_cast<HICON>(icon.iconHandle), &info));
+  ICONINFO info;
+  ASSERT_TRUE(Known(icon.iconHandle, info));
   EXPECT_TRUE(info.fIcon);
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
 
   HuxIconStruct back;
   back.iconHandle = icon.iconHandle;
@@ -156,28 +196,13 @@ TEST_F(ImageConversionWindows, IconMadeReadBackAndDestroyed) {
   display.DestroyIconArray(back);
   EXPECT_EQ(back.array, nullptr);
   display.DestroyOSIcon(back);  // borrowed: still there
-  EXPECT_TRUE(GetIconInfo(static_cast<HICON>(icon.iconHandle), &info));
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
+  EXPECT_EQ(back.iconHandle, nullptr);
+  EXPECT_TRUE(Known(icon.iconHandle, info));
 
-  HICON made = static_cast<HICON>(icon.iconHandle);
+  HuxNativeHandle made = icon.iconHandle;
   EXPECT_EQ(display.DestroyOSIcon(icon), 0);
   EXPECT_EQ(icon.iconHandle, nullptr);
-  EXPECT_FALSE(GetIconInfo(made, &info));
-}
-
-TEST_F(ImageConversionWindows, IconWithoutTransparencyIsASolidSquare) {
-  Canvas canvas(40);
-  display.BeginDraw(canvas.get(), nullptr, nullptr, nullptr);
-  std::vector<uint8_t> pixels(32 * 32, 9);
-  HuxIconStruct icon(32, 32, pixels.data(), 1);
-  EXPECT_EQ(display.DrawIcon(4, 4, icon), 0);
-  ASSERT_NE(icon.iconHandle, nullptr);
-  EXPECT_EQ(canvas.At(4, 4), Entry(9));
-  EXPECT_EQ(canvas.At(35, 35), Entry(9));
-  EXPECT_EQ(canvas.At(3, 3), RGB(255, 255, 255));
-  display.EndDraw();
-  display.DestroyOSIcon(icon);
+  EXPECT_FALSE(Known(made, info));
 }
 
 TEST_F(ImageConversionWindows, CursorMadeWithItsHotSpotAndDestroyed) {
@@ -185,24 +210,21 @@ TEST_F(ImageConversionWindows, CursorMadeWithItsHotSpotAndDestroyed) {
   HuxMouseStruct mouse(16, 16, pixels.data(), 0, 0, 1);
   ASSERT_EQ(display.ConvertMouseToOS(mouse), 0);
   ASSERT_NE(mouse.cursorHandle, nullptr);
-  ICONINFO info = {};
-  ASSERT_TRUE(GetIconInfo(static_cast<HICON>(mouse.cursorHandle), &info));
+  ICONINFO info;
+  ASSERT_TRUE(Known(mouse.cursorHandle, info));
   EXPECT_FALSE(info.fIcon);
   EXPECT_EQ(info.xHotspot, 8u);
   EXPECT_EQ(info.yHotspot, 8u);
-  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
 
   HuxMouseStruct borrowed = mouse;
   borrowed.staticHandle = 1;
   display.DestroyOSMouse(borrowed);
   EXPECT_EQ(borrowed.cursorHandle, nullptr);
-  HCURSOR made = static_cast<HCURSOR>(mouse.cursorHandle);
-  EXPECT_TRUE(GetIconInfo(made, &info));
-  DeleteObject(info.hbmMask);
+  HuxNativeHandle made = mouse.cursorHandle;
+  EXPECT_TRUE(Known(made, info));
   EXPECT_EQ(display.DestroyOSMouse(mouse), 0);
   EXPECT_EQ(mouse.cursorHandle, nullptr);
-  EXPECT_FALSE(GetIconInfo(made, &info));
+  EXPECT_FALSE(Known(made, info));
 }
 
 }  // namespace

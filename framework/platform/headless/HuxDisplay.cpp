@@ -13,6 +13,7 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
+#include "objects/HuxImageConversion.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
@@ -37,10 +38,6 @@ void DestroyHandle(HuxNativeHandle& handle, uint8_t borrowed, int& destroyed) {
     ++destroyed;
   }
   handle = nullptr;
-}
-
-bool HasPixels(const HuxImageStruct& image) {
-  return image.array != nullptr && HuxImageData::PixelCount(image.width, image.height) > 0;
 }
 
 void FreeArray(HuxImageStruct& image) {
@@ -145,7 +142,7 @@ int32_t HuxDisplay::DrawMouse(HuxMouseStruct&) { return 0; }
 int32_t HuxDisplay::ConvertMouseFromOS(HuxMouseStruct&) { return 0; }
 
 int32_t HuxDisplay::ConvertBitmapToOS(HuxBitmapStruct& image) {
-  if (!HasPixels(image)) return 0;
+  if (!HuxHasPixels(image)) return 0;
   image.bitmapHandle = MakeHandle(Counts().bitmapsMade);
   int32_t count = HuxImageData::PixelCount(image.width, image.height);
   bool transparent = false;
@@ -167,7 +164,7 @@ int32_t HuxDisplay::DestroyBitmapArray(HuxBitmapStruct& image) {
 }
 
 int32_t HuxDisplay::ConvertIconToOS(HuxIconStruct& image) {
-  if (HasPixels(image)) image.iconHandle = MakeHandle(Counts().iconsMade);
+  if (HuxHasPixels(image)) image.iconHandle = MakeHandle(Counts().iconsMade);
   return 0;
 }
 
@@ -182,7 +179,7 @@ int32_t HuxDisplay::DestroyIconArray(HuxIconStruct& image) {
 }
 
 int32_t HuxDisplay::ConvertMouseToOS(HuxMouseStruct& image) {
-  if (HasPixels(image)) image.cursorHandle = MakeHandle(Counts().cursorsMade);
+  if (HuxHasPixels(image)) image.cursorHandle = MakeHandle(Counts().cursorsMade);
   return 0;
 }
 
