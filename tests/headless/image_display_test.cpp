@@ -160,4 +160,23 @@ TEST_F(ImageHandles, DisplayLeavesBorrowedArraysAlone) {
   EXPECT_EQ(counts().arraysFreed, 0);
 }
 
+// Drawing converts a picture that has no native image yet, and only then;
+// reading back needs a native image.
+TEST_F(ImageHandles, DrawingConvertsOnceAndReadingBackNeedsAHandle) {
+  HuxBitmapData bitmap(HuxBitmapStruct(2, 2, kHoled, 1));
+  HuxIconData icon(HuxIconStruct(2, 2, kOpaque, 1));
+  EXPECT_EQ(display.ConvertBitmapFromOS(bitmap.image), 11);
+  EXPECT_EQ(display.ConvertIconFromOS(icon.image), 11);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(display.DrawBitmap(1, 1, bitmap.image), 0);
+    EXPECT_EQ(display.DrawIcon(1, 1, icon.image), 0);
+  }
+  EXPECT_EQ(counts().bitmapsMade, 1);
+  EXPECT_EQ(counts().masksMade, 1);
+  EXPECT_EQ(counts().iconsMade, 1);
+  EXPECT_EQ(display.ConvertBitmapFromOS(bitmap.image), 0);
+  EXPECT_EQ(display.ConvertIconFromOS(icon.image), 0);
+  EXPECT_EQ(bitmap.image.array, kHoled);
+}
+
 }  // namespace
