@@ -37,3 +37,8 @@ std::vector<char*> HuxCommandLine::Split(char* line) {
   }
   return found;
 }
+
+void HuxCommandLine::EndModulePath(char* path, std::size_t size, std::size_t length) {
+  if (size == 0) return;
+  path[length < size ? length : size - 1] = '\0';
+}

@@ -2,6 +2,7 @@
 // command line, split in place over a copy of the line, then a null entry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,11 @@ class HuxCommandLine {
   // runs to a blank, a tab or a double quote, which it consumes. Each ending
   // character becomes a zero. Answers where each argument starts.
   static std::vector<char*> Split(char* line);
+
+  // Ends the module path the system wrote into a buffer of that size: after
+  // the length it answered, or on the last byte when the path filled the
+  // buffer, where the system gives no terminator.
+  static void EndModulePath(char* path, std::size_t size, std::size_t length);
 
  private:
   char* copy_ = nullptr;

@@ -14,7 +14,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
   // the buffer exactly does not get from the system.
   char modulePath[MAX_PATH + 1];
   DWORD length = GetModuleFileNameA(instance, modulePath, sizeof modulePath);
-  modulePath[length < sizeof modulePath ? length : sizeof modulePath - 1] = '\0';
+  HuxCommandLine::EndModulePath(modulePath, sizeof modulePath, length);
   HuxCommandLine arguments(modulePath, commandLine);
   return HuxRunApplication(arguments.Count(), arguments.Arguments());
 }

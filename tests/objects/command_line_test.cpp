@@ -1,6 +1,7 @@
 // The argument vector a program gets from its command line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,22 @@ TEST(CommandLine, TheCallersLineIsLeftAsItWas) {
   HuxCommandLine line("app.exe", text.c_str());
   EXPECT_EQ(text, "one \"two three\"");
   EXPECT_STREQ(line.Arguments()[2], "two three");
+}
+
+TEST(CommandLine, TheModulePathIsAlwaysEnded) {
+  struct Case {
+    size_t length;
+    size_t expected;
+  };
+  // A path that fills the buffer comes without a terminator.
+  const Case cases[] = {{0, 0}, {3, 3}, {7, 7}, {8, 7}, {9, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    char path[8];
+    std::memset(path, 'x', sizeof path);
+    HuxCommandLine::EndModulePath(path, sizeof path, c.length);
+    EXPECT_EQ(strnlen(path, sizeof path), c.expected);
+  }
 }
 
 }  // namespace
