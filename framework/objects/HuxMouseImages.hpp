@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+// Lines of pixel characters laid at a place in a picture.
+struct HuxMouseLayer {
+  const char* const* lines;  // null: no layer
+  int32_t lineCount;
+  int32_t x;
+  int32_t y;
+};
+
 struct HuxMouseImageRow {
   int32_t code;
   int32_t systemCursor;  // IDC_ identifier, 0 for none
@@ -12,9 +20,11 @@ struct HuxMouseImageRow {
   int32_t height;
   int32_t hotSpotX;
   int32_t hotSpotY;
-  // Lines of width characters, height of them; null for a clear picture
-  // (the row shows its system cursor).
-  const char* const* picture;
+  // Drawn one over the other; none for a clear picture (the row shows its
+  // system cursor).
+  HuxMouseLayer layers[3];
+
+  bool Drawn() const;
 };
 
 const HuxMouseImageRow* HuxMouseImageRows();

@@ -3,6 +3,7 @@
 // its input from the windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -253,6 +254,42 @@ TEST_F(InputDevices, DrawnImagesBecomeTheDisplaysCursors) {
   EXPECT_EQ(HuxHeadless::state.imageCounts.strayDestroys, 0);
 }
 
+struct HuxMouseImageLayerCheck {
+  int32_t right;
+  int32_t bottom;
+};
+
+// How far each layer of a row reaches.
+std::vector<HuxMouseImageLayerCheck> LayersOf(const HuxMouseImageRow& row) {
+  std::vector<HuxMouseImageLayerCheck> reach;
+  for (const HuxMouseLayer& layer : row.layers) {
+    if (layer.lines == nullptr) continue;
+    int32_t widest = 0;
+    for (int32_t line = 0; line < layer.lineCount; ++line)
+      widest = std::max(widest, static_cast<int32_t>(std::strlen(layer.lines[line])));
+    reach.push_back({layer.x + widest, layer.y + layer.lineCount});
+  }
+  return reach;
+}
+
+// Copy and link marks change the drag pointer's picture.
+TEST_F(InputDevices, DragPointersDifferByTheirMarks) {
+  const HuxMouseImageRow* rows = HuxMouseImageRows();
+  auto pixelsOf = [&](int32_t code) {
+    for (int i = 0; i < HuxMouseImageRowCount; ++i)
+      if (rows[i].code == code) return HuxMouseImagePixels(rows[i]);
+    return std::vector<uint8_t>();
+  };
+  std::vector<uint8_t> move = pixelsOf(-3215), copy = pixelsOf(-3216);
+  std::vector<uint8_t> link = pixelsOf(-3218), linkCopy = pixelsOf(-3219);
+  ASSERT_EQ(move.size(), copy.size());
+  EXPECT_NE(move, copy);
+  ASSERT_EQ(link.size(), linkCopy.size());
+  EXPECT_NE(link, linkCopy);
+  // The arrow's tip is the same black pixel in each.
+  for (const auto* pixels : {&move, &copy, &link, &linkCopy}) EXPECT_EQ((*pixels)[0], 0);
+}
+
 TEST_F(InputDevices, TheImageTableHoldsEveryRowInOrder) {
   HuxMouse mouse(S_DEVICE_ON, -3202);
   const HuxMouseImageRow* rows = HuxMouseImageRows();
@@ -270,11 +307,14 @@ TEST_F(InputDevices, TheImageTableHoldsEveryRowInOrder) {
     EXPECT_EQ(data->image.staticHandle, row.systemCursor != 0 ? 1 : 0);
     EXPECT_LT(row.hotSpotX, row.width);
     EXPECT_LT(row.hotSpotY, row.height);
-    // A drawn picture is exactly its size, and shows something.
-    EXPECT_EQ(row.picture == nullptr, row.systemCursor != 0);
-    if (row.picture == nullptr) continue;
+    // A drawn picture's layers lie inside its size, and it shows something.
+    EXPECT_EQ(row.Drawn(), row.systemCursor == 0);
+    if (!row.Drawn()) continue;
+    for (const HuxMouseImageLayerCheck& check : LayersOf(row)) {
+      EXPECT_LE(check.right, row.width);
+      EXPECT_LE(check.bottom, row.height);
+    }
     int shown = 0;
-    for (int32_t y = 0; y < row.height; ++y) EXPECT_EQ(std::strlen(row.picture[y]), static_cast<size_t>(row.width)) << "line " << y;
     for (int32_t p = 0; p < row.width * row.height; ++p) shown += data->image.array[p] != HUX_TRANSPARENT_PIXEL;
     EXPECT_GT(shown, 0);
   }

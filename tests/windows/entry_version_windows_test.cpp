@@ -15,30 +15,20 @@ HuxPlatformState Started() {
   return HuxGetPlatformState();
 }
 
-TEST(Windows95, TheSystemDrawsThreeDControls) {
+// Each of these systems draws 3-D controls itself: no library is loaded.
+void ExpectSystemDrawn(int32_t kind, int32_t version) {
   HuxPlatformState state = Started();
-  EXPECT_EQ(state.kind, 2);
-  EXPECT_EQ(state.version, 400);
+  EXPECT_EQ(state.kind, kind);
+  EXPECT_EQ(state.version, version);
   EXPECT_EQ(state.systemDraws3D, 1);
   EXPECT_EQ(state.controls3D, 1);
   EXPECT_EQ(state.library3D, nullptr);
 }
 
-TEST(WindowsNT351, TheSystemDrawsThreeDControls) {
-  HuxPlatformState state = Started();
-  EXPECT_EQ(state.kind, 3);
-  EXPECT_EQ(state.version, 351);
-  EXPECT_EQ(state.systemDraws3D, 1);
-  EXPECT_EQ(state.controls3D, 1);
-  EXPECT_EQ(state.library3D, nullptr);
-}
+TEST(Windows95, TheSystemDrawsThreeDControls) { ExpectSystemDrawn(2, 400); }
 
-TEST(Windows31, IsWin32s) {
-  HuxPlatformState state = Started();
-  EXPECT_EQ(state.kind, 1);
-  EXPECT_EQ(state.version, 310);
-  EXPECT_EQ(state.systemDraws3D, 1);
-  EXPECT_EQ(state.library3D, nullptr);
-}
+TEST(WindowsNT351, TheSystemDrawsThreeDControls) { ExpectSystemDrawn(3, 351); }
+
+TEST(Windows31, IsWin32sThatDrawsThreeDControls) { ExpectSystemDrawn(1, 310); }
 
 }  // namespace
