@@ -87,9 +87,9 @@ constexpr int32_t kArrow = 32512, kBeam = 32513, kWait = 32514, kCross = 32515, 
 constexpr HuxMouseLayer kNone = {nullptr, 0, 0, 0};
 constexpr HuxMouseLayer kDropRefusedLayer = {kDropRefused, 20, 0, 0};
 constexpr HuxMouseLayer kDragLayer = {kDrag, 26, 0, 0};
-constexpr HuxMouseLayer kCopyLayer = {kCopyMark, 5, 10, 15};
-constexpr HuxMouseLayer kLinkLayer = {kLinkMark, 5, 13, 17};
-constexpr HuxMouseLayer kLinkCopyLayer = {kCopyMark, 5, 14, 21};
+constexpr HuxMouseLayer kCopyLayer = {kCopyMark, 5, 6, 18};
+constexpr HuxMouseLayer kLinkLayer = {kLinkMark, 5, 6, 18};
+constexpr HuxMouseLayer kLinkCopyLayer = {kCopyMark, 5, 14, 20};
 
 const HuxMouseImageRow kRows[] = {
     {-3200, kArrow, 10, 16, 0, 0, {kNone, kNone, kNone}},
