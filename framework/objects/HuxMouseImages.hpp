@@ -20,8 +20,7 @@ struct HuxMouseImageRow {
   int32_t height;
   int32_t hotSpotX;
   int32_t hotSpotY;
-  // Drawn one over the other; none for a clear picture (the row shows its
-  // system cursor).
+  // Drawn one over the other; none for a clear picture.
   HuxMouseLayer layers[3];
 
   bool Drawn() const;

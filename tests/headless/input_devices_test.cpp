@@ -273,7 +273,7 @@ std::vector<HuxMouseImageLayerCheck> LayersOf(const HuxMouseImageRow& row) {
 }
 
 // Copy and link marks change the drag pointer's picture.
-TEST_F(InputDevices, DragPointersDifferByTheirMarks) {
+TEST_F(InputDevices, PointerPicturesDifferWhereTheirUsesDo) {
   const HuxMouseImageRow* rows = HuxMouseImageRows();
   auto pixelsOf = [&](int32_t code) {
     for (int i = 0; i < HuxMouseImageRowCount; ++i)
@@ -286,6 +286,11 @@ TEST_F(InputDevices, DragPointersDifferByTheirMarks) {
   EXPECT_NE(move, copy);
   ASSERT_EQ(link.size(), linkCopy.size());
   EXPECT_NE(link, linkCopy);
+  // The bottom corners' pictures are the top corners' (never shown: their
+  // rows show the system's cursors).
+  EXPECT_EQ(pixelsOf(-3211), pixelsOf(-3209));
+  EXPECT_EQ(pixelsOf(-3212), pixelsOf(-3210));
+  EXPECT_NE(pixelsOf(-3209), pixelsOf(-3210));
   // The arrow's tip is the same black pixel in each.
   for (const auto* pixels : {&move, &copy, &link, &linkCopy}) EXPECT_EQ((*pixels)[0], 0);
 }
@@ -308,8 +313,7 @@ TEST_F(InputDevices, TheImageTableHoldsEveryRowInOrder) {
     EXPECT_LT(row.hotSpotX, row.width);
     EXPECT_LT(row.hotSpotY, row.height);
     // A drawn picture's layers lie inside its size, and it shows something.
-    EXPECT_EQ(row.Drawn(), row.systemCursor == 0);
-    if (!row.Drawn()) continue;
+    ASSERT_TRUE(row.Drawn());
     for (const HuxMouseImageLayerCheck& check : LayersOf(row)) {
       EXPECT_LE(check.right, row.width);
       EXPECT_LE(check.bottom, row.height);
