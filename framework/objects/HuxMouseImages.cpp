@@ -1,7 +1,7 @@
 // The pointer images built into the framework: one row per mouse image code.
 // Rows with a system cursor show the system's own; every picture is drawn
 // here, one character per pixel: '#' black, 'o' white, '.' or
-// past a line's end clear. The drag pointers are one arrow over a dashed
+// past a line's end clear. The drag pointers are the arrow over a dashed
 // box, with a mark for a copy or a link laid over it.
 #include "objects/HuxMouseImages.hpp"
 
@@ -202,33 +202,16 @@ const char* const kDropRefused[] = {
     "....................",
 };
 
-const char* const kDrag[] = {
-    "#",
-    "##",
-    "#o#",
-    "#oo#",
-    "#ooo#",
-    "#oooo#",
-    "#ooooo#",
-    "#oooooo#",
-    "#ooooooo#",
-    "#oooo#####",
-    "#oo#o#",
-    "#o#.#o#",
-    "##..#o#",
-    "#....#o#",
-    ".....#o#",
-    "......#",
-    "...#####.#####",
-    "...#.........#",
+// The dashed box under the drag pointers' arrow.
+const char* const kDragBox[] = {
+    "#####.#####",
+    "#.........#",
     "",
-    "...#.........#",
-    "...#.........#",
+    "#.........#",
+    "#.........#",
     "",
-    "...#.........#",
-    "...#####.#####",
-    "",
-    "",
+    "#.........#",
+    "#####.#####",
 };
 
 const char* const kCopyMark[] = {
@@ -262,31 +245,31 @@ constexpr HuxMouseLayer kSizeNWSELayer = {kSizeNWSEPicture, 12, 0, 0};
 constexpr HuxMouseLayer kSizeNESWLayer = {kSizeNESWPicture, 12, 0, 0};
 constexpr HuxMouseLayer kCrossLayer = {kCrossPicture, 11, 0, 0};
 constexpr HuxMouseLayer kDropRefusedLayer = {kDropRefused, 20, 0, 0};
-constexpr HuxMouseLayer kDragLayer = {kDrag, 26, 0, 0};
+constexpr HuxMouseLayer kDragBoxLayer = {kDragBox, 8, 3, 16};
 constexpr HuxMouseLayer kCopyLayer = {kCopyMark, 5, 6, 18};
 constexpr HuxMouseLayer kLinkLayer = {kLinkMark, 5, 6, 18};
 constexpr HuxMouseLayer kLinkCopyLayer = {kCopyMark, 5, 14, 20};
 
 const HuxMouseImageRow kRows[] = {
-    {-3200, kArrow, 10, 16, 0, 0, {kArrowLayer, kNone, kNone}},
-    {-3221, kArrow, 10, 16, 0, 0, {kArrowLayer, kNone, kNone}},
-    {-3201, kBeam, 5, 15, 2, 6, {kBeamLayer, kNone, kNone}},
-    {-3202, kWait, 15, 27, 7, 13, {kWaitLayer, kNone, kNone}},
-    {-3204, kSizeAll, 19, 19, 9, 9, {kMoveLayer, kNone, kNone}},
-    {-3205, kSizeWE, 16, 12, 7, 5, {kSizeWELayer, kNone, kNone}},
-    {-3206, kSizeWE, 16, 12, 7, 5, {kSizeWELayer, kNone, kNone}},
-    {-3207, kSizeNS, 12, 16, 5, 7, {kSizeNSLayer, kNone, kNone}},
-    {-3208, kSizeNS, 12, 16, 5, 7, {kSizeNSLayer, kNone, kNone}},
-    {-3209, kSizeNWSE, 12, 12, 5, 5, {kSizeNWSELayer, kNone, kNone}},
-    {-3210, kSizeNESW, 12, 12, 5, 5, {kSizeNESWLayer, kNone, kNone}},
-    {-3211, kSizeNESW, 12, 12, 5, 5, {kSizeNWSELayer, kNone, kNone}},
-    {-3212, kSizeNWSE, 12, 12, 5, 5, {kSizeNESWLayer, kNone, kNone}},
-    {-3203, kCross, 11, 11, 5, 5, {kCrossLayer, kNone, kNone}},
-    {-3213, 0, 20, 20, 7, 7, {kDropRefusedLayer, kNone, kNone}},
-    {-3215, 0, 15, 26, 7, 7, {kDragLayer, kNone, kNone}},
-    {-3216, 0, 15, 26, 7, 7, {kDragLayer, kCopyLayer, kNone}},
-    {-3218, 0, 19, 26, 7, 7, {kDragLayer, kLinkLayer, kNone}},
-    {-3219, 0, 19, 26, 7, 7, {kDragLayer, kLinkLayer, kLinkCopyLayer}},
+    {-3200, kArrow, 10, 16, 0, 0, {kArrowLayer, kNone, kNone, kNone}},
+    {-3221, kArrow, 10, 16, 0, 0, {kArrowLayer, kNone, kNone, kNone}},
+    {-3201, kBeam, 5, 15, 2, 6, {kBeamLayer, kNone, kNone, kNone}},
+    {-3202, kWait, 15, 27, 7, 13, {kWaitLayer, kNone, kNone, kNone}},
+    {-3204, kSizeAll, 19, 19, 9, 9, {kMoveLayer, kNone, kNone, kNone}},
+    {-3205, kSizeWE, 16, 12, 7, 5, {kSizeWELayer, kNone, kNone, kNone}},
+    {-3206, kSizeWE, 16, 12, 7, 5, {kSizeWELayer, kNone, kNone, kNone}},
+    {-3207, kSizeNS, 12, 16, 5, 7, {kSizeNSLayer, kNone, kNone, kNone}},
+    {-3208, kSizeNS, 12, 16, 5, 7, {kSizeNSLayer, kNone, kNone, kNone}},
+    {-3209, kSizeNWSE, 12, 12, 5, 5, {kSizeNWSELayer, kNone, kNone, kNone}},
+    {-3210, kSizeNESW, 12, 12, 5, 5, {kSizeNESWLayer, kNone, kNone, kNone}},
+    {-3211, kSizeNESW, 12, 12, 5, 5, {kSizeNWSELayer, kNone, kNone, kNone}},
+    {-3212, kSizeNWSE, 12, 12, 5, 5, {kSizeNESWLayer, kNone, kNone, kNone}},
+    {-3203, kCross, 11, 11, 5, 5, {kCrossLayer, kNone, kNone, kNone}},
+    {-3213, 0, 20, 20, 7, 7, {kDropRefusedLayer, kNone, kNone, kNone}},
+    {-3215, 0, 15, 26, 7, 7, {kArrowLayer, kDragBoxLayer, kNone, kNone}},
+    {-3216, 0, 15, 26, 7, 7, {kArrowLayer, kDragBoxLayer, kCopyLayer, kNone}},
+    {-3218, 0, 19, 26, 7, 7, {kArrowLayer, kDragBoxLayer, kLinkLayer, kNone}},
+    {-3219, 0, 19, 26, 7, 7, {kArrowLayer, kDragBoxLayer, kLinkLayer, kLinkCopyLayer}},
 };
 
 // Draws the layer's marked pixels over the picture, inside its size.

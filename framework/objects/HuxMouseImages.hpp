@@ -21,7 +21,7 @@ struct HuxMouseImageRow {
   int32_t hotSpotX;
   int32_t hotSpotY;
   // Drawn one over the other; none for a clear picture.
-  HuxMouseLayer layers[3];
+  HuxMouseLayer layers[4];
 
   bool Drawn() const;
 };
