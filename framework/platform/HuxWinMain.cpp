@@ -4,8 +4,6 @@
 #include "platform/HuxProgramEntry.hpp"
 #include "platform/HuxWindows.hpp"
 
-void BeginApplicationMain(HuxApplication*) {}
-
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int) {
   // Win32 always passes null here; the rule stays for the older systems'.
   if (previous != nullptr) return 1;
