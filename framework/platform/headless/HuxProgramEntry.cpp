@@ -1,0 +1,4 @@
+// Headless stand-in: an application main starts with nothing to prepare.
+#include "platform/HuxProgramEntry.hpp"
+
+void BeginApplicationMain(HuxApplication*) {}
