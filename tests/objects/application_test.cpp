@@ -20,6 +20,13 @@
 
 namespace {
 
+// Under Wine a shown window is waited for when it goes.
+HuxWindow* HiddenWindow() {
+  auto* window = new HuxWindow(0, 0, 10, 5);
+  window->visible = 0;
+  return window;
+}
+
 // The program's path lies in a directory of its own, where an i18n.vrn can
 // be put.
 class ApplicationTest : public objecttest::ObjectTest {
@@ -91,7 +98,7 @@ TEST_F(ApplicationTest, TheInternationalisationFileIsOptional) {
 // A window that notes which services still exist when it is deleted.
 class WitnessWindow : public HuxWindow {
  public:
-  explicit WitnessWindow(std::string& seen) : HuxWindow(0, 0, 10, 5), seen(seen) {}
+  explicit WitnessWindow(std::string& seen) : HuxWindow(0, 0, 10, 5), seen(seen) { visible = 0; }
   ~WitnessWindow() override {
     seen = std::string(errorSystem == nullptr ? "" : "errors ") +
            (HuxEventManager::eventManager != nullptr ? "events " : "") + (globalDisplay != nullptr ? "display" : "");
@@ -142,7 +149,7 @@ TEST_P(ApplicationTeardown, SkipsWhatIsGoneAndClearsEveryService) {
   Start();
   HuxStorage* storage = new HuxStorage(temp.Path("objects.vrn").c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
   defaultObjectPersistence = new HuxObjectPersistence(storage);
-  Manager().Add(new HuxWindow(0, 0, 10, 5));
+  Manager().Add(HiddenWindow());
   GetParam().take();
   application.reset();
   delete storage;
@@ -200,7 +207,7 @@ TEST_P(ApplicationRun, EndsWithTheWindowManagersAnswer) {
   exitAnswers = c.exit;
   exitQueries = 0;
   Manager().SetExitFunction(Exit);
-  for (int i = 0; i < c.windows; ++i) Manager().Add(new HuxWindow(0, 0, 10, 5), nullptr);
+  for (int i = 0; i < c.windows; ++i) Manager().Add(HiddenWindow(), nullptr);
   // The main window stays the front window: the one S_CLOSE closes.
   if (c.mainWindow) Manager().osHandle = static_cast<HuxWindowObject*>(Manager().first)->osHandle;
   for (int32_t code : c.queued) Queue(code);

@@ -23,6 +23,7 @@ class ClosingWindow : public HuxWindow {
  public:
   ClosingWindow(const char* name, std::vector<std::string>& deleted) : HuxWindow(0, 0, 20, 10), deleted(deleted) {
     SetStringID(name);
+    visible = 0;  // under Wine a shown window is waited for when it goes
   }
   ~ClosingWindow() override { deleted.push_back(stringID); }
   int32_t HandleEvent(HuxEventStruct& event) override {
@@ -388,6 +389,7 @@ class OpenWindowRequest : public WindowManagerTest {
   OpenWindowRequest() {
     HuxWindow stored(0, 0, 20, 10);
     stored.SetStringID("Main");
+    stored.visible = 0;
     EXPECT_EQ(files.Write(stored), 0);
     files.SaveAndReopen();
     files.persistence().AddObjectClass("HuxWindow", HuxWindow::classID, HuxWindow::Read);
