@@ -15,6 +15,7 @@
 #include "foundation/HuxPath.hpp"
 #include "objects/HuxApplication.hpp"
 #include "objects/HuxWindowManager.hpp"
+#include "exit_query_support.hpp"
 #include "objects_test_support.hpp"
 #include "platform/HuxDisplay.hpp"
 
@@ -170,14 +171,6 @@ INSTANTIATE_TEST_SUITE_P(Services, ApplicationTeardown, ::testing::ValuesIn(kMis
 
 // ---------------------------------------------------------------- main loop
 
-std::vector<int32_t> exitAnswers;
-int exitQueries = 0;
-int32_t Exit(HuxDisplay*, HuxEventManager*, HuxWindowObject*) {
-  const size_t at = std::min(static_cast<size_t>(exitQueries), exitAnswers.size() - 1);
-  ++exitQueries;
-  return exitAnswers[at];
-}
-
 struct RunCase {
   const char* name;
   int windows;  // the first is the main window when mainWindow is set
@@ -204,15 +197,14 @@ class ApplicationRun : public ApplicationTest, public ::testing::WithParamInterf
 TEST_P(ApplicationRun, EndsWithTheWindowManagersAnswer) {
   const RunCase& c = GetParam();
   Start();
-  exitAnswers = c.exit;
-  exitQueries = 0;
-  Manager().SetExitFunction(Exit);
+  objecttest::ExitAnswers::Set(c.exit);
+  Manager().SetExitFunction(objecttest::ExitAnswers::Exit);
   for (int i = 0; i < c.windows; ++i) Manager().Add(HiddenWindow(), nullptr);
   // The main window stays the front window: the one S_CLOSE closes.
   if (c.mainWindow) Manager().osHandle = static_cast<HuxWindowObject*>(Manager().first)->osHandle;
   for (int32_t code : c.queued) Queue(code);
   EXPECT_EQ(application->Run(0), c.answer);
-  EXPECT_EQ(exitQueries, c.queries);
+  EXPECT_EQ(objecttest::ExitAnswers::queries(), c.queries);
   EXPECT_EQ(Manager().first != nullptr, c.windowLeft);
   HuxEventStruct left;
   const bool untouched = c.windows == 0 && HuxEventManager::eventManager->Get(left, HUX_GET_NO_WAIT) == 0;

@@ -13,6 +13,7 @@
 #include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxWindowManager.hpp"
+#include "exit_query_support.hpp"
 #include "objects_test_support.hpp"
 
 namespace {
@@ -36,15 +37,6 @@ class ClosingWindow : public HuxWindow {
   std::vector<std::string>& deleted;
 };
 
-// The exit function's answers, one per query, the last repeated.
-std::vector<int32_t> exitAnswers;
-int exitQueries = 0;
-int32_t Exit(HuxDisplay*, HuxEventManager*, HuxWindowObject*) {
-  const size_t at = std::min(static_cast<size_t>(exitQueries), exitAnswers.size() - 1);
-  ++exitQueries;
-  return exitAnswers[at];
-}
-
 std::vector<std::string> Names(const HuxList& list) {
   std::vector<std::string> names;
   for (HuxElement* e = list.first; e != nullptr; e = e->next) names.push_back(e->stringID);
@@ -54,10 +46,9 @@ std::vector<std::string> Names(const HuxList& list) {
 class WindowManagerTest : public objecttest::ObjectTest {
  protected:
   WindowManagerTest() : events(20) {
-    exitAnswers = {0};
-    exitQueries = 0;
+    objecttest::ExitAnswers::Set({0});
     windowObjectEventManager = &events;
-    manager.reset(new HuxWindowManager(Exit));
+    manager.reset(new HuxWindowManager(objecttest::ExitAnswers::Exit));
   }
   ~WindowManagerTest() override {
     manager.reset();
@@ -140,7 +131,7 @@ class ClosingProtocol : public WindowManagerTest, public ::testing::WithParamInt
 
 TEST_P(ClosingProtocol, WindowsLeftDeletedAnswerAndQueue) {
   const CloseCase& c = GetParam();
-  exitAnswers = c.exit;
+  objecttest::ExitAnswers::Set(c.exit);
   std::vector<ClosingWindow*> windows = Open(kThree);
   for (int i = 0; i < 3; ++i) {
     windows[i]->temporary = (c.temporary >> i) & 1;
@@ -157,7 +148,7 @@ TEST_P(ClosingProtocol, WindowsLeftDeletedAnswerAndQueue) {
   EXPECT_EQ(Names(*manager), c.left);
   EXPECT_EQ(deleted, c.deleted);
   EXPECT_EQ(Drain(), c.queued);
-  EXPECT_EQ(exitQueries, c.queries);
+  EXPECT_EQ(objecttest::ExitAnswers::queries(), c.queries);
   // Windows taken out but kept are the test's to delete.
   for (int i = 0; i < 3; ++i)
     if ((c.kept >> i) & 1 && std::find(c.left.begin(), c.left.end(), kThree[i]) == c.left.end()) delete windows[i];
@@ -180,7 +171,7 @@ TEST_F(WindowManagerTest, ClosingTheLastWindowWakesTheLoopToEnd) {
 // The quit the closing protocol posts ends the program without asking the
 // exit query again, even when a second query would have refused.
 TEST_F(WindowManagerTest, MainWindowClosedAsksTheExitQueryOnce) {
-  exitAnswers = {0, 1};
+  objecttest::ExitAnswers::Set({0, 1});
   std::vector<ClosingWindow*> windows = Open({"main", "other"});
   manager->osHandle = windows[0]->osHandle;
   HuxEventStruct close(S_CLOSE, 0);
@@ -190,7 +181,7 @@ TEST_F(WindowManagerTest, MainWindowClosedAsksTheExitQueryOnce) {
   message.message = HUX_QUIT_MESSAGE;
   HuxEventStruct quit(1, &message);
   EXPECT_EQ(manager->HandleEvent(quit), S_EXIT);
-  EXPECT_EQ(exitQueries, 1);
+  EXPECT_EQ(objecttest::ExitAnswers::queries(), 1);
   manager->osHandle = nullptr;
 }
 
@@ -202,11 +193,10 @@ TEST_F(WindowManagerTest, AQuitFromElsewhereAsksTheExitQuery) {
     int32_t answer;
   } const cases[] = {{0, S_EXIT}, {5, 0}};
   for (const auto& c : cases) {
-    exitAnswers = {c.exit};
-    exitQueries = 0;
+    objecttest::ExitAnswers::Set({c.exit});
     HuxEventStruct quit(1, &message);
     EXPECT_EQ(manager->HandleEvent(quit), c.answer);
-    EXPECT_EQ(exitQueries, 1);
+    EXPECT_EQ(objecttest::ExitAnswers::queries(), 1);
   }
 }
 
@@ -215,7 +205,7 @@ TEST_F(WindowManagerTest, ExitPostsTheQuitThatComesBackThroughTheQueue) {
   HuxEventStruct exitEvent(S_EXIT, 0);
   EXPECT_EQ(manager->HandleEvent(exitEvent), 0);
   EXPECT_EQ(Drain(), std::vector<std::string>{"quit"});
-  EXPECT_EQ(exitQueries, 0) << "asked only when the quit comes back";
+  EXPECT_EQ(objecttest::ExitAnswers::queries(), 0) << "asked only when the quit comes back";
 }
 
 TEST_F(WindowManagerTest, ExitQueryWithoutExitFunctionAllows) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
+#include "../objects/exit_query_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxApplication.hpp"
@@ -15,12 +16,6 @@
 #include "window_test_support.hpp"
 
 namespace {
-
-int exitQueries = 0;
-int32_t AllowExit(HuxDisplay*, HuxEventManager*, HuxWindowObject*) {
-  ++exitQueries;
-  return 0;
-}
 
 // Counts its closing queries.
 class QueriedWindow : public HuxWindow {
@@ -40,7 +35,6 @@ class WindowManagerWindows : public objecttest::ObjectTest {
  protected:
   WindowManagerWindows() {
     i18ntest::ResetI18n();
-    exitQueries = 0;
   }
   ~WindowManagerWindows() override {
     application.reset();
@@ -62,8 +56,8 @@ TEST_F(WindowManagerWindows, SystemCloseOfTheMainWindowEndsTheLoop) {
   for (const auto& c : cases) {
     auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
     ASSERT_NE(manager, nullptr);
-    manager->SetExitFunction(AllowExit);
-    exitQueries = 0;
+    manager->SetExitFunction(objecttest::ExitAnswers::Exit);
+    objecttest::ExitAnswers::Set({0});
     std::vector<QueriedWindow*> windows;
     for (int i = 0; i < c.windows; ++i) windows.push_back(new QueriedWindow);
     for (QueriedWindow* w : windows) manager->Add(w);
@@ -73,7 +67,7 @@ TEST_F(WindowManagerWindows, SystemCloseOfTheMainWindowEndsTheLoop) {
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(PostMessageA(frame, WM_CLOSE, 0, 0));
     EXPECT_EQ(application->Run(0), c.answer) << c.windows;
-    EXPECT_EQ(exitQueries, 1) << c.windows;
+    EXPECT_EQ(objecttest::ExitAnswers::queries(), 1) << c.windows;
     EXPECT_FALSE(IsWindow(frame)) << "the main window is gone";
     EXPECT_EQ(manager->first != nullptr, c.windows > 1);
     manager->osHandle = nullptr;
