@@ -107,6 +107,8 @@ class HuxWindowManager : public HuxWindow {
   // A system message: the quit asks the exit query (S_EXIT when allowed, 0
   // when refused) unless the closing protocol posted it; keys during a
   // drag end it (Escape) or refresh its feedback; the rest is dispatched.
+  // A modal loop hands the quit it gets here as well (PassToWindowManager),
+  // and must end on the S_EXIT answer rather than drop it.
   int32_t HandleOSEvent(HuxEventStruct& event) override;
   // A top-level window without a native window goes before the position
   // (the front without one) and gets its native window; answers it.

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "exit_query_support.hpp"
 #include "objects_test_support.hpp"
@@ -426,6 +428,46 @@ TEST_F(OpenWindowRequest, ReadsTheWindowOfThePathAndComesBackToTheDirectory) {
 TEST_F(OpenWindowRequest, WithoutDefaultPersistenceNothingOpens) {
   EXPECT_EQ(Open("~HuxWindow~Main"), A_OPEN_WINDOW);
   EXPECT_TRUE(Names(*manager).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowManagerTest, SystemColoursAreWindowTextOnButtonFaceForEveryType) {
+  for (uint16_t type : {2, 8, 32, 128}) {
+    HuxPaletteStruct palette;
+    palette.colorForeground = palette.colorBackground = -3;
+    manager->MapSystemColors(palette, type, 0);
+    // Copies: the palette's fields are packed.
+    const int32_t foreground = palette.rgbForeground, background = palette.rgbBackground;
+    EXPECT_EQ(foreground, static_cast<int32_t>(HuxGetSystemColor(HUX_SYSTEM_WINDOW_TEXT))) << type;
+    EXPECT_EQ(background, static_cast<int32_t>(HuxGetSystemColor(HUX_SYSTEM_BUTTON_FACE))) << type;
+    HuxPaletteStruct literal;
+    literal.colorForeground = -3;
+    literal.rgbForeground = 0x123456;
+    manager->MapSystemColors(literal, type, 0);
+    const int32_t given = literal.rgbForeground, other = literal.rgbBackground;
+    EXPECT_EQ(given, 0x123456) << "a literal colour given stays";
+    EXPECT_EQ(other, -1) << "a colour that is not literal stays";
+  }
+}
+
+TEST_F(WindowManagerTest, PinnedSettingsIgnoreTheirArgument) {
+  HuxWindowManager& m = *manager;
+  EXPECT_EQ(m.SetAcceptDrop(1), 0);
+  EXPECT_EQ(m.SetAutomaticUpdate(0), 1);
+  EXPECT_EQ(m.SetBordered(1), 0);
+  EXPECT_EQ(m.SetOSDraw(0), 1);
+  EXPECT_EQ(m.SetParentDrawBorder(1), 0);
+  EXPECT_EQ(m.SetParentDrawFocus(1), 0);
+  EXPECT_EQ(m.SetParentPalette(1), 0);
+  EXPECT_EQ(m.SetRegionType(0), 2);
+  EXPECT_EQ(m.SetPlainHotKeys(1), 0);
+  EXPECT_EQ(m.SetSelectionType(2), 0);
+  EXPECT_EQ(m.SetTemporary(1), 0);
+  EXPECT_EQ(m.Duplicate(), nullptr);
+  EXPECT_TRUE(m.IsA(2001) && m.IsA(1007) && m.IsA(18) && m.IsA(0));
 }
 
 }  // namespace
