@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxFileSystem.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxSystemColors.hpp"
@@ -468,6 +469,44 @@ TEST_F(WindowManagerTest, PinnedSettingsIgnoreTheirArgument) {
   EXPECT_EQ(m.SetTemporary(1), 0);
   EXPECT_EQ(m.Duplicate(), nullptr);
   EXPECT_TRUE(m.IsA(2001) && m.IsA(1007) && m.IsA(18) && m.IsA(0));
+}
+
+}  // namespace
+
+namespace {
+
+// A file system that is no storage data file: it notes every directory it
+// is asked to change to and holds nothing.
+class NotedFileSystem : public HuxFileSystem {
+ public:
+  int32_t ChangeDirectory(const char* path, const char*, int16_t) override {
+    changes.push_back(path != nullptr ? path : "(null)");
+    return 0;
+  }
+  int32_t FindFirstEntry(HuxFindStruct*, const char*, const char*, int16_t) override { return -1; }
+  int32_t FindNextEntry(HuxFindStruct*, const char*, const char*, int16_t) override { return -1; }
+  int32_t EndFind(HuxFindStruct*) override { return 0; }
+  int32_t GetCurrentDirectoryPath(char* buffer, size_t size) override { return CopyStringChecked(buffer, size, "here") ? 0 : -1; }
+  int32_t MakeDirectory(const char*, const char*, int16_t) override { return -1; }
+  int32_t RemoveDirectory(const char*, bool) override { return -1; }
+  int32_t CloseObject(HuxFile*) override { return -1; }
+  HuxFile* OpenObject(const char*, uint16_t, const char*, int16_t) override { return nullptr; }
+  int32_t RemoveObject(const char*) override { return -1; }
+  int32_t RenameObject(const char*, const char*, const char*, int16_t) override { return -1; }
+  std::vector<std::string> changes;
+};
+
+TEST_F(WindowManagerTest, OpenWindowNeverChangesADirectoryOutsideAStorage) {
+  NotedFileSystem disk;
+  HuxObjectPersistence persistence(&disk);
+  persistence.AddObjectClass("HuxWindow", HuxWindow::classID, HuxWindow::Read);
+  defaultObjectPersistence = &persistence;
+  HuxEventStruct request(A_OPEN_WINDOW, 0);
+  request.text = DuplicateString("..~..~Main");
+  EXPECT_EQ(manager->HandleEvent(request), A_OPEN_WINDOW);
+  defaultObjectPersistence = nullptr;
+  EXPECT_TRUE(disk.changes.empty()) << disk.changes.front();
+  EXPECT_EQ(manager->first, nullptr);
 }
 
 }  // namespace
