@@ -4,6 +4,7 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxDragRules.hpp"
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxMSWindowsApp.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
@@ -16,18 +17,11 @@ bool IsKeyMessage(UINT message) {
   return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
 }
 
-// The class is registered here until the program entry registers the
-// framework's classes.
+// The platform application registers the classes at start; a native
+// window made without one (a test program) registers them itself.
 void EnsureWindowClass(HINSTANCE instance) {
   WNDCLASSA existing;
-  if (GetClassInfoA(instance, kWindowClass, &existing)) return;
-  WNDCLASSA windowClass = {};
-  windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = DefWindowProcA;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-  windowClass.lpszClassName = kWindowClass;
-  RegisterClassA(&windowClass);
+  if (!GetClassInfoA(instance, kWindowClass, &existing)) HuxRegisterWindowClasses(instance);
 }
 
 bool SystemDraws3D() { return HuxGetPlatformState().systemDraws3D != 0; }

@@ -39,6 +39,19 @@ struct HuxHeadlessImageCounts {
   int strayDestroys = 0;
 };
 
+// What the input devices asked of the system.
+struct HuxHeadlessDeviceCalls {
+  // The pointer's display count: visible at 0 or above, as the system keeps it.
+  int32_t pointerCount = 0;
+  int caretShows = 0;
+  int caretHides = 0;
+  int32_t pointerX = 0;
+  int32_t pointerY = 0;
+  HuxNativeHandle pointer = nullptr;  // the cursor last made the one shown
+  int pointerSets = 0;
+  uint32_t caretBlinkTime = 530;
+};
+
 // All of it in one record, so that a scope starts and ends it whole; what
 // the stand-in comes to record later belongs here too.
 struct HuxHeadlessState {
@@ -60,6 +73,7 @@ struct HuxHeadlessState {
   std::set<void*> liveFonts;
   int strayFontDeletes = 0;
   HuxHeadlessWindowCounts windowCounts;
+  HuxHeadlessDeviceCalls deviceCalls;
 };
 
 namespace HuxHeadless {

@@ -1,0 +1,25 @@
+// The devices' system calls on Windows.
+#include "platform/HuxDeviceServices.hpp"
+
+#include "platform/HuxWindows.hpp"
+
+int32_t HuxShowPointer(bool show) { return ShowCursor(show ? TRUE : FALSE); }
+
+void HuxShowCaret(bool show) {
+  if (show)
+    ShowCaret(nullptr);
+  else
+    HideCaret(nullptr);
+}
+
+void HuxMovePointer(int32_t x, int32_t y) { SetCursorPos(x, y); }
+
+void HuxSetPointer(HuxNativeHandle cursor) { SetCursor(static_cast<HCURSOR>(cursor)); }
+
+HuxNativeHandle HuxLoadSystemPointer(int32_t identifier) {
+  return LoadCursorA(nullptr, MAKEINTRESOURCEA(identifier));
+}
+
+uint32_t HuxGetCaretBlinkTime() { return GetCaretBlinkTime(); }
+
+void HuxSetCaretBlinkTime(uint32_t milliseconds) { SetCaretBlinkTime(milliseconds); }
