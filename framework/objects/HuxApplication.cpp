@@ -16,11 +16,18 @@
 #include "foundation/HuxPath.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxCursor.hpp"
+#include "objects/HuxHelpTips.hpp"
+#include "objects/HuxKeyboard.hpp"
+#include "objects/HuxMouse.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kEventQueueSize = 100;
+constexpr int32_t kArrowPointer = -3202;
+constexpr int32_t kCaretImage = -3100;
+constexpr int32_t kTipStyle = 2;
 
 char* ToIso(const char* argument) {
   if (currentCodeSet == nullptr) return DuplicateString(argument);
@@ -59,8 +66,12 @@ HuxApplication::HuxApplication(int32_t count, char** arguments) : argc(count) {
   searchPath = new HuxPath(argv != nullptr ? argv[0] : nullptr, true);
   OpenI18nData();
   new HuxEventManager(kEventQueueSize);
-  // The keyboard, mouse, cursor and help-tips devices join the event manager
-  // here once they exist.
+  // Each takes its place by device type.
+  HuxEventManager* events = HuxEventManager::eventManager;
+  events->AddDevice(new HuxKeyboard(S_DEVICE_ON), nullptr);
+  events->AddDevice(new HuxMouse(S_DEVICE_ON, kArrowPointer), nullptr);
+  events->AddDevice(new HuxCursor(S_DEVICE_ON, kCaretImage), nullptr);
+  events->AddDevice(new HuxHelpTips(S_DEVICE_ON, kTipStyle), nullptr);
   applicationWindowManager = new HuxWindowManager(nullptr);
   new HuxErrorSystem();
 }

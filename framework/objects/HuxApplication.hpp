@@ -7,10 +7,13 @@
 // missing. It has no class identity and is never stored.
 //
 // The program entry makes it with the split command line, calls the
-// program's own Main (each program defines it) and destroys it afterwards.
+// program's own Main (each program defines it) and destroys it afterwards
+// (HuxRunApplication, platform/HuxProgramEntry.hpp).
 #pragma once
 
 #include <cstdint>
+
+#include "platform/HuxProgramEntry.hpp"
 
 class HuxApplication {
  public:
@@ -32,11 +35,3 @@ class HuxApplication {
   // The program's own main function; answers its exit code.
   int32_t Main();
 };
-
-// The first step of a program's main: nothing yet.
-void BeginApplicationMain(HuxApplication& application);
-
-// What the program entry runs once the arguments are split: the application
-// object, the program's Main, the application's teardown; answers Main's
-// answer.
-int HuxRunApplication(int argc, char** argv);

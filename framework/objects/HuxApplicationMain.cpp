@@ -3,8 +3,6 @@
 // entry (a test) need not define Main.
 #include "objects/HuxApplication.hpp"
 
-void BeginApplicationMain(HuxApplication&) {}
-
 int HuxRunApplication(int argc, char** argv) {
   HuxApplication application(argc, argv);
   return application.Main();

@@ -14,6 +14,8 @@
 #include "foundation/HuxI18nGlobals.hpp"
 #include "foundation/HuxPath.hpp"
 #include "objects/HuxApplication.hpp"
+#include "objects/HuxCursor.hpp"
+#include "objects/HuxMouse.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "exit_query_support.hpp"
 #include "objects_test_support.hpp"
@@ -79,6 +81,27 @@ TEST_F(ApplicationTest, EachServiceFindsTheOnesMadeBeforeIt) {
   EXPECT_STREQ(application->argv[0], program.c_str());
   EXPECT_STREQ(application->argv[1], "second");
   EXPECT_NE(application->argv[0], arguments[0]) << "the arguments are copies";
+}
+
+TEST_F(ApplicationTest, TheEventManagerHoldsTheFourDevicesByType) {
+  Start();
+  std::vector<int32_t> types;
+  for (HuxElement* e = HuxEventManager::eventManager->first; e != nullptr; e = e->next) {
+    types.push_back(static_cast<HuxDevice*>(e)->deviceType);
+    EXPECT_EQ(static_cast<HuxDevice*>(e)->state, S_DEVICE_ON);
+  }
+  std::vector<int32_t> sorted = types;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(types, sorted);
+  ASSERT_EQ(types.size(), 4u);
+  for (HuxElement* e = HuxEventManager::eventManager->first; e != nullptr; e = e->next) {
+    if (auto* m = dynamic_cast<HuxMouse*>(static_cast<HuxDevice*>(e))) {
+      EXPECT_EQ(m->imageCode, -3200) << "the window manager shows the normal pointer";
+    }
+    if (auto* c = dynamic_cast<HuxCursor*>(static_cast<HuxDevice*>(e))) {
+      EXPECT_EQ(c->imageCode, -3100);
+    }
+  }
 }
 
 TEST_F(ApplicationTest, TheInternationalisationFileIsOptional) {
