@@ -248,6 +248,23 @@ TEST_F(WindowManagerTest, RoutesByCode) {
   EXPECT_EQ(windows[1]->events, std::vector<int32_t>{1234}) << "a target window gets its event";
 }
 
+TEST_F(WindowManagerTest, AddAndRemoveChildRequestsReachTheTopLevel) {
+  auto* window = new ClosingWindow("w", deleted);
+  HuxEventStruct add(S_ADD_CHILD, 0);
+  add.SetPayloadPointer(static_cast<HuxWindowObject*>(window));
+  EXPECT_EQ(manager->HandleEvent(add), S_ADD_CHILD);
+  EXPECT_EQ(Names(*manager), std::vector<std::string>{"w"});
+  EXPECT_EQ(window->parent, nullptr);
+  EXPECT_NE(window->osHandle, nullptr);
+  HuxEventStruct remove(S_REMOVE_CHILD, 0);
+  remove.SetPayloadPointer(static_cast<HuxWindowObject*>(window));
+  EXPECT_EQ(manager->HandleEvent(remove), S_REMOVE_CHILD);
+  EXPECT_TRUE(Names(*manager).empty());
+  EXPECT_TRUE(deleted.empty()) << "taken out, not deleted";
+  EXPECT_EQ(Drain(), std::vector<std::string>{"-7"});
+  delete window;
+}
+
 TEST_F(WindowManagerTest, WithoutWindowsAnyOtherEventAnswersMinusThree) {
   HuxEventStruct event(1234, 0);
   EXPECT_EQ(manager->HandleEvent(event), -3);
