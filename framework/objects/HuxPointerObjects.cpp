@@ -43,6 +43,7 @@ bool HuxPointerLeavePollTick(bool stillOver) {
 void HuxForgetPointerObject(const HuxWindowObject* object) {
   if (huxPointerObjects.pointerObject == object) huxPointerObjects.pointerObject = nullptr;
   if (huxPointerObjects.dragObject == object) huxPointerObjects.dragObject = nullptr;
+  if (huxPointerObjects.helpObject == object) huxPointerObjects.helpObject = nullptr;
 }
 
 void HuxSetPointerImage(int32_t image) {

@@ -1,6 +1,7 @@
-// The window manager's record of the object under the pointer and the object
-// being dragged, kept here until the window manager holds it; the window
-// objects and the pointer-leave poll read and change it.
+// The window manager's record of the object under the pointer, the object
+// being dragged and the help bar; the window manager's fields of those names
+// are this record, and the window objects and the pointer-leave poll read
+// and change it here.
 //
 // The pointer object changes on every pointer move over another object; it
 // is told S_POINTER_LEFT when the pointer moves on to another object, leaves
@@ -16,6 +17,7 @@ class HuxWindowObject;
 struct HuxPointerObjects {
   HuxWindowObject* pointerObject = nullptr;
   HuxWindowObject* dragObject = nullptr;
+  HuxWindowObject* helpObject = nullptr;  // the object that shows help-object tips
 };
 
 extern HuxPointerObjects huxPointerObjects;
@@ -35,7 +37,8 @@ void HuxPointerLeft(const HuxEventStruct& event);
 // pointer object (if any) has been told it was left.
 bool HuxPointerLeavePollTick(bool stillOver);
 
-// The object goes: it is neither pointer object nor drag object any more.
+// The object goes: it is neither pointer object, drag object nor help bar
+// any more.
 void HuxForgetPointerObject(const HuxWindowObject* object);
 
 // The mouse image for the pointer (HUX_POINTER_... codes) goes to the mouse
