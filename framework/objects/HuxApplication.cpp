@@ -18,6 +18,7 @@
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxCursor.hpp"
 #include "objects/HuxHelpTips.hpp"
+#include "platform/HuxProgramEntry.hpp"
 #include "objects/HuxKeyboard.hpp"
 #include "objects/HuxMouse.hpp"
 #include "objects/HuxWindowManager.hpp"
@@ -107,3 +108,7 @@ int32_t HuxApplication::Run(int32_t flags) {
     if (answer == S_EXIT || answer == -3) return answer;
   }
 }
+
+// An application main starts with nothing to prepare on any platform the
+// framework runs on.
+void BeginApplicationMain(HuxApplication*) {}

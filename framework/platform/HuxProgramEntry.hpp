@@ -7,5 +7,6 @@ class HuxApplication;
 
 int HuxRunApplication(int argc, char** argv);
 
-// The hook an application main calls first; nothing to do on Windows.
+// The hook an application main calls first (defined with the application:
+// there is nothing to prepare).
 void BeginApplicationMain(HuxApplication* application);
