@@ -11,6 +11,7 @@
 #include <string>
 
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -38,6 +39,11 @@ std::unique_ptr<HuxGeometryManager> Make<HuxGeometryManager>() {
   return std::make_unique<HuxGeometryManager>();
 }
 
+template <>
+std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
+  return std::make_unique<HuxProgressBar>(1, 2, 3, 4);
+}
+
 template <typename T>
 constexpr bool TakesRequests = true;
 template <>
@@ -49,7 +55,7 @@ class WindowObjectContract : public ::testing::Test {
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager>;
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
