@@ -73,26 +73,8 @@ int32_t HuxAttachment::LayOut() {
     std::swap(r.top, r.bottom);
   }
   int32_t p = ToPixels(offset, side == 0 || side == 2);
-  switch (side) {
-    case 0:
-      o.left = r.left + p;
-      if (!stretch) o.right = o.left + width - 1;
-      break;
-    case 1:
-      o.top = r.top + p;
-      if (!stretch) o.bottom = o.top + height - 1;
-      break;
-    case 2:
-      o.right = r.right - p;
-      if (!stretch) o.left = o.right - width + 1;
-      break;
-    case 3:
-      o.bottom = r.bottom - p;
-      if (!stretch) o.top = o.bottom - height + 1;
-      break;
-    default:
-      break;
-  }
+  const int32_t positions[] = {r.left + p, r.top + p, r.right - p, r.bottom - p};
+  if (side >= 0 && side <= 3) PlaceSide(o, side, positions[side], width, height, stretch);
   object->SetRegion(o);
   return S_COMPUTE_SIZE;
 }

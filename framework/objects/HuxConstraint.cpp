@@ -72,6 +72,30 @@ HuxRegionStruct HuxConstraint::ParentArea() const {
   return area;
 }
 
+void HuxConstraint::PlaceSide(HuxRegionStruct& o, int32_t side, int32_t position, int32_t width, int32_t height,
+                              uint8_t stretch) {
+  switch (side) {
+    case 0:
+      o.left = position;
+      if (!stretch) o.right = o.left + width - 1;
+      break;
+    case 1:
+      o.top = position;
+      if (!stretch) o.bottom = o.top + height - 1;
+      break;
+    case 2:
+      o.right = position;
+      if (!stretch) o.left = o.right - width + 1;
+      break;
+    case 3:
+      o.bottom = position;
+      if (!stretch) o.top = o.bottom - height + 1;
+      break;
+    default:
+      break;
+  }
+}
+
 int32_t HuxConstraint::Write(HuxObjectPersistence* persistence) {
   if (persistence == nullptr) return HUX_FILE_ERROR_OPEN;
   HuxPersistenceLevel level(persistence, GetClassName(), GetClassID(), kLevelType);

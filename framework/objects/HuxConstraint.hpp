@@ -85,6 +85,10 @@ class HuxConstraint : public HuxElement {
   int32_t ToPixels(int32_t value, bool horizontal) const;
   // The parent's client region as the manager sees it, moved to (0, 0).
   HuxRegionStruct ParentArea() const;
+  // Puts the side's edge (0 left, 1 top, 2 right, 3 bottom) of the region at
+  // the position; without stretch the other edge follows, keeping the size.
+  static void PlaceSide(HuxRegionStruct& region, int32_t side, int32_t position, int32_t width, int32_t height,
+                        uint8_t stretch);
 
  private:
   int32_t Prepare();

@@ -7,6 +7,7 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxScrollData.hpp"
+#include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxRecordEntries.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxProgressBar, HuxWindowObject, 1012, "HuxProgressBar", 2)
@@ -28,15 +29,6 @@ HuxPaletteStruct Row(int8_t colorFg, int8_t colorBg, int8_t monoFg, int8_t monoB
   p.rgbForeground = 0;
   p.rgbBackground = 0;
   return p;
-}
-
-// Changes one row of the bar's own palette data, made first when it has none.
-template <typename Change>
-void ChangeRow(HuxWindowObject& object, int16_t type, int16_t state, Change change) {
-  if (object.paletteData == nullptr) object.SetPaletteData(new HuxPaletteData(uint8_t{0}));
-  HuxPaletteStruct palette = object.paletteData->GetPalette(type, state);
-  change(palette);
-  object.paletteData->SetPalette(type, state, palette);
 }
 
 HuxScrollData* EmptyScrollData() { return new HuxScrollData(0, 0, 0, 1, 1); }
@@ -112,7 +104,7 @@ const HuxPaletteStruct* HuxProgressBar::MapPalette(uint16_t type, uint16_t state
 }
 
 int8_t HuxProgressBar::SetBackgroundColor(int8_t color, int8_t monochrome) {
-  ChangeRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) {
+  HuxChangePaletteRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) {
     p.colorForeground = p.colorBackground = color;
     p.monoForeground = p.monoBackground = monochrome;
   });
@@ -120,7 +112,7 @@ int8_t HuxProgressBar::SetBackgroundColor(int8_t color, int8_t monochrome) {
 }
 
 int8_t HuxProgressBar::SetTextColor(int8_t color, int8_t monochrome) {
-  ChangeRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) {
+  HuxChangePaletteRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) {
     p.colorForeground = p.colorBackground = color;
     p.monoForeground = p.monoBackground = monochrome;
   });
@@ -128,8 +120,8 @@ int8_t HuxProgressBar::SetTextColor(int8_t color, int8_t monochrome) {
 }
 
 int8_t HuxProgressBar::SetFont(int8_t font) {
-  ChangeRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) { p.font = font; });
-  ChangeRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) { p.font = font; });
+  HuxChangePaletteRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) { p.font = font; });
+  HuxChangePaletteRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) { p.font = font; });
   return font;
 }
 

@@ -55,26 +55,10 @@ int32_t HuxRelativeConstraint::LayOut() {
   int32_t share = static_cast<int32_t>(static_cast<int64_t>(extent) * offset / 100);
   int32_t position = horizontal ? (opposite ? r.right - share : r.left + share)
                                 : (opposite ? r.bottom - share : r.top + share);
-  switch (side) {
-    case 0:
-      o.left = centre ? position - width / 2 : position;
-      if (!stretch) o.right = o.left + width - 1;
-      break;
-    case 1:
-      o.top = centre ? position - height / 2 : position;
-      if (!stretch) o.bottom = o.top + height - 1;
-      break;
-    case 2:
-      o.right = centre ? position + width / 2 : position;
-      if (!stretch) o.left = o.right - width + 1;
-      break;
-    case 3:
-      o.bottom = centre ? position + height / 2 : position;
-      if (!stretch) o.top = o.bottom - height + 1;
-      break;
-    default:
-      break;
-  }
+  // With centre the middle lies at the position: the edge half the size
+  // before it (left, top) or after it (right, bottom).
+  int32_t half = centre ? (horizontal ? width : height) / 2 : 0;
+  PlaceSide(o, side, side < 2 ? position - half : position + half, width, height, stretch);
   object->SetRegion(o);
   return S_COMPUTE_SIZE;
 }

@@ -8,25 +8,18 @@
 #include <memory>
 #include <string>
 
+#include "../foundation/region_test_support.hpp"
 #include "objects/HuxConstraint.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
+using regiontest::Region;
+
 namespace {
 
 constexpr int32_t kCell = 0;
 constexpr int32_t kPixel = 2;
-
-HuxRegionStruct Pixels(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct r;
-  r.coordinateType = kPixel;
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}
 
 std::string Box(const HuxRegionStruct& region) {
   HuxRegionStruct r(region, kPixel);
@@ -72,7 +65,7 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
     const char* expected;
   };
   const Case cases[] = {
-      {"right edge one cell inside the area, left edge kept", Pixels(16, 20, 95, 39), kCell,
+      {"right edge one cell inside the area, left edge kept", Region(kPixel, 16, 20, 95, 39), kCell,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* a = new HuxAttachment(o, 2);
          a->SetStretch(1);
@@ -80,7 +73,7 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
          return a;
        },
        "16,20,311,39"},
-      {"left edge beside the reference's right edge, width kept", Pixels(0, 40, 29, 59), kPixel,
+      {"left edge beside the reference's right edge, width kept", Region(kPixel, 0, 40, 29, 59), kPixel,
        [](HuxWindowObject* o, HuxWindowObject* reference) {
          auto* a = new HuxAttachment(o, 0);
          a->SetOpposite(1);
@@ -89,21 +82,21 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
          return a;
        },
        "53,40,82,59"},
-      {"top edge below the area's top, height kept", Pixels(5, 0, 14, 9), kCell,
+      {"top edge below the area's top, height kept", Region(kPixel, 5, 0, 14, 9), kCell,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* a = new HuxAttachment(o, 1);
          a->SetOffset(2);
          return a;
        },
        "5,40,14,49"},
-      {"bottom edge above the area's bottom, moved", Pixels(5, 0, 14, 9), kPixel,
+      {"bottom edge above the area's bottom, moved", Region(kPixel, 5, 0, 14, 9), kPixel,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* a = new HuxAttachment(o, 3);
          a->SetOffset(10);
          return a;
        },
        "5,180,14,189"},
-      {"middle at the middle of the area", Pixels(0, 0, 39, 19), kPixel,
+      {"middle at the middle of the area", Region(kPixel, 0, 0, 39, 19), kPixel,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* r = new HuxRelativeConstraint(o, 0);
          r->SetOffset(50);
@@ -111,7 +104,7 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
          return r;
        },
        "140,0,179,19"},
-      {"height 0 centred as one cell high", Pixels(0, 0, 39, -1), kPixel,
+      {"height 0 centred as one cell high", Region(kPixel, 0, 0, 39, -1), kPixel,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* r = new HuxRelativeConstraint(o, 1);
          r->SetOffset(50);
@@ -119,7 +112,7 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
          return r;
        },
        "0,90,39,109"},
-      {"right edge a quarter from the right end, stretched", Pixels(10, 0, 19, 9), kPixel,
+      {"right edge a quarter from the right end, stretched", Region(kPixel, 10, 0, 19, 9), kPixel,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* r = new HuxRelativeConstraint(o, 2);
          r->SetOffset(25);
@@ -128,14 +121,14 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
          return r;
        },
        "10,0,239,9"},
-      {"width raised to ten cells, left edge kept", Pixels(16, 0, 55, 19), kCell,
+      {"width raised to ten cells, left edge kept", Region(kPixel, 16, 0, 55, 19), kCell,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* d = new HuxDimensionConstraint(o, 0);
          d->SetMinimum(10);
          return d;
        },
        "16,0,95,19"},
-      {"height lowered to the maximum, top kept", Pixels(0, 10, 9, 109), kPixel,
+      {"height lowered to the maximum, top kept", Region(kPixel, 0, 10, 9, 109), kPixel,
        [](HuxWindowObject* o, HuxWindowObject*) {
          auto* d = new HuxDimensionConstraint(o, 1);
          d->SetMinimum(5);
@@ -146,7 +139,7 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HuxWindowObject* reference = Child(Pixels(10, 0, 49, 19));
+    HuxWindowObject* reference = Child(Region(kPixel, 10, 0, 49, 19));
     HuxWindowObject* object = Child(c.start, c.type);
     std::unique_ptr<HuxConstraint> constraint(c.make(object, reference));
     HuxEventStruct compute(S_COMPUTE_SIZE, 0);
@@ -157,7 +150,7 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
 }
 
 TEST_F(Constraints, TwoStretchedAttachmentsKeepBothEdgesWhileTheWindowIsSized) {
-  HuxWindowObject* object = Child(Pixels(50, 0, 59, 19));
+  HuxWindowObject* object = Child(Region(kPixel, 50, 0, 59, 19));
   for (int32_t side : {0, 2}) {
     auto* a = new HuxAttachment(object, side);
     a->SetStretch(1);
@@ -168,7 +161,7 @@ TEST_F(Constraints, TwoStretchedAttachmentsKeepBothEdgesWhileTheWindowIsSized) {
   EXPECT_EQ(window.HandleEvent(sized), S_SIZED);
   EXPECT_EQ(Box(object->region), "2,0,316,19");
 
-  window.SetRegion(Pixels(0, 0, 399, 199));
+  window.SetRegion(Region(kPixel, 0, 0, 399, 199));
   window.HandleEvent(sized);
   EXPECT_EQ(Box(object->region), "2,0,396,19");
 }
@@ -176,7 +169,7 @@ TEST_F(Constraints, TwoStretchedAttachmentsKeepBothEdgesWhileTheWindowIsSized) {
 // Later constraints work on the region the earlier ones left: a width limit
 // after a stretched attachment cuts what the attachment pulled out.
 TEST_F(Constraints, LaterConstraintsWorkOnWhatEarlierOnesLeft) {
-  HuxWindowObject* object = Child(Pixels(10, 0, 19, 19));
+  HuxWindowObject* object = Child(Region(kPixel, 10, 0, 19, 19));
   auto* stretchRight = new HuxAttachment(object, 2);
   stretchRight->SetStretch(1);
   stretchRight->SetOffset(0);
@@ -191,7 +184,7 @@ TEST_F(Constraints, LaterConstraintsWorkOnWhatEarlierOnesLeft) {
 
 TEST_F(Constraints, AnObjectWithoutParentIsPlacedOnTheScreenByAnAttachment) {
   HuxWindowObject lone(0, 0, 1, 1);
-  lone.region = Pixels(0, 0, 99, 9);
+  lone.region = Region(kPixel, 0, 0, 99, 9);
   HuxAttachment a(&lone, 2);
   a.SetOffset(0);
   HuxEventStruct compute(S_COMPUTE_SIZE, 0);
@@ -203,8 +196,8 @@ TEST_F(Constraints, AnObjectWithoutParentIsPlacedOnTheScreenByAnAttachment) {
 // there is none, and the object is left where it is.
 TEST_F(Constraints, WhatCannotBeLaidOutAnswersMinusOneAndChangesNothing) {
   HuxWindowObject lone(0, 0, 1, 1);
-  lone.region = Pixels(0, 0, 99, 9);
-  HuxWindowObject* child = Child(Pixels(1, 2, 3, 4));
+  lone.region = Region(kPixel, 0, 0, 99, 9);
+  HuxWindowObject* child = Child(Region(kPixel, 1, 2, 3, 4));
   struct Case {
     const char* what;
     std::function<HuxConstraint*()> make;
@@ -247,8 +240,8 @@ TEST_F(Constraints, OnlyThePreparingEventIsTakenBeyondTheLayout) {
 // Preparing the window numbers the constraints like its objects, names them
 // and binds each to the objects its numbers name.
 TEST_F(Constraints, PreparingTheWindowFindsTheObjectsByNumber) {
-  HuxWindowObject* object = Child(Pixels(0, 0, 9, 9));
-  HuxWindowObject* reference = Child(Pixels(20, 0, 29, 9));
+  HuxWindowObject* object = Child(Region(kPixel, 0, 0, 9, 9));
+  HuxWindowObject* reference = Child(Region(kPixel, 20, 0, 29, 9));
   object->numberID = 5;
   reference->numberID = 6;
   window.numberID = 10;
@@ -276,8 +269,8 @@ TEST_F(Constraints, PreparingTheWindowFindsTheObjectsByNumber) {
 // A copy takes the numbers of the objects bound to the source, and no
 // object: it finds its own when its window is prepared.
 TEST_F(Constraints, ACopyCarriesTheNumbersNotTheObjects) {
-  HuxWindowObject* object = Child(Pixels(0, 0, 9, 9));
-  HuxWindowObject* reference = Child(Pixels(20, 0, 29, 9));
+  HuxWindowObject* object = Child(Region(kPixel, 0, 0, 9, 9));
+  HuxWindowObject* reference = Child(Region(kPixel, 20, 0, 29, 9));
   object->numberID = 7;
   reference->numberID = 8;
   HuxAttachment source(object, 3);
