@@ -120,10 +120,9 @@ class HuxAttachment : public HuxConstraint {
   uint8_t SetStretch(uint8_t value);
   uint8_t SetOpposite(uint8_t value);
 
+ protected:
   bool ReadRecord(HuxFile& stream) override;
   void WriteRecord(HuxFile& stream) override;
-
- protected:
   void RefreshNumbers() override;
 
  private:
@@ -155,6 +154,7 @@ class HuxRelativeConstraint : public HuxConstraint {
   uint8_t SetOpposite(uint8_t value);
   uint8_t SetCentre(uint8_t value);
 
+ protected:
   bool ReadRecord(HuxFile& stream) override;
   void WriteRecord(HuxFile& stream) override;
 
@@ -183,6 +183,7 @@ class HuxDimensionConstraint : public HuxConstraint {
   int32_t SetMaximum(int32_t value);
   int32_t SetDimension(int32_t value);
 
+ protected:
   bool ReadRecord(HuxFile& stream) override;
   void WriteRecord(HuxFile& stream) override;
 

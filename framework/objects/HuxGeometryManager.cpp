@@ -131,10 +131,12 @@ void HuxGeometryManager::NameUnnamedConstraints() {
   int32_t next = 1;
   for (HuxElement* e = first; e != nullptr; e = e->next) {
     if (e->stringID != nullptr && e->stringID[0] != 0) continue;
+    // Its own number when it has one no other name takes, else the first
+    // free count.
     std::string name = "CONSTRAINT_" + std::to_string(e->numberID);
-    while (e->numberID == 0 || taken.count(name) != 0) {
-      name = "CONSTRAINT_" + std::to_string(next++);
-      if (taken.count(name) == 0) break;
+    if (e->numberID == 0 || taken.count(name) != 0) {
+      do name = "CONSTRAINT_" + std::to_string(next++);
+      while (taken.count(name) != 0);
     }
     taken.insert(name);
     e->SetStringID(name.c_str());

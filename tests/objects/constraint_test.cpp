@@ -30,6 +30,9 @@ std::string Box(const HuxRegionStruct& region) {
 class Constraints : public objecttest::ObjectTest {
  protected:
   Constraints() : window(0, 0, 40, 10), manager(new HuxGeometryManager) {
+    // A display measures its font when it is made: the cells are set again.
+    HuxDisplay::cellWidth = 8;
+    HuxDisplay::cellHeight = 20;
     display.columns = 640;
     display.lines = 480;
     window.Add(manager);
