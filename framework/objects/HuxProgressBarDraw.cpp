@@ -101,7 +101,9 @@ int32_t HuxProgressBar::Draw(HuxEventStruct&, int32_t code) {
 }
 
 // The text is laid out over the whole inside and clipped to the part, so
-// that its two colours meet where the parts do.
+// that its two colours meet where the parts do. The clip is given back:
+// the display keeps it past the end of the drawing, for whatever is drawn
+// next.
 void HuxProgressBar::DrawPercentText(const HuxRegionStruct& inside, const HuxRegionStruct& part, const char* text,
                                      const HuxPaletteStruct& palette) {
   HuxDisplay* display = globalDisplay;
