@@ -52,3 +52,17 @@ std::string HuxReadNameEntry(HuxObjectPersistence& persistence, const char* entr
   fileSystem->error = kept;
   return name;
 }
+
+std::vector<HuxTaggedEntry> HuxTaggedEntries(HuxFileSystem& fileSystem, bool directories) {
+  std::vector<HuxTaggedEntry> entries;
+  HuxFindStruct record;
+  for (int32_t found = fileSystem.FindFirstEntry(&record, "*", nullptr, 0); found == 0;
+       found = fileSystem.FindNextEntry(&record, "*", nullptr, 0)) {
+    bool directory = (record.flags & HuxFindStruct::directoryFlag) != 0;
+    if (directory == directories && record.name != nullptr && record.stringID != nullptr &&
+        record.stringID[0] != 0)
+      entries.push_back({record.name, record.stringID, record.numberID});
+  }
+  fileSystem.EndFind(&record);
+  return entries;
+}

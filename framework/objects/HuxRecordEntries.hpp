@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class HuxFile;
+class HuxFileSystem;
 class HuxObjectPersistence;
 
 // A text of a record, read whole whatever its length, so that a long name
@@ -22,3 +24,16 @@ void HuxWriteNameEntry(HuxObjectPersistence& persistence, const char* entry, con
 
 // The name an entry written so holds; empty when there is none.
 std::string HuxReadNameEntry(HuxObjectPersistence& persistence, const char* entry);
+
+// An entry of a directory tagged with a class: where an object may be stored.
+struct HuxTaggedEntry {
+  std::string name;
+  std::string className;
+  int16_t classID;
+};
+
+// The tagged entries of the file system's current directory that are
+// directories (objects of level type 2), or else streams (level type 3).
+// They are taken before any is read: reading an object moves through the
+// directories, which no search in progress may see.
+std::vector<HuxTaggedEntry> HuxTaggedEntries(HuxFileSystem& fileSystem, bool directories);

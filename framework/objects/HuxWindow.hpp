@@ -33,6 +33,7 @@
 #include "objects/HuxWindowObject.hpp"
 
 class HuxButton;
+class HuxGeometryManager;
 
 class HuxWindow : public HuxWindowObject, public HuxList {
   HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxWindow);
@@ -164,6 +165,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
 
   // The support object of the reserved title number, null without one.
   HuxWindowObject* FindTitle();
+  // The support object of the reserved geometry number when it is a
+  // geometry manager, else null.
+  HuxGeometryManager* FindGeometryManager();
 
   // The declared or the current default button of the top-level window.
   HuxButton* GetDefaultButton(uint8_t declared);

@@ -1,6 +1,7 @@
 // The window's event operation: the requests a window answers for the
 // objects it holds, and the rows that make, place and release its native
 // windows and those of its objects.
+#include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 
@@ -92,6 +93,13 @@ int32_t HuxWindow::Resized(HuxEventStruct& event) {
     }
   for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->ApplyRegion();
   return event.type;
+}
+
+HuxGeometryManager* HuxWindow::FindGeometryManager() {
+  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
+    if (e->numberID == HUX_NUMID_GEOMETRY)
+      return e->IsA(HuxGeometryManager::classID) ? static_cast<HuxGeometryManager*>(e) : nullptr;
+  return nullptr;
 }
 
 // A window drawn into its parent's window carries the children's windows

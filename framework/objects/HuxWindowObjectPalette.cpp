@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
@@ -12,16 +13,6 @@ constexpr int16_t kBackgroundType = 2;
 constexpr int16_t kTextType = 8;
 constexpr int16_t kTextState = 32;
 constexpr uint16_t kEnabledActive = 33;
-
-// Changes one row of the object's palette data, which it is given first
-// when it has none.
-template <typename Change>
-void ChangeRow(HuxWindowObject& object, int16_t type, int16_t state, Change change) {
-  if (object.paletteData == nullptr) object.SetPaletteData(new HuxPaletteData(uint8_t{0}));
-  HuxPaletteStruct palette = object.paletteData->GetPalette(type, state);
-  change(palette);
-  object.paletteData->SetPalette(type, state, palette);
-}
 }  // namespace
 
 int32_t HuxWindowObject::SetPaletteData(HuxPaletteData* data) {
@@ -59,7 +50,7 @@ void HuxWindowObject::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, 
 }
 
 int8_t HuxWindowObject::SetBackgroundColor(int8_t color, int8_t monochrome) {
-  ChangeRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) {
+  HuxChangePaletteRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) {
     p.colorBackground = color;
     p.monoBackground = monochrome;
   });
@@ -67,7 +58,7 @@ int8_t HuxWindowObject::SetBackgroundColor(int8_t color, int8_t monochrome) {
 }
 
 int8_t HuxWindowObject::SetTextColor(int8_t color, int8_t monochrome) {
-  ChangeRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) {
+  HuxChangePaletteRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) {
     p.colorForeground = color;
     p.monoForeground = monochrome;
   });
@@ -76,6 +67,6 @@ int8_t HuxWindowObject::SetTextColor(int8_t color, int8_t monochrome) {
 
 int8_t HuxWindowObject::SetFont(int8_t font) {
   for (int16_t state : {kTextState, int16_t{0}})
-    ChangeRow(*this, kTextType, state, [&](HuxPaletteStruct& p) { p.font = font; });
+    HuxChangePaletteRow(*this, kTextType, state, [&](HuxPaletteStruct& p) { p.font = font; });
   return font;
 }

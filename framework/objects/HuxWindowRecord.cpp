@@ -28,27 +28,6 @@ constexpr FlagBit kFlagBits[] = {
     {&HuxWindow::temporary, 6},   {&HuxWindow::modal, 7},    {&HuxWindow::plainHotKeys, 8},
 };
 
-// An entry of the window's directory that may hold an object.
-struct ObjectEntry {
-  std::string name;
-  std::string className;
-  int16_t classID;
-};
-
-// The entries are taken before any is read: reading an object moves
-// through the directories, which no search in progress may see.
-std::vector<ObjectEntry> ObjectEntries(HuxFileSystem& fileSystem) {
-  std::vector<ObjectEntry> entries;
-  HuxFindStruct record;
-  for (int32_t found = fileSystem.FindFirstEntry(&record, "*", nullptr, 0); found == 0;
-       found = fileSystem.FindNextEntry(&record, "*", nullptr, 0)) {
-    bool directory = (record.flags & HuxFindStruct::directoryFlag) != 0;
-    if (directory && record.name != nullptr && record.stringID != nullptr && record.stringID[0] != 0)
-      entries.push_back({record.name, record.stringID, record.numberID});
-  }
-  fileSystem.EndFind(&record);
-  return entries;
-}
 }  // namespace
 
 const char* HuxWindow::GetCompareFunctionName(HuxCompareFunction function, HuxObjectPersistence* persistence) {
@@ -133,7 +112,7 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
 void HuxWindow::ReadObjects(HuxObjectPersistence& persistence) {
   HuxFileSystem* fileSystem = persistence.levels[persistence.level].fileSystem;
   if (fileSystem == nullptr) return;
-  for (const ObjectEntry& entry : ObjectEntries(*fileSystem)) {
+  for (const HuxTaggedEntry& entry : HuxTaggedEntries(*fileSystem, true)) {
     HuxObjectReadFunction read = persistence.GetObjectReadFunction(0, entry.className.c_str());
     if (read == nullptr) continue;
     HuxElement* element = nullptr;

@@ -2,11 +2,16 @@
 // of classes: its identity, a record that reads back equal through its own
 // read function, a native window made and released without leaving a handle
 // behind, and the answers to the sizing requests. A new class is one more
-// entry in the list below (and its way of being made in Make).
+// entry in the list below (and its way of being made in Make). A class that
+// only serves its window's layout (TakesRequests false) answers -2 to the
+// sizing and native-window requests and keeps its region.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -29,13 +34,28 @@ std::unique_ptr<HuxWindow> Make<HuxWindow>() {
   return std::make_unique<HuxWindow>(1, 2, 3, 4);
 }
 
+template <>
+std::unique_ptr<HuxGeometryManager> Make<HuxGeometryManager>() {
+  return std::make_unique<HuxGeometryManager>();
+}
+
+template <>
+std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
+  return std::make_unique<HuxProgressBar>(1, 2, 3, 4);
+}
+
+template <typename T>
+constexpr bool TakesRequests = true;
+template <>
+constexpr bool TakesRequests<HuxGeometryManager> = false;
+
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
  protected:
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow>;
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
@@ -55,13 +75,15 @@ TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
 TYPED_TEST(WindowObjectContract, ReadsBackEqualThroughItsReadFunction) {
   StoredObjects stored;
   auto object = Make<TypeParam>();
-  object->SetStringID("contract");
+  // A support object of a reserved number keeps its reserved name.
+  if (object->stringID == nullptr) object->SetStringID("contract");
+  const std::string name = object->stringID;
   object->SetHelpContext("topic");
   ASSERT_EQ(stored.Write(*object), 0);
   EXPECT_EQ(stored.persistence().GetObjectReadFunction(TypeParam::classID, nullptr), &TypeParam::Read)
       << "writing registers the class";
   stored.SaveAndReopen();
-  std::unique_ptr<HuxElement> read(object->GetReadFunction()("contract", &stored.persistence()));
+  std::unique_ptr<HuxElement> read(object->GetReadFunction()(name.c_str(), &stored.persistence()));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(stored.persistence().level, 0);
   auto* readObject = static_cast<HuxWindowObject*>(read.get());
@@ -75,6 +97,12 @@ TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
   HuxEventStruct compute(S_COMPUTE_SIZE, 0);
   EXPECT_EQ(object->HandleEvent(compute), S_COMPUTE_SIZE);
   HuxEventStruct setRegion(S_SET_REGION, 0u, 0, 0, 0, 5, 1);
+  if (!TakesRequests<TypeParam>) {
+    HuxRegionStruct before = object->region;
+    EXPECT_EQ(object->HandleEvent(setRegion), -2);
+    EXPECT_EQ(object->region.right, before.right);
+    return;
+  }
   EXPECT_EQ(object->HandleEvent(setRegion), S_SET_REGION);
   EXPECT_EQ(object->region.right, 5);
 }
@@ -82,6 +110,14 @@ TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
 #ifndef _WIN32
 TYPED_TEST(WindowObjectContract, MakesAndReleasesItsNativeWindow) {
   const HuxHeadlessWindowCounts& counts = HuxHeadless::state.windowCounts;
+  if (!TakesRequests<TypeParam>) {
+    auto object = Make<TypeParam>();
+    HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(make), -2);
+    EXPECT_EQ(object->osHandle, nullptr);
+    EXPECT_TRUE(counts.liveWindows.empty());
+    return;
+  }
   {
     auto object = Make<TypeParam>();
     HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
