@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Runs a whole framework program in Wine's virtual desktop. It opens a window
+# from a data file; the screenshot shows its progress bar with a quarter of
+# the inner width filled; a real Tab moves the focus on, which the next
+# field's user function sees as S_OBJECT_ENTERED, and Alt+F4 closes the
+# window through the closing protocol: the exit query is asked once and the
+# program ends with the main loop's answer.
+# Usage: application_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
+# Needs DISPLAY (the test command starts its own Xvfb).
+set -uo pipefail
+wine_run=$1 prefix=$2 program=$3 shot=$4
+name=application_screen
+title="Vorn application"
+result="$(dirname "$shot")/application_window.txt"
+[ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
+# shellcheck source=screen_check.sh
+. "$(dirname "$0")/screen_check.sh"
+mkdir -p "$(dirname "$shot")"
+rm -f "$result" "$result".*
+# The program gets a virtual desktop of its own by the prefix's settings,
+# so that its exit code comes back through wine.
+desktop_key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
+"$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornend /d 1024x768 /f >/dev/null 2>&1
+"$wine_run" "$prefix" reg add "$desktop_key" /v Desktop /d vornend /f >/dev/null 2>&1
+"$wine_run" "$prefix" "$program" "$(winepath -w "$result" 2>/dev/null || echo "$result")" &
+screen_pid=$!
+trap 'kill "$screen_pid" 2>/dev/null' EXIT
+for _ in $(seq 1 1200); do  # up to 2 minutes: Wine may still be starting
+  [ -s "$result" ] && break
+  kill -0 "$screen_pid" 2>/dev/null || { echo "$name: program ended before it painted"; exit 1; }
+  sleep 0.1
+done
+[ -s "$result" ] || { echo "$name: the window was not painted"; exit 1; }
+sleep 0.5
+import -window root "$shot" || { echo "$name: screenshot failed"; exit 1; }
+status=0
+read -r _ left top width height filled empty <"$result"
+# The desktop window lies at the screen's origin: the program's screen
+# places are the desktop's.
+desktop=$(xdotool search --name "vornend" 2>/dev/null | head -n 1)
+[ -n "$desktop" ] || { echo "$name: the virtual desktop was not found"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$desktop")"
+left=$((left + X)) top=$((top + Y))
+echo "$name: bar inside of $width by $height pixels at ($left, $top); filled $filled, empty $empty"
+quarter=$((width * 25 / 100))
+row=2
+expect "first filled column" 0 "$row" "$filled"
+expect "last filled column" $((quarter - 1)) "$row" "$filled"
+expect "first empty column" "$quarter" "$row" "$empty"
+expect "last empty column" $((width - 1)) "$row" "$empty"
+
+# Without a window manager the keys go to the X window that has the focus:
+# the desktop's.
+xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
+# Each key waits until the program saw what came before it.
+entered() {  # NAME: waits up to 10 s for the field to be entered
+  for _ in $(seq 1 100); do
+    grep -qx "entered $1" "$result" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# A click on the bar makes the desktop the X window the keys go to; the
+# window opens with the focus on a, its first field.
+xdotool mousemove --window "$desktop" $((left - X + 10)) $((top - Y + 10)) click 1
+sleep 0.5
+xdotool key Tab
+entered b || { echo "$name: Tab did not move the focus from a to b"; status=1; }
+xdotool key alt+F4
+
+for _ in $(seq 1 300); do
+  grep -q '^answer' "$result" && break
+  sleep 0.1
+done
+grep -q '^answer' "$result" || { echo "$name: the main loop did not end"; exit 1; }
+for _ in $(seq 1 300); do
+  kill -0 "$screen_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$screen_pid" 2>/dev/null && { echo "$name: the program did not end"; exit 1; }
+wait "$screen_pid"
+code=$?
+cat "$result"
+queries=$(sed -n 's/^queries //p' "$result")
+answer=$(sed -n 's/^answer //p' "$result")
+[ "$queries" = 1 ] || { echo "$name: the exit query was asked $queries times, not once"; status=1; }
+[ "$code" -eq $((answer & 255)) ] || { echo "$name: exit code $code, not the loop's answer $answer"; status=1; }
+exit "$status"
