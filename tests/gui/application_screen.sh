@@ -15,25 +15,12 @@ result="$(dirname "$shot")/application_window.txt"
 [ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
 # shellcheck source=screen_check.sh
 . "$(dirname "$0")/screen_check.sh"
-mkdir -p "$(dirname "$shot")"
-rm -f "$result" "$result".*
 # The program gets a virtual desktop of its own by the prefix's settings,
 # so that its exit code comes back through wine.
 desktop_key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
 "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornend /d 1024x768 /f >/dev/null 2>&1
 "$wine_run" "$prefix" reg add "$desktop_key" /v Desktop /d vornend /f >/dev/null 2>&1
-"$wine_run" "$prefix" "$program" "$(winepath -w "$result" 2>/dev/null || echo "$result")" &
-screen_pid=$!
-trap 'kill "$screen_pid" 2>/dev/null' EXIT
-for _ in $(seq 1 1200); do  # up to 2 minutes: Wine may still be starting
-  [ -s "$result" ] && break
-  kill -0 "$screen_pid" 2>/dev/null || { echo "$name: program ended before it painted"; exit 1; }
-  sleep 0.1
-done
-[ -s "$result" ] || { echo "$name: the window was not painted"; exit 1; }
-sleep 0.5
-import -window root "$shot" || { echo "$name: screenshot failed"; exit 1; }
-status=0
+screen_start || exit 1
 read -r _ left top width height filled empty <"$result"
 # The desktop window lies at the screen's origin: the program's screen
 # places are the desktop's.
