@@ -9,13 +9,11 @@
 // warms up and is not counted. Prints the medians and their ratio (the goal:
 // at most 1.5). Windows only; run under Wine by scripts/benchmark.sh pump.
 // Usage: event_pump_benchmark [RUNS] [both|framework|plain]   (default 11 both)
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
+#include "benchmark_runs.hpp"
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
@@ -30,12 +28,6 @@ constexpr int kBatch = 1000;
 constexpr UINT kCounted = WM_USER + 1;
 constexpr int32_t kQueueSize = 64;
 const char kPlainClass[] = "VornPumpPlain";
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -126,12 +118,10 @@ double RunPlain(HWND target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = argc > 1 ? std::atoi(argv[1]) : 11;
-  if (runs < 1) runs = 1;
-  const char* which = argc > 2 ? argv[2] : "both";
-  bool framework = std::strcmp(which, "plain") != 0;
-  bool plain = std::strcmp(which, "framework") != 0;
-  if (!framework && !plain) return 2;
+  benchruns::RunChoice choice;
+  if (!benchruns::ReadRunChoice(argc, argv, 11, choice)) return 2;
+  const int runs = choice.runs;
+  const bool framework = choice.framework, plain = choice.plain;
 
   // The display, the event manager and the window manager, made in the
   // order a program makes them.
@@ -177,11 +167,11 @@ int main(int argc, char** argv) {
     if (status == 0) {
       std::printf("event pump: %d posted messages (batches of %d); medians of %d runs\n", kMessages, kBatch, runs);
       if (framework)
-        std::printf("  framework   (Get, window manager, ObjectWindowProc): %8.2f ms\n", Median(frameworkTimes));
-      if (plain) std::printf("  plain Win32 (GetMessageA, DispatchMessageA):          %8.2f ms\n", Median(plainTimes));
+        std::printf("  framework   (Get, window manager, ObjectWindowProc): %8.2f ms\n", benchruns::Median(frameworkTimes));
+      if (plain) std::printf("  plain Win32 (GetMessageA, DispatchMessageA):          %8.2f ms\n", benchruns::Median(plainTimes));
       if (framework && plain)
         std::printf("  ratio framework / plain Win32: %.2f  (goal: at most 1.5)\n",
-                    Median(frameworkTimes) / Median(plainTimes));
+                    benchruns::Median(frameworkTimes) / benchruns::Median(plainTimes));
     }
     if (plainWindow != nullptr) DestroyWindow(plainWindow);
   }
