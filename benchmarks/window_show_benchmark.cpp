@@ -5,14 +5,12 @@
 // up and is not counted. Prints the medians and their ratio (the goal: at
 // most 1.5). Windows only; run under Wine by scripts/benchmark.sh window.
 // Usage: window_show_benchmark [RUNS] [both|framework|plain]   (default 21 both)
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "benchmark_runs.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "window_show.hpp"
@@ -22,12 +20,6 @@ namespace showbench {
 namespace {
 const char kFrameClass[] = "VornShowFrame";
 constexpr DWORD kPaintTimeoutMs = 10000;
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void RegisterFrameClass() {
   WNDCLASSA frameClass = {};
@@ -105,12 +97,10 @@ void DrainMessages() {
 
 int main(int argc, char** argv) {
   using namespace showbench;
-  int runs = argc > 1 ? std::atoi(argv[1]) : 21;
-  if (runs < 1) runs = 1;
-  const char* which = argc > 2 ? argv[2] : "both";
-  bool framework = std::strcmp(which, "plain") != 0;
-  bool plain = std::strcmp(which, "framework") != 0;
-  if (!framework && !plain) return 2;
+  benchruns::RunChoice choice;
+  if (!benchruns::ReadRunChoice(argc, argv, 21, choice)) return 2;
+  const int runs = choice.runs;
+  const bool framework = choice.framework, plain = choice.plain;
 
   // The display the objects draw with, made first as a program makes it.
   HuxDisplay display;
@@ -155,15 +145,15 @@ int main(int argc, char** argv) {
                   runs);
       if (framework) {
         std::printf("  framework   (read from the .vrn, made native, painted): %8.2f ms  (reading %.2f ms)\n",
-                    Median(frameworkTotals) * 1000, Median(readTimes) * 1000);
+                    benchruns::Median(frameworkTotals) * 1000, benchruns::Median(readTimes) * 1000);
         if (frameworkShow->Hosted())
           std::printf("              the window makes no top-level native window yet: shown inside a plain frame\n");
       }
       if (plain) std::printf("  plain Win32 (CreateWindowExA, painted):                    %8.2f ms\n",
-                             Median(plainTotals) * 1000);
+                             benchruns::Median(plainTotals) * 1000);
       if (framework && plain)
         std::printf("  ratio framework / plain Win32: %.2f  (goal: at most 1.5)\n",
-                    Median(frameworkTotals) / Median(plainTotals));
+                    benchruns::Median(frameworkTotals) / benchruns::Median(plainTotals));
     }
   }
   RemoveDirectoryA(folder.c_str());

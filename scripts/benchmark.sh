@@ -1,28 +1,33 @@
 #!/usr/bin/env bash
 # Builds a benchmark and runs it in its build directory: storage (the
 # default) or macro (the template language) natively in Release without
-# sanitizers; window (showing a window) in the Windows build, under Wine in a
-# private Xvfb and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|window] [BENCHMARK ARGS...]
+# sanitizers; window (showing a window) and pump (the event pump) in the
+# Windows build, under Wine in a private Xvfb and a Wine prefix of its own.
+# Usage: benchmark.sh [storage|macro|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | window) name=$1; shift ;;
+  storage | macro | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"
-if [ "$name" != window ]; then
+target=${name}_benchmark
+case $name in
+  window) target=window_show_benchmark ;;
+  pump) target=event_pump_benchmark ;;
+esac
+if [ "$name" != window ] && [ "$name" != pump ]; then
   cmake -S "$root" -B "$build/bench" -DVORN_BENCHMARK=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build/bench" -j "$(nproc)" --target "${name}_benchmark"
+  cmake --build "$build/bench" -j "$(nproc)" --target "$target"
   cd "$build/bench"
-  exec "./benchmarks/${name}_benchmark" "$@"
+  exec "./benchmarks/$target" "$@"
 fi
 
 cmake -S "$root" -B "$build/windows" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/windows" -j "$(nproc)" --target window_show_benchmark
+cmake --build "$build/windows" -j "$(nproc)" --target "$target"
 # Not the tests' prefix: a test run ends that prefix's server.
 prefix=$build/windows/benchprefix
 # shellcheck source=xvfb.sh
@@ -35,4 +40,4 @@ finish() {
 trap finish EXIT
 "$root/scripts/wine-run.sh" "$prefix" --start
 cd "$build/windows"
-"$root/scripts/wine-run.sh" "$prefix" ./benchmarks/window_show_benchmark.exe "$@"
+"$root/scripts/wine-run.sh" "$prefix" "./benchmarks/$target.exe" "$@"
