@@ -25,13 +25,7 @@ HuxAttachment::HuxAttachment(const char* name, HuxObjectPersistence* persistence
   ReadLevel(persistence);
 }
 
-HuxElement* HuxAttachment::Read(const char* name, HuxObjectPersistence* persistence) {
-  return new HuxAttachment(name, persistence);
-}
-
-HuxObjectReadFunction HuxAttachment::GetReadFunction() const { return Read; }
-
-HuxConstraint* HuxAttachment::Duplicate() const { return new HuxAttachment(*this); }
+HUX_DEFINE_CONSTRAINT_KIND(HuxAttachment)
 
 void HuxAttachment::RefreshNumbers() {
   HuxConstraint::RefreshNumbers();

@@ -34,6 +34,15 @@ class HuxFile;
 class HuxGeometryManager;
 class HuxWindowObject;
 
+// What every kind of constraint defines alike: it is read by its reading
+// constructor and copied by its copy constructor.
+#define HUX_DEFINE_CONSTRAINT_KIND(Class)                                        \
+  HuxElement* Class::Read(const char* readName, HuxObjectPersistence* persistence) { \
+    return new Class(readName, persistence);                                    \
+  }                                                                             \
+  HuxObjectReadFunction Class::GetReadFunction() const { return Read; }         \
+  HuxConstraint* Class::Duplicate() const { return new Class(*this); }
+
 class HuxConstraint : public HuxElement {
   HUX_DECLARE_CLASS();
 

@@ -17,12 +17,7 @@ HuxDimensionConstraint::HuxDimensionConstraint(const char* name, HuxObjectPersis
   ReadLevel(persistence);
 }
 
-HuxElement* HuxDimensionConstraint::Read(const char* name, HuxObjectPersistence* persistence) {
-  return new HuxDimensionConstraint(name, persistence);
-}
-
-HuxObjectReadFunction HuxDimensionConstraint::GetReadFunction() const { return Read; }
-HuxConstraint* HuxDimensionConstraint::Duplicate() const { return new HuxDimensionConstraint(*this); }
+HUX_DEFINE_CONSTRAINT_KIND(HuxDimensionConstraint)
 
 int32_t HuxDimensionConstraint::SetMinimum(int32_t value) { return minimum = value; }
 int32_t HuxDimensionConstraint::SetMaximum(int32_t value) { return maximum = value; }

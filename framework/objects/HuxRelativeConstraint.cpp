@@ -23,12 +23,7 @@ HuxRelativeConstraint::HuxRelativeConstraint(const char* name, HuxObjectPersiste
   ReadLevel(persistence);
 }
 
-HuxElement* HuxRelativeConstraint::Read(const char* name, HuxObjectPersistence* persistence) {
-  return new HuxRelativeConstraint(name, persistence);
-}
-
-HuxObjectReadFunction HuxRelativeConstraint::GetReadFunction() const { return Read; }
-HuxConstraint* HuxRelativeConstraint::Duplicate() const { return new HuxRelativeConstraint(*this); }
+HUX_DEFINE_CONSTRAINT_KIND(HuxRelativeConstraint)
 
 int32_t HuxRelativeConstraint::SetOffset(int32_t value) { return offset = value; }
 int32_t HuxRelativeConstraint::SetSide(int32_t value) { return side = value; }
