@@ -42,6 +42,14 @@ void AddSupportStyle(HuxFrameStyles& styles, const HuxWindow& window, int16_t nu
       break;
   }
 }
+
+// A top-level window without a whole caption pops up; a child is a child.
+void AddPlacementStyles(HuxFrameStyles& styles, const HuxWindow& window) {
+  if (window.parent == nullptr && (styles.frameStyle & HUX_WS_CAPTION) != HUX_WS_CAPTION)
+    styles.frameStyle |= HUX_WS_POPUP;
+  if (window.visible) styles.frameStyle |= HUX_WS_VISIBLE;
+  if (window.parent != nullptr) styles.frameStyle |= HUX_WS_CHILD;
+}
 }  // namespace
 
 HuxFrameStyles HuxComputeFrameStyles(HuxWindow& window, int32_t platformKind, bool systemDraws3D) {
@@ -64,11 +72,31 @@ HuxFrameStyles HuxComputeFrameStyles(HuxWindow& window, int32_t platformKind, bo
     else
       styles.frameStyle |= HUX_WS_BORDER;
   }
-  if (window.parent == nullptr && (styles.frameStyle & HUX_WS_CAPTION) != HUX_WS_CAPTION)
-    styles.frameStyle |= HUX_WS_POPUP;
-  if (window.visible) styles.frameStyle |= HUX_WS_VISIBLE;
-  if (window.parent != nullptr) styles.frameStyle |= HUX_WS_CHILD;
+  AddPlacementStyles(styles, window);
   if (window.maximized) styles.frameStyle |= HUX_WS_MAXIMIZE;
   if (window.minimized) styles.frameStyle |= HUX_WS_MINIMIZE;
+  return styles;
+}
+
+HuxFrameStyles HuxComputeDialogStyles(HuxWindow& window) {
+  HuxFrameStyles styles;
+  styles.frameNeeded = true;
+  styles.frameStyle = HUX_WS_CLIPSIBLINGS | HUX_WS_CLIPCHILDREN;
+  styles.clientStyle = HUX_WS_CHILD | HUX_WS_VISIBLE;
+  styles.extendedStyle = HUX_WS_EX_DLGMODALFRAME;
+  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
+    auto* support = static_cast<HuxWindowObject*>(e);
+    if (support->ownOSWindow) continue;
+    switch (support->numberID) {
+      case HUX_NUMID_BORDER: styles.frameStyle |= HUX_WS_DLGFRAME; break;
+      case HUX_NUMID_SYSTEM: styles.frameStyle |= HUX_WS_SYSMENU; break;
+      case HUX_NUMID_TITLE: styles.frameStyle |= HUX_WS_CAPTION; break;
+      case HUX_HORIZONTAL_SCROLL: styles.clientStyle |= HUX_WS_HSCROLL; break;
+      case HUX_VERTICAL_SCROLL: styles.clientStyle |= HUX_WS_VSCROLL; break;
+      default: break;
+    }
+  }
+  if (window.bordered && !(styles.frameStyle & HUX_WS_DLGFRAME)) styles.frameStyle |= HUX_WS_BORDER;
+  AddPlacementStyles(styles, window);
   return styles;
 }

@@ -19,6 +19,7 @@ constexpr uint32_t HUX_WS_CLIPCHILDREN = 0x02000000u;
 constexpr uint32_t HUX_WS_MAXIMIZE = 0x01000000u;
 constexpr uint32_t HUX_WS_CAPTION = 0x00C00000u;
 constexpr uint32_t HUX_WS_BORDER = 0x00800000u;
+constexpr uint32_t HUX_WS_DLGFRAME = 0x00400000u;
 constexpr uint32_t HUX_WS_VSCROLL = 0x00200000u;
 constexpr uint32_t HUX_WS_HSCROLL = 0x00100000u;
 constexpr uint32_t HUX_WS_SYSMENU = 0x00080000u;
@@ -40,3 +41,9 @@ struct HuxFrameStyles {
 // platformKind as HuxPlatformState's: 0 and 1 draw a plain border round a
 // window that cannot be sized, 2 and 3 a dialog frame.
 HuxFrameStyles HuxComputeFrameStyles(HuxWindow& window, int32_t platformKind, bool systemDraws3D);
+
+// A dialog's frame and client window: the frame of the system's dialog
+// class takes a dialog frame, system button and title from the support
+// objects without a native window of their own, the client window the
+// scroll bars. extendedStyle is the frame's (a modal dialog frame).
+HuxFrameStyles HuxComputeDialogStyles(HuxWindow& window);

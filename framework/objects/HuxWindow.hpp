@@ -33,6 +33,7 @@
 #include "objects/HuxWindowObject.hpp"
 
 class HuxButton;
+struct HuxFrameStyles;
 class HuxGeometryManager;
 
 class HuxWindow : public HuxWindowObject, public HuxList {
@@ -222,6 +223,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   HuxNativeHandle CreateOSWindow() override;
   // Kind 2: the frame when the window has one.
   HuxNativeHandle GetOSHandle(int32_t kind) override;
+  // A frame of the native class (the framework's for null) with the client
+  // window inside it; the client window's handle (Windows half only).
+  HuxNativeHandle CreateFramedOSWindow(const char* frameClass, const HuxFrameStyles& styles);
   // The window's own messages (painting, erasing, notifications and
   // commands passed back to their controls, palettes, placing).
   int32_t HandleWindowMessage(HuxEventStruct& event);

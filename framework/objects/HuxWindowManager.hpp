@@ -107,9 +107,12 @@ class HuxWindowManager : public HuxWindow {
   // A system message: the quit asks the exit query (S_EXIT when allowed, 0
   // when refused) unless the closing protocol posted it; keys during a
   // drag end it (Escape) or refresh its feedback; the rest is dispatched.
-  // A modal loop hands the quit it gets here as well (PassToWindowManager),
-  // and must end on the S_EXIT answer rather than drop it.
+  // A modal loop hands the quit it gets here as well (PassToWindowManager);
+  // on the S_EXIT answer it ends and calls ResumeExit rather than drop it.
   int32_t HandleOSEvent(HuxEventStruct& event) override;
+  // The quit is posted again as agreed, so the loop outside the modal one
+  // that took it ends as well, without a second exit query.
+  void ResumeExit();
   // A top-level window without a native window goes before the position
   // (the front without one) and gets its native window; answers it.
   HuxWindowObject* Add(HuxWindowObject* window, HuxWindowObject* position = nullptr) override;

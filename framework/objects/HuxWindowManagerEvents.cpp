@@ -92,6 +92,11 @@ int32_t HuxWindowManager::HandleOSEvent(HuxEventStruct& event) {
   return DispatchOSEvent(event);
 }
 
+void HuxWindowManager::ResumeExit() {
+  quitAgreed = 1;
+  PostQuit();
+}
+
 // ---------------------------------------------------------------- closing
 
 int32_t HuxWindowManager::Close(HuxEventStruct& event) {

@@ -41,10 +41,16 @@ HuxNativeHandle HuxWindow::CreateOSWindow() {
                               styles.extendedStyle, nullptr, nullptr);
     return osHandle;
   }
+  return CreateFramedOSWindow(nullptr, styles);
+}
+
+// The frame's messages go to the frames' dispatcher; the client window is
+// the object's own.
+HuxNativeHandle HuxWindow::CreateFramedOSWindow(const char* frameClass, const HuxFrameStyles& styles) {
   HuxNativeHandle ownerWindow = nullptr;
   if (parent == nullptr && owner != nullptr && owner->osHandle != nullptr) ownerWindow = owner->GetOSHandle(2);
   HWND frame = AsWindow(
-      CreateOSHandle(nullptr, styles.frameStyle, nullptr, ownerWindow, styles.extendedStyle, nullptr, nullptr));
+      CreateOSHandle(frameClass, styles.frameStyle, nullptr, ownerWindow, styles.extendedStyle, nullptr, nullptr));
   if (frame == nullptr) return nullptr;
   SetWindowLongA(frame, GWL_WNDPROC, reinterpret_cast<LONG>(FrameWindowProc));
   osHandle = CreateOSHandle(nullptr, styles.clientStyle, nullptr, frame, WS_EX_NOPARENTNOTIFY, nullptr, nullptr);
