@@ -66,21 +66,7 @@ class WindowManagerTest : public objecttest::ObjectTest {
     return made;
   }
 
-  // What is queued, "quit" for the system's quit; other system messages
-  // (the native windows' own) are left out. Sorted: on Windows the quit
-  // waits in the system's queue rather than in the framework's.
-  std::vector<std::string> Drain() {
-    std::vector<std::string> queued;
-    HuxEventStruct event;
-    while (events.Get(event, HUX_GET_NO_WAIT) == 0) {
-      if (event.type != 1)
-        queued.push_back(std::to_string(event.type));
-      else if (event.message.message == HUX_QUIT_MESSAGE)
-        queued.push_back("quit");
-    }
-    std::sort(queued.begin(), queued.end());
-    return queued;
-  }
+  std::vector<std::string> Drain() { return objecttest::DrainQueued(events); }
 
   HuxEventManager events;
   std::vector<std::string> deleted;
