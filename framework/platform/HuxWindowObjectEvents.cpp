@@ -170,7 +170,16 @@ int32_t ControlColors(HuxWindowObject& object, const HuxNativeMessage& message) 
   return static_cast<int32_t>(reinterpret_cast<intptr_t>(brush));
 }
 
+// A system control takes the focus on a press in its own procedure; the
+// framework's own windows have the default procedure, which takes none.
+bool ClassTakesNoFocus(HWND window) { return HuxClassProcedure(window) == DefWindowProcA; }
+
 int32_t ButtonPressed(HuxWindowObject& object, const HuxNativeMessage& message) {
+  // A press of the primary button on an object the framework draws gives it
+  // the focus, as a system control takes it: the setter refuses a disabled
+  // or noncurrent one, and one that holds it is not entered again.
+  if (message.message == WM_LBUTTONDOWN && !object.focus && ClassTakesNoFocus(AsWindow(message.window)))
+    object.SetFocus(1);
   int32_t answer = HuxWindowObject::IsNoncurrent(&object) ? static_cast<int32_t>(message.message) : CallClass(message);
   if (object.IsDraggable()) {
     POINT pointer = PointerOf(message);

@@ -2,9 +2,10 @@
 # Runs a whole framework program in Wine's virtual desktop. It opens a window
 # from a data file; the screenshot shows its progress bar with a quarter of
 # the inner width filled; a real Tab moves the focus on, which the next
-# field's user function sees as S_OBJECT_ENTERED, and Alt+F4 closes the
-# window through the closing protocol: the exit query is asked once and the
-# program ends with the main loop's answer.
+# field's user function sees as S_OBJECT_ENTERED, as the last field's does
+# when a real click lands on it; Alt+F4 closes the window through the
+# closing protocol: the exit query is asked once and the program ends with
+# the main loop's answer.
 # Usage: application_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
 # Needs DISPLAY (the test command starts its own Xvfb).
 set -uo pipefail
@@ -22,6 +23,7 @@ desktop_key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
 "$wine_run" "$prefix" reg add "$desktop_key" /v Desktop /d vornend /f >/dev/null 2>&1
 screen_start || exit 1
 read -r _ left top width height filled empty <"$result"
+read -r _ _ field_x field_y < <(grep '^field c ' "$result")
 # The desktop window lies at the screen's origin: the program's screen
 # places are the desktop's.
 desktop=$(xdotool search --name "vornend" 2>/dev/null | head -n 1)
@@ -53,6 +55,9 @@ xdotool mousemove --window "$desktop" $((left - X + 10)) $((top - Y + 10)) click
 sleep 0.5
 xdotool key Tab
 entered b || { echo "$name: Tab did not move the focus from a to b"; status=1; }
+# The places the program wrote are the desktop's.
+xdotool mousemove --window "$desktop" "$field_x" "$field_y" click 1
+entered c || { echo "$name: a click on c did not give it the focus"; status=1; }
 xdotool key alt+F4
 
 for _ in $(seq 1 300); do

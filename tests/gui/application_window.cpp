@@ -3,8 +3,9 @@
 // bar at 25 percent, opens the window from it through the window manager and
 // runs the main loop. Once painted it writes "ready", the bar's inside on the
 // screen (left, top, width, height), the colours of its filled and empty
-// parts to the result file (argument 1). Each field whose user function sees S_OBJECT_ENTERED writes "entered"
-// and its name at once; when the loop ends the program writes "queries" and
+// parts to the result file (argument 1), and "field c" with the middle of
+// that field on the screen. Each field whose user function sees
+// S_OBJECT_ENTERED writes "entered" and its name at once; when the loop ends the program writes "queries" and
 // how often the exit query was asked, "answer" and the loop's answer, which
 // is also the exit code.
 #include <cstdio>
@@ -132,6 +133,9 @@ int32_t HuxApplication::Main() {
   if (result == nullptr) return 7;
   std::fprintf(result, "ready %ld %ld %ld %ld %06X %06X\n", place.left + kEdge, place.top + kEdge,
                place.right - place.left - 2 * kEdge, place.bottom - place.top - 2 * kEdge, Hex(1), Hex(15));
+  // Where the test clicks: the middle of the last field on the screen.
+  GetWindowRect(static_cast<HWND>(Child(*window, "c")->osHandle), &place);
+  std::fprintf(result, "field c %ld %ld\n", (place.left + place.right) / 2, (place.top + place.bottom) / 2);
   std::fflush(result);
 
   const int32_t answer = Run(0);

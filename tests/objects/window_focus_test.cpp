@@ -2,6 +2,7 @@
 // the current child letting go, and the child that becomes current.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "objects/HuxWindow.hpp"
@@ -117,5 +118,48 @@ TEST(WindowSetFocus, GoesToTheCurrentChildOrTheFirstThatCanTakeIt) {
     window.SendSelf(S_RELEASE_NATIVE_WINDOW);
   }
 }
+
+#ifndef _WIN32
+// A child given the focus, as a press on it gives it, whether it has a
+// window of its own (the system's focus message runs the protocol) or draws
+// into the window's: the current child lets go and the new one is entered
+// once. Headless the system's focus message comes at once; the Wine tests
+// press real windows.
+std::vector<std::pair<HuxWindowObject*, int32_t>> focusCodes;
+int32_t NoteFocusCode(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  focusCodes.push_back({object, code});
+  return 0;
+}
+
+TEST(WindowChildFocus, TheChildGivenTheFocusTakesItFromTheCurrentOne) {
+  for (uint8_t own : {1, 0}) {
+    objecttest::GlobalsScope globals;
+    StandInWindow above;
+    HuxWindow window(0, 0, 20, 10);
+    window.parent = &above;
+    HuxWindowObject* children[2];
+    for (HuxWindowObject*& child : children) {
+      child = window.Add(new HuxWindowObject(0, 0, 1, 1));
+      child->ownOSWindow = own;
+      child->SetUserFunction(NoteFocusCode);
+    }
+    window.SendSelf(S_MAKE_NATIVE_WINDOW);
+    children[0]->SetFocus(1);
+    focusCodes.clear();
+
+    EXPECT_EQ(children[1]->SetFocus(1), 1) << "own window " << int(own);
+    EXPECT_EQ(focusCodes, (std::vector<std::pair<HuxWindowObject*, int32_t>>{
+                              {children[0], S_OBJECT_LEAVING}, {children[1], S_OBJECT_ENTERED}}))
+        << "own window " << int(own);
+    EXPECT_EQ(window.current, children[1]) << "own window " << int(own);
+    EXPECT_EQ(children[0]->focus, 0) << "own window " << int(own);
+    focusCodes.clear();
+    children[1]->SetFocus(1);
+    EXPECT_TRUE(focusCodes.empty()) << "own window " << int(own) << ": the focused child is not entered again";
+    window.SendSelf(S_RELEASE_NATIVE_WINDOW);
+    window.parent = nullptr;
+  }
+}
+#endif
 
 }  // namespace

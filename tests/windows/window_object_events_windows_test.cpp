@@ -6,10 +6,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../objects/objects_test_support.hpp"
+#include "foundation/HuxEventManager.hpp"
 #include "objects/HuxPointerObjects.hpp"
+#include "objects/HuxWindow.hpp"
+#include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
@@ -422,6 +426,76 @@ TEST_F(ObjectEventsWindows, AFocusTakenAwayDuringTheProtocolComesBack) {
   MSG ended;
   EXPECT_TRUE(PeekMessageA(&ended, source.window(), WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE));
   source.SetUserFunction(nullptr);
+}
+
+// The fields' user functions note who is entered and who leaves, and let
+// the focus go unless told otherwise.
+std::vector<std::pair<HuxWindowObject*, int32_t>> focusCodes;
+int32_t leavingAnswer = 0;
+int32_t NoteFocusCode(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  if (code == S_OBJECT_ENTERED || code == S_OBJECT_LEAVING) focusCodes.push_back({object, code});
+  return code == S_OBJECT_LEAVING ? leavingAnswer : 0;
+}
+
+// A press on a field the framework draws in a window of its own, taken as
+// the main loop takes it (Get, then the window manager's dispatch): the
+// field takes the focus from the one that held it, which the system's own
+// controls do in their class procedures.
+TEST_F(ObjectEventsWindows, APressGivesAFrameworkDrawnObjectTheFocus) {
+  HuxEventManager events(100);
+  HuxWindowManager manager;
+  HuxWindow panel(10, 100, 380, 120);
+  panel.SetCoordinateType(2);
+  panel.parent = &root;
+  HuxWindowObject* fields[3];
+  for (int i = 0; i < 3; ++i) {
+    fields[i] = panel.Add(new HuxWindowObject(10 + 120 * i, 10, 100, 30));
+    fields[i]->SetCoordinateType(2);
+    fields[i]->bordered = 1;
+    fields[i]->SetUserFunction(NoteFocusCode);
+  }
+  fields[2]->noncurrent = 1;
+  panel.SendSelf(S_MAKE_NATIVE_WINDOW);
+  for (HuxWindowObject* field : fields) ASSERT_NE(field->osHandle, nullptr);
+  auto drain = [&] {
+    HuxEventStruct event;
+    while (events.Get(event, HUX_GET_NO_WAIT) == 0) manager.HandleEvent(event);
+  };
+
+  struct Case {
+    const char* name;
+    int pressed;
+    int32_t leaving;  // the focused field's answer when asked to let go
+    std::vector<std::pair<HuxWindowObject*, int32_t>> codes;
+    int focused;
+  };
+  const Case cases[] = {
+      {"AnotherField", 1, 0, {{fields[0], S_OBJECT_LEAVING}, {fields[1], S_OBJECT_ENTERED}}, 1},
+      {"TheFocusedFieldIsNotEnteredAgain", 0, 0, {}, 0},
+      {"ANoncurrentFieldTakesNone", 2, 0, {}, 0},
+      {"TheFocusedFieldKeepsIt", 1, 1, {{fields[0], S_OBJECT_LEAVING}}, 0},
+      {"TheWindowBetweenThemLeavesItWhereItIs", 3, 0, {}, 0},
+  };
+  HuxWindowObject* pressable[] = {fields[0], fields[1], fields[2], &panel};
+  for (const Case& c : cases) {
+    leavingAnswer = 0;
+    fields[0]->SetFocus(1);
+    drain();
+    ASSERT_EQ(fields[0]->focus, 1) << c.name;
+    focusCodes.clear();
+    leavingAnswer = c.leaving;
+    HWND pressed = static_cast<HWND>(pressable[c.pressed]->osHandle);
+    ASSERT_TRUE(PostMessageA(pressed, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5)));
+    ASSERT_TRUE(PostMessageA(pressed, WM_LBUTTONUP, 0, MAKELPARAM(5, 5)));
+    drain();
+    EXPECT_EQ(focusCodes, c.codes) << c.name;
+    EXPECT_EQ(panel.current, fields[c.focused]) << c.name;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fields[i]->focus, i == c.focused ? 1 : 0) << c.name << " field " << i;
+    EXPECT_EQ(GetFocus(), static_cast<HWND>(fields[c.focused]->osHandle)) << c.name;
+  }
+  leavingAnswer = 0;
+  panel.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  panel.parent = nullptr;
 }
 
 TEST_F(ObjectEventsWindows, MovingToAnotherObjectLeavesTheFirst) {
