@@ -1,0 +1,72 @@
+// A framework program whose own application main shows a main window and
+// then runs a file dialog in mode 0 (the system's open dialog titled "New")
+// twice with the same dialog object, starting in the directory of the result
+// file (argument 1). Once its main window has painted it writes "ready" and
+// that directory; after each run it writes "first" or "second", the answer,
+// the directory and the file name, separated by "|", at once. Answers 0.
+#include <cstdio>
+#include <string>
+
+#include "objects/HuxApplication.hpp"
+#include "objects/HuxFileDialog.hpp"
+#include "objects/HuxWindow.hpp"
+#include "objects/HuxWindowManager.hpp"
+#include "platform/HuxWindows.hpp"
+
+namespace {
+
+constexpr int kPixel = 2;
+
+void Pump(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (GetTickCount() - start < milliseconds) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(20);
+  }
+}
+
+void WriteRun(FILE* result, const char* run, int32_t answer, const HuxFileDialog& dialog) {
+  std::fprintf(result, "%s %d|%s|%s\n", run, static_cast<int>(answer), dialog.directory, dialog.fileName);
+  std::fflush(result);
+}
+
+}  // namespace
+
+int32_t HuxApplication::Main() {
+  BeginApplicationMain(this);
+  if (argc < 2) return 2;
+  const std::string resultPath = argv[1];
+  const std::string directory = resultPath.substr(0, resultPath.find_last_of("\\/"));
+  auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
+  if (manager == nullptr) return 3;
+
+  auto* window = new HuxWindow(100, 100, 400, 200);
+  window->SetCoordinateType(kPixel);
+  manager->Add(window);
+  HWND frame = static_cast<HWND>(window->GetOSHandle(2));
+  if (frame == nullptr) return 4;
+  manager->osHandle = window->osHandle;
+  SetWindowTextA(frame, "Vorn file dialog");
+  UpdateWindow(frame);
+  Pump(500);
+
+  FILE* result = std::fopen(resultPath.c_str(), "wb");
+  if (result == nullptr) return 5;
+  std::fprintf(result, "ready %s\n", directory.c_str());
+  std::fflush(result);
+
+  HuxFileDialog dialog(0, 0, 0, 0);
+  dialog.SetDirectory(directory.c_str());
+  dialog.SetFilter("*.vrn");
+  WriteRun(result, "first", dialog.RunModal(0), dialog);
+  WriteRun(result, "second", dialog.RunModal(0), dialog);
+  std::fclose(result);
+
+  manager->Subtract(window);
+  delete window;
+  return 0;
+}
