@@ -67,12 +67,6 @@ echo "$name: second run: $second"
 expected="-2993|${first#*|}"
 [ "$second" = "$expected" ] || { echo "$name: Escape gave $second, not $expected"; status=1; }
 
-for _ in $(seq 1 300); do
-  kill -0 "$screen_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$screen_pid" 2>/dev/null && { echo "$name: the program did not end"; exit 1; }
-wait "$screen_pid"
-code=$?
+screen_end || exit 1
 [ "$code" -eq 0 ] || { echo "$name: program answered $code, not 0"; status=1; }
 exit "$status"

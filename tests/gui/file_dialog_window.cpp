@@ -12,22 +12,11 @@
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
 
 namespace {
 
 constexpr int kPixel = 2;
-
-void Pump(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  MSG message;
-  while (GetTickCount() - start < milliseconds) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(20);
-  }
-}
 
 void WriteRun(FILE* result, const char* run, int32_t answer, const HuxFileDialog& dialog) {
   std::fprintf(result, "%s %d|%s|%s\n", run, static_cast<int>(answer), dialog.directory, dialog.fileName);
@@ -52,7 +41,7 @@ int32_t HuxApplication::Main() {
   manager->osHandle = window->osHandle;
   SetWindowTextA(frame, "Vorn file dialog");
   UpdateWindow(frame);
-  Pump(500);
+  screentest::Pump(500);
 
   FILE* result = std::fopen(resultPath.c_str(), "wb");
   if (result == nullptr) return 5;
