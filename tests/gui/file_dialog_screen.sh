@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a framework program that shows a main window and then a file dialog
 # in mode 0: the system's open dialog titled "New" appears, the screenshot
-# shows it, a file name typed with real keys and Return gives S_DLG_OK with
+# shows it, owned by the main window's frame, which takes no input while it
+# shows; a file name typed with real keys and Return gives S_DLG_OK with
 # that name and the directory the dialog started in; the second run is
 # ended with Escape and gives S_DLG_CANCEL with both left as they were.
 # Usage: file_dialog_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
@@ -52,6 +53,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 colours=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -format %k info:)
 echo "$name: the dialog, $WIDTH by $HEIGHT pixels at ($X, $Y), shows $colours colours"
 [ "$colours" -ge 8 ] || { echo "$name: the dialog was not painted"; status=1; }
+owner=$(run_line owner) || { echo "$name: the program did not see its dialog"; exit 1; }
+echo "$name: the dialog's owner: $owner"
+[ "$owner" = "main disabled" ] || { echo "$name: the dialog should be owned by the disabled main frame"; status=1; }
 press_in "$window" xdotool type --delay 50 "$typed"
 sleep 0.3
 xdotool key Return
