@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "../foundation/i18n_test_support.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
@@ -44,6 +46,11 @@ std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
   return std::make_unique<HuxProgressBar>(1, 2, 3, 4);
 }
 
+template <>
+std::unique_ptr<HuxButton> Make<HuxButton>() {
+  return std::make_unique<HuxButton>(1, 2, 3, 4, "OK");
+}
+
 template <typename T>
 constexpr bool TakesRequests = true;
 template <>
@@ -52,10 +59,13 @@ constexpr bool TakesRequests<HuxGeometryManager> = false;
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
  protected:
+  // A button's text starts the internationalisation service.
+  void TearDown() override { i18ntest::ResetI18n(); }
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar>;
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
+                                           HuxButton>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
