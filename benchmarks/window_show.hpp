@@ -1,7 +1,8 @@
 // The window-show benchmark's two sides and what they share: the same 200
-// bordered child windows in a grid, shown in a plain top-level frame of the
-// same size, and the message loop that runs until every child has finished
-// its first paint. Windows only.
+// child windows in a grid (bordered objects, or buttons: half of them drawn
+// by the system's control and half owner-drawn), shown in a plain top-level
+// frame of the same size, and the message loop that runs until every child
+// has finished its first paint. Windows only.
 #pragma once
 
 #include <chrono>
@@ -17,6 +18,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int kColumns = 20;
 constexpr int kRows = 10;
 constexpr int kObjects = kColumns * kRows;
+// What the 200 children are.
+enum class ShowKind { objects, buttons };
+// Of the buttons, the first half is drawn by the system's control.
+inline bool SystemDrawnButton(int i) { return i < kObjects / 2; }
+// A button's text.
+std::string ButtonText(int i);
 constexpr int kObjectWidth = 40;
 constexpr int kObjectHeight = 24;
 constexpr int kGap = 4;
@@ -35,7 +42,8 @@ double SecondsSince(Clock::time_point start);
 constexpr int kShowFrame = SW_SHOWNOACTIVATE;
 
 // A plain top-level frame with a client area of the window's size, at the
-// screen's corner, hidden until shown.
+// screen's corner, hidden until shown. It draws its owner-drawn buttons as
+// a raised edge with the text centred.
 HWND MakeFrame();
 
 // Dispatches messages until `painted` reaches `wanted`; false when that
@@ -56,7 +64,7 @@ class FrameworkShow {
  public:
   // Writes the window into a file in the directory; `error` tells whether
   // that failed.
-  explicit FrameworkShow(const std::string& directory);
+  FrameworkShow(const std::string& directory, ShowKind kind);
   ~FrameworkShow();
   FrameworkShow(const FrameworkShow&) = delete;
   FrameworkShow& operator=(const FrameworkShow&) = delete;
@@ -74,16 +82,21 @@ class FrameworkShow {
   Outcome RunOnce(ShowTimes& times);
 
   std::string fileName;
+  ShowKind kind;
   bool hosted = false;
   bool decided = false;
 };
 
-// The plain side: the same frame and children made with CreateWindowExA,
-// each child painting a sunken 2-pixel edge and a fill with GDI.
+// The plain side: the same frame and children made with CreateWindowExA:
+// cells painting a sunken 2-pixel edge and a fill with GDI, or "BUTTON"
+// controls (BS_PUSHBUTTON, and BS_OWNERDRAW painted by the frame).
 class PlainShow {
  public:
-  PlainShow();
+  explicit PlainShow(ShowKind kind);
   bool Run(ShowTimes& times);
+
+ private:
+  ShowKind kind;
 };
 
 }  // namespace showbench

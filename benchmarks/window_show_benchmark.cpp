@@ -1,11 +1,15 @@
-// Times showing a window of 200 bordered, framework-drawn objects, each with
-// a native window of its own, read from a storage data file, to its first
-// finished paint, against a plain Win32 program making and painting the same
-// 200 child windows. The runs of the two alternate; the first of each warms
-// up and is not counted. Prints the medians and their ratio (the goal: at
-// most 1.5). Windows only; run under Wine by scripts/benchmark.sh window.
-// Usage: window_show_benchmark [RUNS] [both|framework|plain]   (default 21 both)
+// Times showing a window of 200 children read from a storage data file to
+// its first finished paint, against a plain Win32 program making and
+// painting the same 200 child windows. The children are bordered,
+// framework-drawn objects, each with a native window of its own, or buttons:
+// 100 drawn by the system's control and 100 owner-drawn. The runs of the two
+// alternate; the first of each warms up and is not counted. Prints the
+// medians and their ratio (the goal: at most 1.5). Windows only; run under
+// Wine by scripts/benchmark.sh window.
+// Usage: window_show_benchmark [RUNS] [both|framework|plain] [objects|buttons]
+//        (default 21 both objects)
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,9 +25,24 @@ namespace {
 const char kFrameClass[] = "VornShowFrame";
 constexpr DWORD kPaintTimeoutMs = 10000;
 
+// An owner-drawn button as the system would draw a push button: a raised
+// edge (sunken while pressed) round its text.
+LRESULT CALLBACK FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_DRAWITEM) return DefWindowProcA(window, message, wParam, lParam);
+  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+  RECT area = item->rcItem;
+  DrawEdge(item->hDC, &area, (item->itemState & ODS_SELECTED) ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+  FillRect(item->hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+  char text[32];
+  int length = GetWindowTextA(item->hwndItem, text, sizeof text);
+  SetBkMode(item->hDC, TRANSPARENT);
+  DrawTextA(item->hDC, text, length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  return TRUE;
+}
+
 void RegisterFrameClass() {
   WNDCLASSA frameClass = {};
-  frameClass.lpfnWndProc = DefWindowProcA;
+  frameClass.lpfnWndProc = FrameProcedure;
   frameClass.hInstance = GetModuleHandleA(nullptr);
   frameClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   frameClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -56,6 +75,8 @@ HuxRegionStruct PixelRegion(int left, int top, int width, int height) {
   region.bottom = top + height - 1;
   return region;
 }
+
+std::string ButtonText(int i) { return "B" + std::to_string(i + 1); }
 
 HuxRegionStruct PlaceOf(int i) {
   return PixelRegion(kGap + (i % kColumns) * (kObjectWidth + kGap), kGap + (i / kColumns) * (kObjectHeight + kGap),
@@ -101,6 +122,12 @@ int main(int argc, char** argv) {
   if (!benchruns::ReadRunChoice(argc, argv, 21, choice)) return 2;
   const int runs = choice.runs;
   const bool framework = choice.framework, plain = choice.plain;
+  const char* kindName = argc > 3 ? argv[3] : "objects";
+  if (std::strcmp(kindName, "objects") != 0 && std::strcmp(kindName, "buttons") != 0) {
+    std::fprintf(stderr, "usage: window_show_benchmark [RUNS] [both|framework|plain] [objects|buttons]\n");
+    return 2;
+  }
+  const ShowKind kind = std::strcmp(kindName, "buttons") == 0 ? ShowKind::buttons : ShowKind::objects;
 
   // The display the objects draw with, made first as a program makes it.
   HuxDisplay display;
@@ -116,14 +143,14 @@ int main(int argc, char** argv) {
   {
     std::unique_ptr<FrameworkShow> frameworkShow;
     if (framework) {
-      frameworkShow.reset(new FrameworkShow(folder));
+      frameworkShow.reset(new FrameworkShow(folder, kind));
       if (frameworkShow->error != 0) {
         std::fprintf(stderr, "window_show_benchmark: writing %s failed (%d)\n", frameworkShow->FileName().c_str(),
                      frameworkShow->error);
         status = 1;
       }
     }
-    PlainShow plainShow;
+    PlainShow plainShow(kind);
     std::vector<double> frameworkTotals, readTimes, plainTotals;
     for (int run = 0; run <= runs && status == 0; ++run) {
       ShowTimes times;
@@ -141,8 +168,12 @@ int main(int argc, char** argv) {
       }
     }
     if (status == 0) {
-      std::printf("window show: %d bordered objects, each its own native window; medians of %d runs\n", kObjects,
-                  runs);
+      if (kind == ShowKind::objects)
+        std::printf("window show: %d bordered objects, each its own native window; medians of %d runs\n", kObjects,
+                    runs);
+      else
+        std::printf("window show: %d buttons, %d drawn by the system and %d owner-drawn; medians of %d runs\n",
+                    kObjects, kObjects / 2, kObjects / 2, runs);
       if (framework) {
         std::printf("  framework   (read from the .vrn, made native, painted): %8.2f ms  (reading %.2f ms)\n",
                     benchruns::Median(frameworkTotals) * 1000, benchruns::Median(readTimes) * 1000);

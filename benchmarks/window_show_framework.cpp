@@ -1,13 +1,15 @@
 // The framework side of the window-show benchmark: a window of 200 bordered
-// objects that the framework draws (each with a native window of its own)
-// is written through the persistence once; each run opens the file, reads
-// the window, makes its native windows and pumps messages until every
-// object has handled its first WM_PAINT.
+// objects that the framework draws (each with a native window of its own),
+// or of 200 buttons (half of them the system's control, half drawn by the
+// framework), is written through the persistence once; each run opens the
+// file, reads the window, makes its native windows and pumps messages until
+// every object has handled its first WM_PAINT.
 #include <cstdio>
 #include <memory>
 
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStorage.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
 #include "window_show.hpp"
 
@@ -18,33 +20,59 @@ const char kWindowName[] = "show";
 
 int paintedObjects = 0;
 
-// A plain window object read in place of each stored one (its read function
-// stands in the persistence's class table for the window object's), which
-// notes its first finished paint.
-class PaintCountingObject : public HuxWindowObject {
+// Notes an object's first finished paint.
+class PaintCount {
  public:
-  PaintCountingObject(const char* name, HuxObjectPersistence* persistence) : HuxWindowObject(name, persistence) {}
-
-  static HuxElement* Read(const char* name, HuxObjectPersistence* persistence) {
-    return new PaintCountingObject(name, persistence);
-  }
-
-  int32_t HandleOSEvent(HuxEventStruct& event) override {
-    int32_t answer = HuxWindowObject::HandleOSEvent(event);
+  void Painted(const HuxEventStruct& event) {
     if (event.message.message == WM_PAINT && !painted) {
       painted = true;
       ++paintedObjects;
     }
-    return answer;
   }
 
  private:
   bool painted = false;
 };
 
-// The window as a designer would store it: pixel regions, every object
-// bordered and drawn by the framework.
-int32_t WriteWindow(const std::string& fileName) {
+// A window object or button read in place of each stored one (its read
+// function stands in the persistence's class table for the class's own),
+// which notes its first finished paint.
+template <class Base>
+class PaintCounting : public Base {
+ public:
+  PaintCounting(const char* name, HuxObjectPersistence* persistence) : Base(name, persistence) {}
+
+  static HuxElement* Read(const char* name, HuxObjectPersistence* persistence) {
+    return new PaintCounting(name, persistence);
+  }
+
+  int32_t HandleOSEvent(HuxEventStruct& event) override {
+    int32_t answer = Base::HandleOSEvent(event);
+    count.Painted(event);
+    return answer;
+  }
+
+ private:
+  PaintCount count;
+};
+using PaintCountingObject = PaintCounting<HuxWindowObject>;
+using PaintCountingButton = PaintCounting<HuxButton>;
+
+HuxWindowObject* MakeObject(ShowKind kind, int i) {
+  if (kind == ShowKind::objects) {
+    auto* object = new HuxWindowObject(0, 0, 1, 1);
+    object->SetBordered(1);
+    object->SetOSDraw(0);
+    return object;
+  }
+  auto* button = new HuxButton(0, 0, 1, 1, ButtonText(i).c_str());
+  button->SetAutoSize(0);
+  button->SetOSDraw(SystemDrawnButton(i) ? 1 : 0);
+  return button;
+}
+
+// The window as a designer would store it, in pixel regions.
+int32_t WriteWindow(const std::string& fileName, ShowKind kind) {
   HuxStorage storage(fileName.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
   if (storage.error != 0) return storage.error;
   HuxWindow window(0, 0, 1, 1);
@@ -52,15 +80,13 @@ int32_t WriteWindow(const std::string& fileName) {
   window.SetCoordinateType(2);
   window.region = window.clientRegion = PixelRegion(0, 0, kClientWidth, kClientHeight);
   for (int i = 0; i < kObjects; ++i) {
-    auto* object = new HuxWindowObject(0, 0, 1, 1);
+    HuxWindowObject* object = MakeObject(kind, i);
     char name[16];
     std::snprintf(name, sizeof name, "cell%d", i + 1);
     object->SetStringID(name);
     object->numberID = static_cast<int16_t>(i + 1);
     object->SetCoordinateType(2);
-    object->region = PlaceOf(i);
-    object->SetBordered(1);
-    object->SetOSDraw(0);
+    object->SetRegion(PlaceOf(i));
     window.Add(object);
   }
   {
@@ -71,14 +97,20 @@ int32_t WriteWindow(const std::string& fileName) {
   return storage.Save(0);
 }
 
-// Every object came back, bordered and drawn by the framework: the runs
-// time what they say.
-bool ReadWhole(const HuxWindow* window) {
+// Every object came back as written: the runs time what they say.
+bool ReadWhole(const HuxWindow* window, ShowKind kind) {
   if (window == nullptr || window->error != 0) return false;
   int objects = 0;
   for (HuxElement* e = window->first; e != nullptr; e = e->next, ++objects) {
-    auto* object = dynamic_cast<PaintCountingObject*>(e);
-    if (object == nullptr || object->error != 0 || !object->bordered || object->osDraw) return false;
+    if (kind == ShowKind::objects) {
+      auto* object = dynamic_cast<PaintCountingObject*>(e);
+      if (object == nullptr || object->error != 0 || !object->bordered || object->osDraw) return false;
+    } else {
+      auto* button = dynamic_cast<PaintCountingButton*>(e);
+      if (button == nullptr || button->error != 0 ||
+          button->DrawnBySystem() != (SystemDrawnButton(objects) ? 1 : 0))
+        return false;
+    }
   }
   return objects == kObjects;
 }
@@ -99,8 +131,9 @@ struct Shown {
 };
 }  // namespace
 
-FrameworkShow::FrameworkShow(const std::string& directory) : fileName(directory + "\\show.vrn") {
-  error = WriteWindow(fileName);
+FrameworkShow::FrameworkShow(const std::string& directory, ShowKind kind)
+    : fileName(directory + "\\show.vrn"), kind(kind) {
+  error = WriteWindow(fileName, kind);
 }
 
 FrameworkShow::~FrameworkShow() { DeleteFileA(fileName.c_str()); }
@@ -125,11 +158,14 @@ FrameworkShow::Outcome FrameworkShow::RunOnce(ShowTimes& times) {
   {
     HuxStorage storage(fileName.c_str(), HUX_STORAGE_READ);
     HuxObjectPersistence persistence(&storage);
-    persistence.AddObjectClass(HuxWindowObject::className, HuxWindowObject::classID, PaintCountingObject::Read);
+    if (kind == ShowKind::objects)
+      persistence.AddObjectClass(HuxWindowObject::className, HuxWindowObject::classID, PaintCountingObject::Read);
+    else
+      persistence.AddObjectClass(HuxButton::className, HuxButton::classID, PaintCountingButton::Read);
     shown.window.reset(static_cast<HuxWindow*>(HuxWindow::Read(kWindowName, &persistence)));
   }
   times.read = SecondsSince(start);
-  if (!ReadWhole(shown.window.get())) {
+  if (!ReadWhole(shown.window.get(), kind)) {
     std::fprintf(stderr, "window_show_benchmark: the window could not be read whole from %s\n", fileName.c_str());
     return Outcome::failed;
   }
