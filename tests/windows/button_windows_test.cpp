@@ -11,11 +11,16 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
+#include "real_input_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+
+using realinput::MovePointer;
+using realinput::PressKey;
+using realinput::PressLeftButton;
 
 namespace {
 
@@ -32,30 +37,6 @@ int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   actions.push_back(GetTickCount());
   codes.push_back(code);
   return 0;
-}
-
-void MovePointer(int x, int y) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = (x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-  input.mi.dy = (y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof(input));
-}
-
-void PressLeftButton(bool down) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof(input));
-}
-
-void PressKey(WORD key, bool down) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &input, sizeof(input));
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
@@ -340,6 +321,18 @@ TEST_F(ButtonWindows, TheDefaultStyleFollowsTheFocus) {
   EXPECT_TRUE(isDefault(ok)) << "back to the declared one";
   EXPECT_FALSE(isDefault(apply));
   EXPECT_EQ(GetWindowLongA(AsWindow(box->osHandle), GWL_STYLE) & 0xF, BS_CHECKBOX) << "a check box keeps its style";
+}
+
+// A check box told that the default changed keeps being a check box.
+TEST_F(ButtonWindows, ADeclaredDefaultCheckBoxKeepsItsStyle) {
+  HuxButton* box = Add(20, 80, "Box", HuxButton::kCheckBox, [](HuxButton& b) {
+    b.SetHzJustify(0);
+    b.SetAllowDefault(1);
+  });
+  ASSERT_TRUE(box->DrawnBySystem());
+  window->SetDefaultButton(box, 1);
+  Pump(50);
+  EXPECT_EQ(GetWindowLongA(AsWindow(box->osHandle), GWL_STYLE) & 0xF, BS_CHECKBOX);
 }
 
 TEST_F(ButtonWindows, PaletteDataMakesASystemDrawnButtonOwnerDrawn) {
