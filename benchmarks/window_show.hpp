@@ -1,7 +1,8 @@
 // The window-show benchmark's two sides and what they share: the same 200
-// bordered child windows in a grid, shown in a plain top-level frame of the
-// same size, and the message loop that runs until every child has finished
-// its first paint. Windows only.
+// child windows in a grid (bordered objects, or buttons of which the first
+// half the system draws and the second half their program), shown in a
+// top-level frame of the same size, and the message loop that runs until
+// every child has finished its first paint. Windows only.
 #pragma once
 
 #include <chrono>
@@ -23,6 +24,13 @@ constexpr int kGap = 4;
 constexpr int kClientWidth = kGap + kColumns * (kObjectWidth + kGap);
 constexpr int kClientHeight = kGap + kRows * (kObjectHeight + kGap);
 
+// What the window holds: bordered objects, or buttons (the first
+// kObjects / 2 system-drawn push buttons, the rest drawn by their program).
+enum class Scene { objects, buttons };
+constexpr int kSystemDrawnButtons = kObjects / 2;
+// Button i's text.
+std::string ButtonText(int i);
+
 // A pixel region of that size (right and bottom inclusive, as every region).
 HuxRegionStruct PixelRegion(int left, int top, int width, int height);
 // Object i's place in the window's client area.
@@ -35,8 +43,13 @@ double SecondsSince(Clock::time_point start);
 constexpr int kShowFrame = SW_SHOWNOACTIVATE;
 
 // A plain top-level frame with a client area of the window's size, at the
-// screen's corner, hidden until shown.
-HWND MakeFrame();
+// screen's corner, hidden until shown; with drawsButtons its procedure draws
+// its owner-drawn buttons (a sunken 2-pixel edge when pushed, a raised one
+// else, the face and the text).
+HWND MakeFrame(bool drawsButtons = false);
+
+// The procedure of the frame that draws its buttons (the plain side's).
+LRESULT CALLBACK ButtonFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Dispatches messages until `painted` reaches `wanted`; false when that
 // takes longer than a few seconds (something no longer paints).
@@ -56,7 +69,7 @@ class FrameworkShow {
  public:
   // Writes the window into a file in the directory; `error` tells whether
   // that failed.
-  explicit FrameworkShow(const std::string& directory);
+  FrameworkShow(const std::string& directory, Scene scene);
   ~FrameworkShow();
   FrameworkShow(const FrameworkShow&) = delete;
   FrameworkShow& operator=(const FrameworkShow&) = delete;
@@ -74,16 +87,21 @@ class FrameworkShow {
   Outcome RunOnce(ShowTimes& times);
 
   std::string fileName;
+  Scene scene;
   bool hosted = false;
   bool decided = false;
 };
 
 // The plain side: the same frame and children made with CreateWindowExA,
-// each child painting a sunken 2-pixel edge and a fill with GDI.
+// each child painting a sunken 2-pixel edge and a fill with GDI, or the
+// same "BUTTON" controls (BS_PUSHBUTTON and BS_OWNERDRAW).
 class PlainShow {
  public:
-  PlainShow();
+  explicit PlainShow(Scene scene);
   bool Run(ShowTimes& times);
+
+ private:
+  Scene scene;
 };
 
 }  // namespace showbench

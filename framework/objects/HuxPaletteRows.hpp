@@ -8,13 +8,13 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxWindowObject.hpp"
 
-// A row of a class's palette map: plain line and fill, the colours given,
-// the font, and no literal colours (a map never gives them).
-inline HuxPaletteStruct HuxPaletteRow(int8_t colorFg, int8_t colorBg, int8_t monoFg, int8_t monoBg,
-                                      int8_t font = 1) {
+// A row of a class's palette map: the members given and no literal
+// colours (a map never gives them).
+inline HuxPaletteStruct HuxPaletteRow(int8_t line, int8_t fill, int8_t colorFg, int8_t colorBg, int8_t monoFg,
+                                      int8_t monoBg, int8_t font) {
   HuxPaletteStruct p;
-  p.lineStyle = 0;
-  p.fillPattern = 0;
+  p.lineStyle = line;
+  p.fillPattern = fill;
   p.colorForeground = colorFg;
   p.colorBackground = colorBg;
   p.monoForeground = monoFg;
@@ -22,6 +22,11 @@ inline HuxPaletteStruct HuxPaletteRow(int8_t colorFg, int8_t colorBg, int8_t mon
   p.font = font;
   p.rgbForeground = p.rgbBackground = 0;
   return p;
+}
+
+// Plain line and fill, the colours given and font 1.
+inline HuxPaletteStruct HuxPaletteRow(int8_t colorFg, int8_t colorBg, int8_t monoFg, int8_t monoBg) {
+  return HuxPaletteRow(0, 0, colorFg, colorBg, monoFg, monoBg, 1);
 }
 
 template <typename Change>

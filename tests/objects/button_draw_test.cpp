@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,5 +91,39 @@ TEST_F(ButtonDraw, APressedFaceShowsItsContentOnePixelDownAndRight) {
   EXPECT_EQ(ld, lu + 1);
   EXPECT_EQ(td, tu + 1);
 }
+
+#ifndef _WIN32
+// The pens and brushes of a paint stay in the display's cache: painting the
+// buttons again makes none.
+TEST(ButtonRepaint, MakesNoNewPenOrBrush) {
+  objecttest::GlobalsScope globals;
+  HuxDisplay display;
+  HuxButton face(0, 0, 5, 1, "Face", nullptr, HuxButton::k3D), box(0, 2, 5, 1, "Box", nullptr, HuxButton::kCheckBox),
+      dimmed(0, 4, 5, 1, "Dim", nullptr, HuxButton::kFlat);
+  dimmed.SetDisabled(1);
+  face.pressed = 1;
+  std::vector<std::unique_ptr<FakeHandle>> live;
+  for (HuxButton* b : {&face, &box, &dimmed}) {
+    b->SetOSDraw(0);
+    live.emplace_back(new FakeHandle(*b));
+  }
+  int context = 0;
+  auto paint = [&] {
+    display.BeginDraw(&context, nullptr, nullptr, nullptr);
+    for (HuxButton* b : {&face, &box, &dimmed}) {
+      HuxEventStruct redraw(S_REDISPLAY, 0);
+      b->Draw(redraw, S_REDISPLAY);
+    }
+    display.EndDraw();
+  };
+  paint();
+  const int made = HuxHeadless::state.penBrushMade;
+  EXPECT_GT(made, 0);
+  paint();
+  EXPECT_EQ(HuxHeadless::state.penBrushMade, made);
+  live.clear();
+  i18ntest::ResetI18n();
+}
+#endif
 
 }  // namespace
