@@ -116,9 +116,8 @@ TEST(ButtonRepaint, MakesNoNewPenOrBrush) {
     }
     display.EndDraw();
   };
-  paint();
+  paint();  // the first paint fills the cache (unless an earlier test did)
   const int made = HuxHeadless::state.penBrushMade;
-  EXPECT_GT(made, 0);
   paint();
   EXPECT_EQ(HuxHeadless::state.penBrushMade, made);
   live.clear();
