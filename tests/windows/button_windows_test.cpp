@@ -186,6 +186,33 @@ TEST_F(ButtonWindows, WithSendOnDownClickThePressActs) {
   EXPECT_EQ(codes, std::vector<int32_t>{1002}) << "and not again at the release";
 }
 
+// The second press of a double click acts as a press and, with send on
+// double click, gives the double click's code.
+TEST_F(ButtonWindows, ADoubleClickGivesItsCodeOnlyWithSendOnDoubleClick) {
+  for (uint8_t sendOnDoubleClick : {0, 1}) {
+    SCOPED_TRACE(sendOnDoubleClick);
+    codes.clear();
+    HuxButton* button = Add(20, 20 + 50 * sendOnDoubleClick, "Twice", HuxButton::kNative,
+                            [&](HuxButton& b) { b.SetSendOnDoubleClick(sendOnDoubleClick); });
+    POINT centre = CentreOf(*button);
+    MovePointer(centre.x, centre.y);
+    Pump(50);
+    for (int click = 0; click < 2; ++click) {
+      PressLeftButton(true);
+      Pump(20);
+      PressLeftButton(false);
+      Pump(20);
+    }
+    Pump(100);
+    if (sendOnDoubleClick)
+      EXPECT_EQ(codes, (std::vector<int32_t>{1002, 1012, 1002}));
+    else
+      EXPECT_EQ(codes, (std::vector<int32_t>{1002, 1002}));
+    MovePointer(kLeft + kWidth - 10, kTop + kHeight - 10);
+    Pump(600);  // no double click with the next button
+  }
+}
+
 TEST_F(ButtonWindows, SpaceActsOnTheFocusedButton) {
   HuxButton* button = Add(20, 20, "Space");
   button->SetFocus(1);
