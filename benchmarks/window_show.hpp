@@ -1,8 +1,7 @@
 // The window-show benchmark's two sides and what they share: the same 200
-// child windows in a grid (bordered objects, or buttons of which the first
-// half the system draws and the second half their program), shown in a
-// top-level frame of the same size, and the message loop that runs until
-// every child has finished its first paint. Windows only.
+// bordered child windows in a grid, shown in a plain top-level frame of the
+// same size, and the message loop that runs until every child has finished
+// its first paint. Windows only.
 #pragma once
 
 #include <chrono>
@@ -24,13 +23,6 @@ constexpr int kGap = 4;
 constexpr int kClientWidth = kGap + kColumns * (kObjectWidth + kGap);
 constexpr int kClientHeight = kGap + kRows * (kObjectHeight + kGap);
 
-// What the window holds: bordered objects, or buttons (the first
-// kObjects / 2 system-drawn push buttons, the rest drawn by their program).
-enum class Scene { objects, buttons };
-constexpr int kSystemDrawnButtons = kObjects / 2;
-// Button i's text.
-std::string ButtonText(int i);
-
 // A pixel region of that size (right and bottom inclusive, as every region).
 HuxRegionStruct PixelRegion(int left, int top, int width, int height);
 // Object i's place in the window's client area.
@@ -43,13 +35,8 @@ double SecondsSince(Clock::time_point start);
 constexpr int kShowFrame = SW_SHOWNOACTIVATE;
 
 // A plain top-level frame with a client area of the window's size, at the
-// screen's corner, hidden until shown; with drawsButtons its procedure draws
-// its owner-drawn buttons (a sunken 2-pixel edge when pushed, a raised one
-// else, the face and the text).
-HWND MakeFrame(bool drawsButtons = false);
-
-// The procedure of the frame that draws its buttons (the plain side's).
-LRESULT CALLBACK ButtonFrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// screen's corner, hidden until shown.
+HWND MakeFrame();
 
 // Dispatches messages until `painted` reaches `wanted`; false when that
 // takes longer than a few seconds (something no longer paints).
@@ -69,7 +56,7 @@ class FrameworkShow {
  public:
   // Writes the window into a file in the directory; `error` tells whether
   // that failed.
-  FrameworkShow(const std::string& directory, Scene scene);
+  explicit FrameworkShow(const std::string& directory);
   ~FrameworkShow();
   FrameworkShow(const FrameworkShow&) = delete;
   FrameworkShow& operator=(const FrameworkShow&) = delete;
@@ -87,21 +74,16 @@ class FrameworkShow {
   Outcome RunOnce(ShowTimes& times);
 
   std::string fileName;
-  Scene scene;
   bool hosted = false;
   bool decided = false;
 };
 
 // The plain side: the same frame and children made with CreateWindowExA,
-// each child painting a sunken 2-pixel edge and a fill with GDI, or the
-// same "BUTTON" controls (BS_PUSHBUTTON and BS_OWNERDRAW).
+// each child painting a sunken 2-pixel edge and a fill with GDI.
 class PlainShow {
  public:
-  explicit PlainShow(Scene scene);
+  PlainShow();
   bool Run(ShowTimes& times);
-
- private:
-  Scene scene;
 };
 
 }  // namespace showbench

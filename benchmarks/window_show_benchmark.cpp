@@ -1,11 +1,9 @@
-// Times showing a window read from a storage data file to its first
+// Times showing a window of 200 bordered, framework-drawn objects, each with
+// a native window of its own, read from a storage data file, to its first
 // finished paint, against a plain Win32 program making and painting the same
-// child windows: 200 bordered, framework-drawn objects, each with a native
-// window of its own, and then 200 buttons, 100 drawn by the system and 100
-// by the framework, against the same "BUTTON" controls. The runs of the two
-// sides alternate; the first of each warms up and is not counted. Prints the
-// medians and their ratio (the goal: at most 1.5) for each window. Windows
-// only; run under Wine by scripts/benchmark.sh window.
+// 200 child windows. The runs of the two alternate; the first of each warms
+// up and is not counted. Prints the medians and their ratio (the goal: at
+// most 1.5). Windows only; run under Wine by scripts/benchmark.sh window.
 // Usage: window_show_benchmark [RUNS] [both|framework|plain]   (default 21 both)
 #include <cstdio>
 #include <memory>
@@ -21,7 +19,6 @@ namespace showbench {
 
 namespace {
 const char kFrameClass[] = "VornShowFrame";
-const char kButtonFrameClass[] = "VornShowButtonFrame";
 constexpr DWORD kPaintTimeoutMs = 10000;
 
 void RegisterFrameClass() {
@@ -31,9 +28,6 @@ void RegisterFrameClass() {
   frameClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   frameClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   frameClass.lpszClassName = kFrameClass;
-  RegisterClassA(&frameClass);
-  frameClass.lpfnWndProc = ButtonFrameProcedure;
-  frameClass.lpszClassName = kButtonFrameClass;
   RegisterClassA(&frameClass);
 }
 
@@ -70,10 +64,8 @@ HuxRegionStruct PlaceOf(int i) {
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-std::string ButtonText(int i) { return "B" + std::to_string(i + 1); }
-
-HWND MakeFrame(bool drawsButtons) {
-  return CreateWindowExA(0, drawsButtons ? kButtonFrameClass : kFrameClass, "window show", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kClientWidth,
+HWND MakeFrame() {
+  return CreateWindowExA(0, kFrameClass, "window show", WS_POPUP | WS_CLIPCHILDREN, 0, 0, kClientWidth,
                          kClientHeight, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
@@ -103,65 +95,12 @@ void DrainMessages() {
 
 }  // namespace showbench
 
-namespace showbench {
-namespace {
-// The runs of one window on both sides (or the one asked for); non-zero
-// when a run failed.
-int RunScene(Scene scene, const benchruns::RunChoice& choice, const std::string& folder) {
-  const int runs = choice.runs;
-  const bool framework = choice.framework, plain = choice.plain;
-  std::unique_ptr<FrameworkShow> frameworkShow;
-  if (framework) {
-    frameworkShow.reset(new FrameworkShow(folder, scene));
-    if (frameworkShow->error != 0) {
-      std::fprintf(stderr, "window_show_benchmark: writing %s failed (%d)\n", frameworkShow->FileName().c_str(),
-                   frameworkShow->error);
-      return 1;
-    }
-  }
-  PlainShow plainShow(scene);
-  std::vector<double> frameworkTotals, readTimes, plainTotals;
-  for (int run = 0; run <= runs; ++run) {
-    ShowTimes times;
-    if (framework) {
-      if (!frameworkShow->Run(times)) return 1;
-      if (run > 0) {
-        frameworkTotals.push_back(times.total);
-        readTimes.push_back(times.read);
-      }
-    }
-    if (plain) {
-      if (!plainShow.Run(times)) return 1;
-      if (run > 0) plainTotals.push_back(times.total);
-    }
-  }
-  if (scene == Scene::objects)
-    std::printf("window show: %d bordered objects, each its own native window; medians of %d runs\n", kObjects,
-                runs);
-  else
-    std::printf("window show: %d buttons, %d drawn by the system and %d by the program; medians of %d runs\n",
-                kObjects, kSystemDrawnButtons, kObjects - kSystemDrawnButtons, runs);
-  if (framework) {
-    std::printf("  framework   (read from the .vrn, made native, painted): %8.2f ms  (reading %.2f ms)\n",
-                benchruns::Median(frameworkTotals) * 1000, benchruns::Median(readTimes) * 1000);
-    if (frameworkShow->Hosted())
-      std::printf("              the window makes no top-level native window yet: shown inside a plain frame\n");
-  }
-  if (plain)
-    std::printf("  plain Win32 (CreateWindowExA, painted):                    %8.2f ms\n",
-                benchruns::Median(plainTotals) * 1000);
-  if (framework && plain)
-    std::printf("  ratio framework / plain Win32: %.2f  (goal: at most 1.5)\n",
-                benchruns::Median(frameworkTotals) / benchruns::Median(plainTotals));
-  return 0;
-}
-}  // namespace
-}  // namespace showbench
-
 int main(int argc, char** argv) {
   using namespace showbench;
   benchruns::RunChoice choice;
   if (!benchruns::ReadRunChoice(argc, argv, 21, choice)) return 2;
+  const int runs = choice.runs;
+  const bool framework = choice.framework, plain = choice.plain;
 
   // The display the objects draw with, made first as a program makes it.
   HuxDisplay display;
@@ -174,8 +113,49 @@ int main(int argc, char** argv) {
     return 1;
   }
   int status = 0;
-  for (Scene scene : {Scene::objects, Scene::buttons})
-    if (status == 0) status = RunScene(scene, choice, folder);
+  {
+    std::unique_ptr<FrameworkShow> frameworkShow;
+    if (framework) {
+      frameworkShow.reset(new FrameworkShow(folder));
+      if (frameworkShow->error != 0) {
+        std::fprintf(stderr, "window_show_benchmark: writing %s failed (%d)\n", frameworkShow->FileName().c_str(),
+                     frameworkShow->error);
+        status = 1;
+      }
+    }
+    PlainShow plainShow;
+    std::vector<double> frameworkTotals, readTimes, plainTotals;
+    for (int run = 0; run <= runs && status == 0; ++run) {
+      ShowTimes times;
+      if (framework) {
+        if (!frameworkShow->Run(times)) {
+          status = 1;
+        } else if (run > 0) {
+          frameworkTotals.push_back(times.total);
+          readTimes.push_back(times.read);
+        }
+      }
+      if (plain && status == 0) {
+        if (!plainShow.Run(times)) status = 1;
+        else if (run > 0) plainTotals.push_back(times.total);
+      }
+    }
+    if (status == 0) {
+      std::printf("window show: %d bordered objects, each its own native window; medians of %d runs\n", kObjects,
+                  runs);
+      if (framework) {
+        std::printf("  framework   (read from the .vrn, made native, painted): %8.2f ms  (reading %.2f ms)\n",
+                    benchruns::Median(frameworkTotals) * 1000, benchruns::Median(readTimes) * 1000);
+        if (frameworkShow->Hosted())
+          std::printf("              the window makes no top-level native window yet: shown inside a plain frame\n");
+      }
+      if (plain) std::printf("  plain Win32 (CreateWindowExA, painted):                    %8.2f ms\n",
+                             benchruns::Median(plainTotals) * 1000);
+      if (framework && plain)
+        std::printf("  ratio framework / plain Win32: %.2f  (goal: at most 1.5)\n",
+                    benchruns::Median(frameworkTotals) / benchruns::Median(plainTotals));
+    }
+  }
   RemoveDirectoryA(folder.c_str());
   windowObjectDisplay = nullptr;
   return status;

@@ -1,14 +1,13 @@
 // The framework side of the window-show benchmark: a window of 200 bordered
-// objects that the framework draws (each with a native window of its own),
-// or of 200 buttons, is written through the persistence once; each run opens
-// the file, reads the window, makes its native windows and pumps messages
-// until every object has handled its first WM_PAINT.
+// objects that the framework draws (each with a native window of its own)
+// is written through the persistence once; each run opens the file, reads
+// the window, makes its native windows and pumps messages until every
+// object has handled its first WM_PAINT.
 #include <cstdio>
 #include <memory>
 
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStorage.hpp"
-#include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
 #include "window_show.hpp"
 
@@ -43,47 +42,9 @@ class PaintCountingObject : public HuxWindowObject {
   bool painted = false;
 };
 
-// The same for a button: the system's paint or the framework's owner drawing.
-class PaintCountingButton : public HuxButton {
- public:
-  PaintCountingButton(const char* name, HuxObjectPersistence* persistence) : HuxButton(name, persistence) {}
-
-  static HuxElement* Read(const char* name, HuxObjectPersistence* persistence) {
-    return new PaintCountingButton(name, persistence);
-  }
-
-  int32_t HandleOSEvent(HuxEventStruct& event) override {
-    int32_t answer = HuxButton::HandleOSEvent(event);
-    if (event.message.message == WM_PAINT && !painted) {
-      painted = true;
-      ++paintedObjects;
-    }
-    return answer;
-  }
-
- private:
-  bool painted = false;
-};
-
-// Object i of the window: a bordered object, or a button with its text
-// that the system draws in the first half and the framework in the second.
-HuxWindowObject* MakeObject(Scene scene, int i) {
-  if (scene == Scene::objects) {
-    auto* object = new HuxWindowObject(0, 0, 1, 1);
-    object->SetBordered(1);
-    object->SetOSDraw(0);
-    return object;
-  }
-  bool system = i < kSystemDrawnButtons;
-  auto* button = new HuxButton(0, 0, 1, 1, ButtonText(i).c_str(), nullptr, system ? HuxButton::kNative : HuxButton::k3D);
-  button->SetAutoSize(0);
-  button->SetOSDraw(system ? 1 : 0);
-  return button;
-}
-
 // The window as a designer would store it: pixel regions, every object
 // bordered and drawn by the framework.
-int32_t WriteWindow(const std::string& fileName, Scene scene) {
+int32_t WriteWindow(const std::string& fileName) {
   HuxStorage storage(fileName.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
   if (storage.error != 0) return storage.error;
   HuxWindow window(0, 0, 1, 1);
@@ -91,13 +52,15 @@ int32_t WriteWindow(const std::string& fileName, Scene scene) {
   window.SetCoordinateType(2);
   window.region = window.clientRegion = PixelRegion(0, 0, kClientWidth, kClientHeight);
   for (int i = 0; i < kObjects; ++i) {
-    HuxWindowObject* object = MakeObject(scene, i);
+    auto* object = new HuxWindowObject(0, 0, 1, 1);
     char name[16];
     std::snprintf(name, sizeof name, "cell%d", i + 1);
     object->SetStringID(name);
     object->numberID = static_cast<int16_t>(i + 1);
     object->SetCoordinateType(2);
-    object->SetRegion(PlaceOf(i));
+    object->region = PlaceOf(i);
+    object->SetBordered(1);
+    object->SetOSDraw(0);
     window.Add(object);
   }
   {
@@ -108,19 +71,12 @@ int32_t WriteWindow(const std::string& fileName, Scene scene) {
   return storage.Save(0);
 }
 
-// Every object came back as it was written: the runs time what they say.
-bool ReadWhole(const HuxWindow* window, Scene scene) {
+// Every object came back, bordered and drawn by the framework: the runs
+// time what they say.
+bool ReadWhole(const HuxWindow* window) {
   if (window == nullptr || window->error != 0) return false;
   int objects = 0;
   for (HuxElement* e = window->first; e != nullptr; e = e->next, ++objects) {
-    if (scene == Scene::buttons) {
-      auto* button = dynamic_cast<PaintCountingButton*>(e);
-      bool system = objects < kSystemDrawnButtons;
-      if (button == nullptr || button->error != 0 || button->GetText() == nullptr ||
-          button->DrawnBySystem() != (system ? 1 : 0))
-        return false;
-      continue;
-    }
     auto* object = dynamic_cast<PaintCountingObject*>(e);
     if (object == nullptr || object->error != 0 || !object->bordered || object->osDraw) return false;
   }
@@ -143,9 +99,8 @@ struct Shown {
 };
 }  // namespace
 
-FrameworkShow::FrameworkShow(const std::string& directory, Scene scene)
-    : fileName(directory + (scene == Scene::objects ? "\\show.vrn" : "\\buttons.vrn")), scene(scene) {
-  error = WriteWindow(fileName, scene);
+FrameworkShow::FrameworkShow(const std::string& directory) : fileName(directory + "\\show.vrn") {
+  error = WriteWindow(fileName);
 }
 
 FrameworkShow::~FrameworkShow() { DeleteFileA(fileName.c_str()); }
@@ -171,11 +126,10 @@ FrameworkShow::Outcome FrameworkShow::RunOnce(ShowTimes& times) {
     HuxStorage storage(fileName.c_str(), HUX_STORAGE_READ);
     HuxObjectPersistence persistence(&storage);
     persistence.AddObjectClass(HuxWindowObject::className, HuxWindowObject::classID, PaintCountingObject::Read);
-    persistence.AddObjectClass(HuxButton::className, HuxButton::classID, PaintCountingButton::Read);
     shown.window.reset(static_cast<HuxWindow*>(HuxWindow::Read(kWindowName, &persistence)));
   }
   times.read = SecondsSince(start);
-  if (!ReadWhole(shown.window.get(), scene)) {
+  if (!ReadWhole(shown.window.get())) {
     std::fprintf(stderr, "window_show_benchmark: the window could not be read whole from %s\n", fileName.c_str());
     return Outcome::failed;
   }
