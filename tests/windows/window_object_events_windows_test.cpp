@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "../objects/objects_test_support.hpp"
-#include "real_input_support.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 using objecttest::StandInWindow;
-using realinput::MovePointer;
-using realinput::PressLeftButton;
 
 namespace {
 
@@ -92,6 +89,24 @@ class EventObject : public HuxWindowObject {
   std::vector<Drop> drops;
   DWORD leftAt = 0;
 };
+
+// Real input, as a person's: the pointer moved on the screen, buttons and
+// keys pressed.
+void MovePointer(int x, int y) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
+  input.mi.dy = (y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof(input));
+}
+
+void PressLeftButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof(input));
+}
 
 // Wine takes the modifier keys' state from the X server with every pointer
 // move, so Ctrl is held there, with xdotool (a program of the X side, which
