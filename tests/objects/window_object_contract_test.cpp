@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "../foundation/bmp_test_support.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxImage.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -44,6 +46,18 @@ std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
   return std::make_unique<HuxProgressBar>(1, 2, 3, 4);
 }
 
+// An image of a BMP file that lives as long as the test program.
+template <>
+std::unique_ptr<HuxImage> Make<HuxImage>() {
+  static filetest::TempDirectory directory;
+  static const std::string path = [] {
+    std::string file = directory.Path("contract.bmp");
+    bmptest::WriteFile(file, bmptest::Bytes(bmptest::BmpFields()));
+    return file;
+  }();
+  return std::make_unique<HuxImage>(1, 2, 3, 4, path.c_str(), 5);
+}
+
 template <typename T>
 constexpr bool TakesRequests = true;
 template <>
@@ -55,7 +69,8 @@ class WindowObjectContract : public ::testing::Test {
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar>;
+using WindowObjectClasses =
+    ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar, HuxImage>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
