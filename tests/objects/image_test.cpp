@@ -47,7 +47,10 @@ class ImageTest : public objecttest::ObjectTest {
   std::unique_ptr<HuxImage> Image(const std::string& name) {
     return std::make_unique<HuxImage>(1, 2, 3, 4, Path(name).c_str(), 7);
   }
+#ifndef _WIN32
+  // What the headless stand-in made and destroyed; natively only.
   const HuxHeadlessImageCounts& counts() const { return HuxHeadless::state.imageCounts; }
+#endif
 
   filetest::TempDirectory temp;
 };
@@ -84,7 +87,9 @@ TEST_F(ImageTest, APathThatLoadsNothingGivesError13AndNoSize) {
   HuxImage unnamed(0, 0, 1, 1, nullptr, 0);
   EXPECT_EQ(unnamed.error, 13);
   EXPECT_EQ(unnamed.path, nullptr);
+#ifndef _WIN32
   EXPECT_EQ(counts().bitmapsMade, 0);
+#endif
 }
 
 TEST_F(ImageTest, TheBitmapAndPaletteGoWithTheImage) {
@@ -106,12 +111,16 @@ TEST_F(ImageTest, TheBitmapAndPaletteGoWithTheImage) {
     {
       auto image = Image(c.name);
       EXPECT_EQ(image->osPalette != nullptr, c.palette);
+#ifndef _WIN32
       EXPECT_EQ(counts().bitmapsMade, 1);
+#endif
     }
+#ifndef _WIN32
     EXPECT_EQ(counts().bitmapsDestroyed, 1);
     EXPECT_EQ(counts().palettesDestroyed, counts().palettesMade);
     EXPECT_TRUE(HuxHeadless::state.liveImageHandles.empty());
     EXPECT_EQ(counts().strayDestroys, 0);
+#endif
   }
 }
 
@@ -127,7 +136,9 @@ TEST_F(ImageTest, SetPathLoadsAgainAndRecordsError2WhenNothingLoads) {
   auto image = Image("tile.bmp");
   EXPECT_EQ(image->SetPath(Path("missing.bmp").c_str()), 2);
   EXPECT_EQ(image->osBitmap, nullptr);
+#ifndef _WIN32
   EXPECT_EQ(counts().bitmapsDestroyed, 1) << "the old bitmap went";
+#endif
   EXPECT_EQ(image->path, Path("missing.bmp"));
   image->error = 0;
   EXPECT_EQ(image->SetPath(Path("true.gif").c_str()), 0);
@@ -152,7 +163,9 @@ TEST_F(ImageTest, ACopyLoadsItsOwnBitmap) {
   EXPECT_EQ(copy->scaled + copy->tiled + copy->autoSize, 3);
   EXPECT_NE(copy->osBitmap, nullptr);
   EXPECT_NE(copy->osBitmap, image->osBitmap);
+#ifndef _WIN32
   EXPECT_EQ(counts().bitmapsMade, 2);
+#endif
 
   HuxImage missing(0, 0, 1, 1, "missing", 0);
   missing.error = 0;
@@ -294,6 +307,8 @@ TEST_F(ImageTest, ACentredBitmapHasFourStripsAroundIt) {
 TEST_F(ImageTest, DrawingWithoutABitmapDrawsTheBackgroundAndAnswersMinusOne) {
   RecordingDisplay display;
   HuxImage image(0, 0, 2, 1, "missing", 0);
+  image.SetCoordinateType(2);
+  image.region = HuxPixelRegion(0, 0, 15, 19);
   HuxEventStruct redisplay(S_REDISPLAY, 0);
   EXPECT_EQ(image.Draw(redisplay, S_REDISPLAY), -1);
   ASSERT_EQ(display.drawn.size(), 1u);
@@ -321,6 +336,8 @@ TEST_F(ImageTest, AWallpaperDrawsTheWindowsBackgroundAroundTheCentredBitmap) {
 TEST_F(ImageTest, AnImageInEditModeDrawsADottedFrame) {
   RecordingDisplay display;
   auto image = Image("tile.bmp");
+  image->SetCoordinateType(2);
+  image->region = HuxPixelRegion(0, 0, 23, 79);
   image->SetEditMode(1);
   HuxEventStruct redisplay(S_REDISPLAY, 0);
   EXPECT_EQ(image->Draw(redisplay, S_REDISPLAY), S_REDISPLAY);
