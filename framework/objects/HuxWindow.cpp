@@ -7,6 +7,7 @@
 
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxCollate.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
@@ -66,8 +67,9 @@ HuxWindow::HuxWindow(const HuxWindow& source)
       clientRegion(source.clientRegion) {
   for (const HuxList* list : {&source.supportObjects, static_cast<const HuxList*>(&source)})
     for (HuxElement* e = list->first; e != nullptr; e = e->next) Add(AsObject(e)->Duplicate());
-  // The copy's own button of the declared one's name becomes declared once
-  // buttons exist; until then no object is a button.
+  // The copy's own button of the declared one's name becomes declared.
+  HuxButton* declared = source.declaredDefaultButton;
+  if (declared != nullptr && declared->stringID != nullptr) DeclareDefaultButton(declared->stringID);
 }
 
 HuxWindow::~HuxWindow() {
@@ -139,6 +141,7 @@ HuxWindowObject* HuxWindow::Subtract(HuxWindowObject* object) {
   object->SendSelf(S_RELEASE_NATIVE_WINDOW);
   HuxList& list = ListFor(*object);
   if (list.current == object) list.current = nullptr;
+  if (object->IsA(HuxButton::classID)) ForgetDefaultButton(static_cast<HuxButton*>(object));
   list.Remove(object);
   object->previous = object->next = nullptr;
   if (object->supportObject && osHandle != nullptr) SupportObjectsChanged(*object, false);
@@ -234,6 +237,11 @@ const char* HuxWindow::GetText() {
 int32_t HuxWindow::SetText(const char* text) {
   HuxWindowObject* title = FindTitle();
   return title != nullptr ? title->SetText(text) : 1;
+}
+
+void HuxWindow::DeclareDefaultButton(const char* name) {
+  HuxWindowObject* found = FindByStringID(name);
+  if (found != nullptr && found->IsA(HuxButton::classID)) SetDefaultButton(static_cast<HuxButton*>(found), 1);
 }
 
 HuxButton* HuxWindow::GetDefaultButton(uint8_t declared) {

@@ -172,6 +172,14 @@ class HuxWindow : public HuxWindowObject, public HuxList {
 
   // The declared or the current default button of the top-level window.
   HuxButton* GetDefaultButton(uint8_t declared);
+  // Makes the button (or none) the top-level window's declared or current
+  // default button; the buttons whose default state changes get -220.
+  // Answers the default button of that kind.
+  HuxButton* SetDefaultButton(HuxButton* button, uint8_t declared);
+  // A button going away is no default button any more.
+  void ForgetDefaultButton(HuxButton* button);
+  // The window's button of that name becomes its declared default button.
+  void DeclareDefaultButton(const char* name);
 
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
@@ -181,6 +189,11 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   void ReadObjects(HuxObjectPersistence& persistence);
 
  private:
+  // After a focus change the current default button is the object when it
+  // is a button that may be default, else the declared one.
+  void FollowFocusWithDefault(HuxWindowObject* object);
+  // Return presses the current default button.
+  int32_t PressDefaultButton();
   // S_SIZED: the children's sizes, the geometry manager, their places.
   int32_t Resized(HuxEventStruct& event);
   int32_t OfferHotKey(HuxEventStruct& event);

@@ -1,5 +1,6 @@
 // The focus and selection protocols of a window: which child is current,
 // which holds the focus, and which stay selected.
+#include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
@@ -13,7 +14,6 @@ HuxWindowObject* HuxWindow::GetFocusObject() {
   return focus ? this : nullptr;
 }
 
-// The default button follows the focus once buttons exist.
 HuxWindowObject* HuxWindow::NotifyFocus(HuxWindowObject* object, uint8_t gaining) {
   if (object == this) return HuxWindowObject::NotifyFocus(object, gaining);
   auto* child = AsObject(current);
@@ -24,6 +24,7 @@ HuxWindowObject* HuxWindow::NotifyFocus(HuxWindowObject* object, uint8_t gaining
   HuxWindowObject* refusal = focus ? nullptr : HuxWindowObject::NotifyFocus(this, 1);
   if (refusal == nullptr && child != nullptr && child != object) refusal = child->NotifyFocus(object, 0);
   if (refusal == nullptr) current = object;
+  FollowFocusWithDefault(object);
   // A menu bar hands the focus back to the child that had it.
   if (object != nullptr && object->IsA(kMenuBarClassID)) object->userObject = child;
   return refusal;
@@ -59,4 +60,68 @@ uint8_t HuxWindow::SetFocus(uint8_t flag) {
     }
   }
   return HuxWindowObject::SetFocus(flag);
+}
+
+// ---------------------------------------------------------------- default button
+
+namespace {
+HuxWindow* TopLevelWindow(HuxWindow& window) {
+  auto* root = dynamic_cast<HuxWindow*>(window.GetRootWindow());
+  return root != nullptr ? root : &window;
+}
+
+void DefaultStateChanged(HuxButton* button) {
+  if (button != nullptr) button->SendSelf(HuxButton::kDefaultChanged);
+}
+}  // namespace
+
+// The fields change before the buttons are told, so that each draws its
+// new state.
+HuxButton* HuxWindow::SetDefaultButton(HuxButton* button, uint8_t declared) {
+  HuxWindow* root = TopLevelWindow(*this);
+  if (root != this) return root->SetDefaultButton(button, declared);
+  HuxButton* previous = currentDefaultButton;
+  if (declared) {
+    if (button == declaredDefaultButton) return declaredDefaultButton;
+    bool follows = previous == nullptr || (previous == declaredDefaultButton && !previous->focus);
+    declaredDefaultButton = button;
+    if (follows) {
+      currentDefaultButton = button;
+      DefaultStateChanged(previous);
+      DefaultStateChanged(button);
+    }
+    return declaredDefaultButton;
+  }
+  if (button == previous) return currentDefaultButton;
+  currentDefaultButton = button;
+  if (previous == declaredDefaultButton) DefaultStateChanged(previous);
+  if (button == declaredDefaultButton) DefaultStateChanged(button);
+  return currentDefaultButton;
+}
+
+void HuxWindow::ForgetDefaultButton(HuxButton* button) {
+  HuxWindow* root = TopLevelWindow(*this);
+  if (root->currentDefaultButton == button) root->currentDefaultButton = nullptr;
+  if (root->declaredDefaultButton == button) root->declaredDefaultButton = nullptr;
+}
+
+void HuxWindow::FollowFocusWithDefault(HuxWindowObject* object) {
+  HuxWindow* root = TopLevelWindow(*this);
+  if (root->declaredDefaultButton == nullptr) return;
+  auto* button = object != nullptr && object->IsA(HuxButton::classID) ? static_cast<HuxButton*>(object) : nullptr;
+  if (button == nullptr || !button->allowDefault) {
+    root->SetDefaultButton(root->declaredDefaultButton, 0);
+    return;
+  }
+  HuxButton* previous = root->currentDefaultButton;
+  root->currentDefaultButton = button;
+  if (previous == root->declaredDefaultButton && previous != button) DefaultStateChanged(previous);
+}
+
+int32_t HuxWindow::PressDefaultButton() {
+  HuxWindow* root = TopLevelWindow(*this);
+  if (root->declaredDefaultButton == nullptr) return -2;
+  HuxButton* button = root->currentDefaultButton != nullptr ? root->currentDefaultButton : root->declaredDefaultButton;
+  button->SendSelf(HuxButton::kAction);
+  return 0;
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr int32_t kHotKey = -120;
 constexpr int32_t kNotTaken = -2;
 constexpr uint32_t kTab = 0x09;
+constexpr uint32_t kReturn = 0x0D;
 constexpr uint32_t kShift = 0x10;
 constexpr uint32_t kAlt = 0x12;  // the Alt key itself is no hot key
 constexpr uint32_t kLeft = 0x25;
@@ -39,9 +40,12 @@ int32_t HuxWindow::HandleOSEvent(HuxEventStruct& event) {
     while (step != nullptr && step->parent != this) step = step->parent;
     if (step != nullptr) answer = step->HandleEvent(event);
   }
-  // Hook: Return presses the declared default button (action event 1002)
-  // when the answer so far is -2 or 0, even when the focused object took
-  // the key; it comes with the buttons.
+  // Return presses the default button when the answer so far is -2 or 0,
+  // even when the focused object took the key; only the top-level window
+  // does, once.
+  if ((answer == kNotTaken || answer == 0) && event.message.message == HUX_MESSAGE_KEY_DOWN &&
+      event.message.wParam == kReturn && GetRootWindow() == this && PressDefaultButton() != kNotTaken)
+    return 0;
   if (answer == kNotTaken) answer = HandleKeys(event, routed);
   if (routed || answer != kNotTaken) return answer;
   return HandleWindowMessage(event);

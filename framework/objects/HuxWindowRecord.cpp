@@ -6,6 +6,7 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxWindow.hpp"
 
@@ -40,7 +41,9 @@ void HuxWindow::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) 
   uint16_t flags = 0;
   for (const FlagBit& f : kFlagBits)
     if (this->*f.flag) flags |= static_cast<uint16_t>(1u << f.bit);
-  // The declared default button is named once buttons exist.
+  const char* declaredName = "";
+  if (declaredDefaultButton != nullptr && declaredDefaultButton->stringID != nullptr)
+    declaredName = declaredDefaultButton->stringID;
   const char* compareName = GetCompareFunctionName(compareFunction, &persistence);
   if (compareName == nullptr) compareName = "";
 
@@ -48,7 +51,7 @@ void HuxWindow::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) 
   stream.Write(stored.bottom - stored.top + 1);
   stream.Write(flags);
   stream.Write(static_cast<uint16_t>(selectionType & 0xF));
-  stream.Write("");
+  stream.Write(declaredName);
   stream.Write(compareName);
   if (stream.error != 0) return;
 
@@ -106,7 +109,7 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   if (!entryName.empty()) compareFunction = persistence.GetCompareFunction(entryName.c_str());
 
   ReadObjects(persistence);
-  // The default button of that name becomes declared once buttons exist.
+  if (!defaultButtonName.empty()) DeclareDefaultButton(defaultButtonName.c_str());
 }
 
 void HuxWindow::ReadObjects(HuxObjectPersistence& persistence) {

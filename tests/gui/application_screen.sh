@@ -65,13 +65,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 grep -q '^answer' "$result" || { echo "$name: the main loop did not end"; exit 1; }
-for _ in $(seq 1 300); do
-  kill -0 "$screen_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$screen_pid" 2>/dev/null && { echo "$name: the program did not end"; exit 1; }
-wait "$screen_pid"
-code=$?
+screen_end || exit 1
 cat "$result"
 queries=$(sed -n 's/^queries //p' "$result")
 answer=$(sed -n 's/^answer //p' "$result")

@@ -21,6 +21,7 @@
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
 
 namespace {
 
@@ -80,18 +81,6 @@ HuxWindowObject* Child(HuxWindow& window, const char* name) {
   return nullptr;
 }
 
-void Pump(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  MSG message;
-  while (GetTickCount() - start < milliseconds) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(20);
-  }
-}
-
 }  // namespace
 
 int32_t HuxApplication::Main() {
@@ -125,7 +114,7 @@ int32_t HuxApplication::Main() {
   manager->osHandle = window->osHandle;
   SetWindowTextA(frame, "Vorn application");
   UpdateWindow(frame);
-  Pump(1000);
+  screentest::Pump(1000);
 
   RECT place;
   GetWindowRect(static_cast<HWND>(bar->osHandle), &place);

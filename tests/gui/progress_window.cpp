@@ -12,6 +12,7 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
 
 namespace {
 
@@ -21,20 +22,6 @@ constexpr int kEdge = 2;
 unsigned Hex(int32_t index) {
   COLORREF c = HuxDisplay::colorTable.ColorOf(index, 0);
   return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-}
-
-bool Pump(const std::string& stopPath, DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  MSG message;
-  while (GetTickCount() - start < milliseconds) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    if (!stopPath.empty() && GetFileAttributesA(stopPath.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    Sleep(20);
-  }
-  return false;
 }
 
 }  // namespace
@@ -63,7 +50,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   if (frame == nullptr || bar->osHandle == nullptr) return 3;
   SetWindowTextA(frame, "Vorn progress bar");
   UpdateWindow(frame);
-  Pump("", 1000);
+  screentest::Pump(1000);
 
   RECT place;
   GetWindowRect(static_cast<HWND>(bar->osHandle), &place);
@@ -73,7 +60,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
                place.right - place.left - 2 * kEdge, place.bottom - place.top - 2 * kEdge, Hex(1), Hex(15));
   std::fclose(result);
 
-  Pump(resultPath + ".stop", 120000);
+  screentest::Pump(120000, resultPath + ".stop");
   window.SendSelf(S_RELEASE_NATIVE_WINDOW);
   return 0;
 }

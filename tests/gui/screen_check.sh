@@ -3,6 +3,8 @@
 # result file it writes once it has painted, waits for that file and takes
 # the screenshot; the program is asked to stop when the script ends. The
 # caller sets name, wine_run, prefix, program, shot and result first.
+# screen_end waits for the program to end by itself and sets code to its
+# exit code.
 # expect checks a pixel of the window's client area (left and top, read by
 # the caller from the result file) in $shot and clears status on a mismatch.
 
@@ -21,6 +23,16 @@ screen_start() {
   sleep 0.5
   import -window root "$shot" || { echo "$name: screenshot failed"; return 1; }
   status=0
+}
+
+screen_end() {
+  for _ in $(seq 1 300); do  # up to 30 s
+    kill -0 "$screen_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$screen_pid" 2>/dev/null && { echo "$name: the program did not end"; return 1; }
+  wait "$screen_pid"
+  code=$?
 }
 
 # The colour at a pixel of the window's client area, as RRGGBB.

@@ -1,7 +1,7 @@
 // What the programs of the screenshot tests share: the result file named on
 // the command line, a top-most pop-up window at a fixed place whose timer
 // ends the program once the test asks (a file of the result's name with
-// ".stop" appended), and the message loop.
+// ".stop" appended), the message loop and a pump for a while.
 #pragma once
 
 #include <string>
@@ -43,6 +43,22 @@ inline HWND MakeWindow(HINSTANCE instance, WNDPROC procedure, const char* classN
                                 height, nullptr, nullptr, instance, nullptr);
   if (window != nullptr) SetTimer(window, 1, 100, nullptr);
   return window;
+}
+
+// Takes and dispatches the messages for the time given, or until a file of
+// the stop path's name exists (none when empty); true when it was stopped.
+inline bool Pump(DWORD milliseconds, const std::string& stopPath = std::string()) {
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (GetTickCount() - start < milliseconds) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    if (!stopPath.empty() && GetFileAttributesA(stopPath.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    Sleep(20);
+  }
+  return false;
 }
 
 inline int RunMessageLoop() {

@@ -30,13 +30,7 @@ xdotool key Tab
 sleep 0.5
 xdotool key shift+Tab
 
-for _ in $(seq 1 300); do
-  kill -0 "$screen_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$screen_pid" 2>/dev/null && { echo "$name: the program did not end"; exit 1; }
-wait "$screen_pid"
-code=$?
+screen_end || exit 1
 tabs=$(grep '^tab' "$result")
 echo "$name: focus after the keys:${tabs#tab}"
 [ "$code" -eq 0 ] || { echo "$name: program answered $code, not 0"; exit 1; }

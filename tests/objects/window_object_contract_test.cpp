@@ -11,6 +11,8 @@
 #include <string>
 
 #include "../foundation/bmp_test_support.hpp"
+#include "../foundation/i18n_test_support.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxProgressBar.hpp"
@@ -46,6 +48,11 @@ std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
   return std::make_unique<HuxProgressBar>(1, 2, 3, 4);
 }
 
+template <>
+std::unique_ptr<HuxButton> Make<HuxButton>() {
+  return std::make_unique<HuxButton>(1, 2, 3, 4, "OK");
+}
+
 // An image of a BMP file that lives as long as the test program.
 template <>
 std::unique_ptr<HuxImage> Make<HuxImage>() {
@@ -66,11 +73,13 @@ constexpr bool TakesRequests<HuxGeometryManager> = false;
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
  protected:
+  // A button's text starts the internationalisation service.
+  void TearDown() override { i18ntest::ResetI18n(); }
   GlobalsScope globals;
 };
 
-using WindowObjectClasses =
-    ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar, HuxImage>;
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
+                                           HuxButton, HuxImage>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

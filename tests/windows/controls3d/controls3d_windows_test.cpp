@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/HuxEventCodes.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
@@ -37,7 +38,8 @@ class Library3D : public ::testing::Test {
   }
   void TearDown() override { HuxSetPlatformState(saved); }
 
-  // Two bordered objects and a plain one get native windows in a frame.
+  // Two bordered objects, a plain one and two buttons (one of them drawn by
+  // the framework) get native windows in a frame.
   void MakeWindows() {
     HWND frame = CreateWindowExA(0, "HuxWindow", "frame", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr,
                                  nullptr, GetModuleHandleA(nullptr), nullptr);
@@ -45,15 +47,19 @@ class Library3D : public ::testing::Test {
     HuxWindowObject parent(0, 0, 40, 20);
     parent.osHandle = frame;
     HuxWindowObject first(0, 0, 5, 2), second(0, 3, 5, 2), plain(0, 6, 5, 2);
+    HuxButton push(0, 9, 5, 2, "Push"), drawn(6, 9, 5, 2, "Drawn", nullptr, HuxButton::k3D);
+    drawn.SetOSDraw(0);
     first.bordered = 1;
     second.bordered = 1;
-    for (HuxWindowObject* object : {&first, &second, &plain}) {
+    for (HuxWindowObject* object : {&first, &second, &plain, static_cast<HuxWindowObject*>(&push),
+                                    static_cast<HuxWindowObject*>(&drawn)}) {
       object->parent = &parent;
       HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
       object->HandleEvent(make);
       EXPECT_NE(object->osHandle, nullptr);
     }
-    for (HuxWindowObject* object : {&first, &second, &plain}) {
+    for (HuxWindowObject* object : {&first, &second, &plain, static_cast<HuxWindowObject*>(&push),
+                                    static_cast<HuxWindowObject*>(&drawn)}) {
       HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
       object->HandleEvent(release);
     }
@@ -64,7 +70,7 @@ class Library3D : public ::testing::Test {
   HuxPlatformState saved;
 };
 
-TEST_F(Library3D, IsCalledAtStartForEachBorderedObjectAndAtExit) {
+TEST_F(Library3D, IsCalledAtStartForEachBorderedObjectAndEveryButtonAndAtExit) {
   {
     HuxMSWindowsApp platform(GetModuleHandleA(nullptr));
     const HuxPlatformState& state = HuxGetPlatformState();
@@ -73,7 +79,7 @@ TEST_F(Library3D, IsCalledAtStartForEachBorderedObjectAndAtExit) {
     EXPECT_TRUE(state.LibraryInUse());
     MakeWindows();
   }
-  EXPECT_EQ(LoggedCalls(), (std::vector<int>{12, 5, 16, 3, 3, 13}));
+  EXPECT_EQ(LoggedCalls(), (std::vector<int>{12, 5, 16, 3, 3, 3, 3, 13}));
   EXPECT_EQ(GetModuleHandleA("ctl3d32.dll"), nullptr) << "freed at exit";
 }
 

@@ -1,0 +1,364 @@
+// Buttons on real windows with real input (SendInput: the pointer moved on
+// the screen, its button and keys pressed): a click, Space and Return, the
+// auto repeat's timing, the pressed look of a button the framework draws on
+// the screen, and the default style following the focus. The test pumps the
+// messages itself, as the main loop's dispatch does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "../foundation/i18n_test_support.hpp"
+#include "../objects/objects_test_support.hpp"
+#include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxButton.hpp"
+#include "objects/HuxWindow.hpp"
+#include "platform/HuxDisplay.hpp"
+#include "platform/HuxWindows.hpp"
+
+namespace {
+
+constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 300;
+
+HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
+
+// When each action reached the user function, in milliseconds; the focus
+// entering and leaving reach it too and are not counted.
+std::vector<DWORD> actions;
+std::vector<int32_t> codes;
+int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
+  if (code != 1002 && code != 1012) return 0;
+  actions.push_back(GetTickCount());
+  codes.push_back(code);
+  return 0;
+}
+
+void MovePointer(int x, int y) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = (x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
+  input.mi.dy = (y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof(input));
+}
+
+void PressLeftButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof(input));
+}
+
+void PressKey(WORD key, bool down) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof(input));
+}
+
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    if (done()) return true;
+    if (GetTickCount() - start > milliseconds) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+  }
+}
+
+void Pump(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+POINT CentreOf(const HuxButton& button) {
+  RECT place;
+  GetWindowRect(AsWindow(button.osHandle), &place);
+  return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+// The pixels of a window's place on the screen, as a screenshot shows them.
+class Shot {
+ public:
+  explicit Shot(HWND window) {
+    GetWindowRect(window, &place);
+    width = place.right - place.left;
+    height = place.bottom - place.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    pixels.resize(static_cast<size_t>(width * height));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y * width + x)] = GetPixel(memory, x, y);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+  }
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  RECT place;
+  int width, height;
+  std::vector<COLORREF> pixels;
+};
+
+class ButtonWindows : public ::testing::Test {
+ protected:
+  // One shown window for every test: Wine takes long to take a shown
+  // top-level window off the screen.
+  static void SetUpTestSuite() {
+    display = new HuxDisplay();
+    HuxDisplay::cellWidth = 8;
+    HuxDisplay::cellHeight = 20;
+    window = new HuxWindow(0, 0, 1, 1);
+    window->SetCoordinateType(2);
+    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
+    window->SendSelf(S_MAKE_NATIVE_WINDOW);
+  }
+  static void TearDownTestSuite() {
+    delete window;
+    window = nullptr;
+    i18ntest::ResetI18n();
+    delete display;
+    display = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(window->osHandle, nullptr);
+    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
+    actions.clear();
+    codes.clear();
+    Pump(50);
+  }
+  void TearDown() override {
+    PressLeftButton(false);
+    MovePointer(1200, 1000);
+    Pump(50);
+    window->SetDefaultButton(nullptr, 1);
+    window->SetDefaultButton(nullptr, 0);
+    for (HuxButton* button : made) delete window->Subtract(button);
+    made.clear();
+    Pump(50);
+  }
+
+  // A button of the type at pixels inside the window, with the recording
+  // user function.
+  HuxButton* Add(int left, int top, const char* text, int32_t type = HuxButton::kNative,
+                 const std::function<void(HuxButton&)>& set = nullptr) {
+    auto* button = new HuxButton(0, 0, 1, 1, text, nullptr, type);
+    button->SetCoordinateType(2);
+    button->SetRegion(HuxPixelRegion(left, top, left + 99, top + 29));
+    button->SetAutoSize(0);
+    button->SetUserFunction(Record);
+    if (set) set(*button);
+    made.push_back(button);
+    window->Add(button);
+    EXPECT_NE(button->osHandle, nullptr);
+    return button;
+  }
+
+  void Click(const HuxButton& button) {
+    POINT centre = CentreOf(button);
+    MovePointer(centre.x, centre.y);
+    Pump(50);
+    PressLeftButton(true);
+    Pump(50);
+    PressLeftButton(false);
+    Pump(100);
+  }
+
+  void Key(WORD key) {
+    PressKey(key, true);
+    Pump(30);
+    PressKey(key, false);
+    Pump(100);
+  }
+
+  static HuxDisplay* display;
+  static HuxWindow* window;
+  objecttest::GlobalsScope globals;
+  std::vector<HuxButton*> made;
+};
+
+HuxDisplay* ButtonWindows::display = nullptr;
+HuxWindow* ButtonWindows::window = nullptr;
+
+TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {
+  HuxButton* button = Add(20, 20, "Click");
+  Click(*button);
+  EXPECT_EQ(codes, std::vector<int32_t>{1002});
+}
+
+TEST_F(ButtonWindows, WithSendOnDownClickThePressActs) {
+  HuxButton* button = Add(20, 20, "Down", HuxButton::kNative, [](HuxButton& b) { b.SetSendOnDownClick(1); });
+  POINT centre = CentreOf(*button);
+  MovePointer(centre.x, centre.y);
+  Pump(50);
+  PressLeftButton(true);
+  Pump(100);
+  EXPECT_EQ(codes, std::vector<int32_t>{1002}) << "at the press";
+  PressLeftButton(false);
+  Pump(100);
+  EXPECT_EQ(codes, std::vector<int32_t>{1002}) << "and not again at the release";
+}
+
+TEST_F(ButtonWindows, SpaceActsOnTheFocusedButton) {
+  HuxButton* button = Add(20, 20, "Space");
+  button->SetFocus(1);
+  Pump(50);
+  ASSERT_EQ(GetFocus(), AsWindow(button->osHandle));
+  Key(VK_SPACE);
+  EXPECT_EQ(codes, std::vector<int32_t>{1002});
+}
+
+TEST_F(ButtonWindows, ReturnActsOnAPushButtonAndIsLeftByARadioButton) {
+  HuxButton* push = Add(20, 20, "Push");
+  HuxButton* radio = Add(20, 80, "Radio", HuxButton::kRadioButton, [](HuxButton& b) { b.SetHzJustify(0); });
+  push->SetFocus(1);
+  Pump(50);
+  ASSERT_EQ(GetFocus(), AsWindow(push->osHandle));
+  Key(VK_RETURN);
+  EXPECT_EQ(codes, std::vector<int32_t>{1002}) << "once, at the key's press";
+  codes.clear();
+  radio->SetFocus(1);
+  Pump(50);
+  EXPECT_EQ(SendMessageA(AsWindow(radio->osHandle), WM_KEYDOWN, VK_RETURN, 0), -2);
+  Key(VK_RETURN);
+  EXPECT_TRUE(codes.empty()) << "a radio button takes no Return";
+}
+
+TEST_F(ButtonWindows, ReturnPressesTheDefaultButtonWhereverTheFocusIs) {
+  HuxButton* ok = Add(20, 20, "OK", HuxButton::kNative, [](HuxButton& b) { b.SetAllowDefault(1); });
+  HuxButton* box = Add(20, 80, "Box", HuxButton::kCheckBox, [](HuxButton& b) {
+    b.SetHzJustify(0);
+    b.SetUserFunction(nullptr);
+  });
+  window->SetDefaultButton(ok, 1);
+  box->SetFocus(1);
+  Pump(50);
+  Key(VK_RETURN);
+  EXPECT_EQ(codes, std::vector<int32_t>{1002});
+}
+
+// The first repeat comes after 250 ms and then one every 50 ms while the
+// control is pushed; off the button the timer runs on without acting.
+TEST_F(ButtonWindows, HeldDownAnAutoRepeatButtonRepeatsWhileThePointerIsOnIt) {
+  HuxButton* button = Add(20, 20, "Repeat", HuxButton::kNative, [](HuxButton& b) { b.SetAutoRepeat(1); });
+  POINT centre = CentreOf(*button);
+  MovePointer(centre.x, centre.y);
+  Pump(50);
+  PressLeftButton(true);
+  DWORD pressed = GetTickCount();
+  Pump(200);
+  EXPECT_TRUE(actions.empty()) << "nothing before the delay";
+  Pump(560);
+  ASSERT_GE(actions.size(), 5u);
+  DWORD first = actions[0] - pressed;
+  EXPECT_GE(first, 230u);
+  EXPECT_LE(first, 400u);
+  double interval = static_cast<double>(actions.back() - actions.front()) / static_cast<double>(actions.size() - 1);
+  EXPECT_GE(interval, 40.0);
+  EXPECT_LE(interval, 90.0);
+
+  MovePointer(kLeft + kWidth - 10, kTop + kHeight - 10);
+  Pump(100);
+  size_t offBefore = actions.size();
+  Pump(300);
+  EXPECT_LE(actions.size(), offBefore) << "no repeats while the pointer is off the button";
+  MovePointer(centre.x, centre.y);
+  Pump(100);
+  size_t back = actions.size();
+  Pump(300);
+  EXPECT_GE(actions.size(), back + 3) << "the repeats go on once the pointer is back";
+  PressLeftButton(false);
+  Pump(100);
+  size_t released = actions.size();
+  Pump(200);
+  EXPECT_EQ(actions.size(), released) << "the release stops them";
+}
+
+// Pressed, a 3-D button the framework draws shows its edge sunken and its
+// content one pixel further right and down.
+TEST_F(ButtonWindows, APressedOwnerDrawnButtonSinksAndMovesItsContent) {
+  HuxButton* button = Add(20, 20, "WWWW", HuxButton::k3D, [](HuxButton& b) { b.SetOSDraw(0); });
+  MovePointer(kLeft + kWidth - 10, kTop + kHeight - 10);
+  Pump(200);
+  HWND own = AsWindow(button->osHandle);
+  ASSERT_EQ(GetWindowLongA(own, GWL_STYLE) & 0xF, BS_OWNERDRAW);
+  Shot before(own);
+  POINT centre = CentreOf(*button);
+  MovePointer(centre.x, centre.y);
+  Pump(50);
+  PressLeftButton(true);
+  Pump(200);
+  Shot down(own);
+  PressLeftButton(false);
+  Pump(200);
+  Shot after(own);
+
+  EXPECT_NE(before.At(0, 0), down.At(0, 0)) << "the outer edge changes from raised to sunken";
+  EXPECT_EQ(before.At(before.width - 1, before.height - 1) != down.At(down.width - 1, down.height - 1), true);
+  // The middle, away from the edges and the focus frame, moved by one pixel.
+  int differing = 0, shifted = 0, inked = 0;
+  for (int y = 8; y < before.height - 9; ++y)
+    for (int x = 12; x < before.width - 13; ++x) {
+      if (before.At(x, y) != before.At(12, 8)) ++inked;
+      if (down.At(x + 1, y + 1) != before.At(x, y)) ++shifted;
+      if (down.At(x, y) != before.At(x, y)) ++differing;
+    }
+  EXPECT_GT(inked, 20) << "the text shows in the middle";
+  EXPECT_EQ(shifted, 0) << "every pixel of the middle lies one down and right";
+  EXPECT_GT(differing, 0);
+  int restored = 0;
+  for (int y = 8; y < before.height - 9; ++y)
+    for (int x = 12; x < before.width - 13; ++x)
+      if (after.At(x, y) != before.At(x, y)) ++restored;
+  EXPECT_EQ(restored, 0) << "released, it is back where it was";
+}
+
+TEST_F(ButtonWindows, TheDefaultStyleFollowsTheFocus) {
+  auto mayBeDefault = [](HuxButton& b) { b.SetAllowDefault(1); };
+  HuxButton* ok = Add(20, 20, "OK", HuxButton::kNative, mayBeDefault);
+  HuxButton* apply = Add(140, 20, "Apply", HuxButton::kNative, mayBeDefault);
+  HuxButton* box = Add(20, 80, "Box", HuxButton::kCheckBox, [](HuxButton& b) { b.SetHzJustify(0); });
+  auto isDefault = [](HuxButton* b) {
+    return (GetWindowLongA(AsWindow(b->osHandle), GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;
+  };
+  window->SetDefaultButton(ok, 1);
+  Pump(50);
+  EXPECT_TRUE(isDefault(ok));
+  EXPECT_FALSE(isDefault(apply));
+  apply->SetFocus(1);
+  Pump(50);
+  EXPECT_TRUE(isDefault(apply));
+  EXPECT_FALSE(isDefault(ok)) << "the focused button takes the default";
+  box->SetFocus(1);
+  Pump(50);
+  EXPECT_TRUE(isDefault(ok)) << "back to the declared one";
+  EXPECT_FALSE(isDefault(apply));
+  EXPECT_EQ(GetWindowLongA(AsWindow(box->osHandle), GWL_STYLE) & 0xF, BS_CHECKBOX) << "a check box keeps its style";
+}
+
+TEST_F(ButtonWindows, PaletteDataMakesASystemDrawnButtonOwnerDrawn) {
+  HuxButton* button = Add(20, 20, "Colour");
+  HWND before = AsWindow(button->osHandle);
+  ASSERT_EQ(GetWindowLongA(before, GWL_STYLE) & 0xF, BS_PUSHBUTTON);
+  button->SetPaletteData(new HuxPaletteData(uint8_t{0}));
+  ASSERT_NE(button->osHandle, nullptr);
+  EXPECT_EQ(GetWindowLongA(AsWindow(button->osHandle), GWL_STYLE) & 0xF, BS_OWNERDRAW);
+  EXPECT_FALSE(IsWindow(before)) << "the control was made again";
+}
+
+TEST_F(ButtonWindows, AnAutoSizedButtonTakesItsHeight) {
+  HuxButton* button = Add(20, 20, "Sized", HuxButton::kNative, [](HuxButton& b) { b.SetAutoSize(1); });
+  RECT place;
+  GetWindowRect(AsWindow(button->osHandle), &place);
+  MapWindowPoints(nullptr, AsWindow(window->osHandle), reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(place.bottom - place.top, 23);
+  EXPECT_EQ(place.bottom, 50) << "the bottom edge stays";
+}
+
+}  // namespace
