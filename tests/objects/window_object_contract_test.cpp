@@ -14,6 +14,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
@@ -53,6 +54,11 @@ std::unique_ptr<HuxButton> Make<HuxButton>() {
   return std::make_unique<HuxButton>(1, 2, 3, 4, "OK");
 }
 
+template <>
+std::unique_ptr<HuxIcon> Make<HuxIcon>() {
+  return std::make_unique<HuxIcon>(1, 2, "Files");
+}
+
 // An image of a BMP file that lives as long as the test program.
 template <>
 std::unique_ptr<HuxImage> Make<HuxImage>() {
@@ -79,7 +85,7 @@ class WindowObjectContract : public ::testing::Test {
 };
 
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
-                                           HuxButton, HuxImage>;
+                                           HuxButton, HuxIcon, HuxImage>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
