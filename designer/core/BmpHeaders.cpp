@@ -1,28 +1,10 @@
 #include "core/BmpHeaders.hpp"
 
+#include <initializer_list>
+
 #include "foundation/HuxFile.hpp"
 
 namespace {
-template <class Entry, class File>
-void PaletteEntryFields(File& file, Entry& entry) {
-  file(entry.blue);
-  file(entry.green);
-  file(entry.red);
-  file(entry.reserved);
-}
-
-struct Reader {
-  HuxFile& file;
-  template <class T>
-  void operator()(T& value) { file.Read(value); }
-};
-
-struct Writer {
-  HuxFile& file;
-  template <class T>
-  void operator()(const T& value) { file.Write(value); }
-};
-
 bool PassesChecks(const HuxBmpFileHeader& header) {
   switch (header.fileSize) {
     case 26:
@@ -42,13 +24,11 @@ int32_t ReadBmpFileHeader(HuxFile& file, HuxBmpFileHeader& header) {
 }
 
 int32_t ReadPaletteEntry(HuxFile& file, BmpPaletteEntry& entry) {
-  Reader read{file};
-  PaletteEntryFields<BmpPaletteEntry>(read, entry);
+  for (uint8_t* part : {&entry.blue, &entry.green, &entry.red, &entry.reserved}) file.Read(*part);
   return file.error;
 }
 
 int32_t WritePaletteEntry(HuxFile& file, const BmpPaletteEntry& entry) {
-  Writer write{file};
-  PaletteEntryFields<const BmpPaletteEntry>(write, entry);
+  for (uint8_t part : {entry.blue, entry.green, entry.red, entry.reserved}) file.Write(part);
   return file.error;
 }

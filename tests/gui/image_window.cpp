@@ -12,6 +12,7 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
 
 namespace {
 
@@ -46,20 +47,6 @@ bool WriteQuarters(const std::string& path) {
   if (file == nullptr) return false;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   return std::fclose(file) == 0 && written;
-}
-
-bool Pump(const std::string& stopPath, DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  MSG message;
-  while (GetTickCount() - start < milliseconds) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    if (!stopPath.empty() && GetFileAttributesA(stopPath.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
-    Sleep(20);
-  }
-  return false;
 }
 
 HuxImage* AddImage(HuxWindow& window, const std::string& path, int left, int side) {
@@ -99,7 +86,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   if (frame == nullptr || plain->osHandle == nullptr) return 3;
   SetWindowTextA(frame, "Vorn images");
   UpdateWindow(frame);
-  Pump("", 1000);
+  screentest::Pump(1000);
 
   FILE* result = std::fopen(resultPath.c_str(), "wb");
   if (result == nullptr) return 4;
@@ -111,7 +98,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   std::fprintf(result, "\n");
   std::fclose(result);
 
-  Pump(resultPath + ".stop", 120000);
+  screentest::Pump(120000, resultPath + ".stop");
   window.SendSelf(S_RELEASE_NATIVE_WINDOW);
   return 0;
 }
