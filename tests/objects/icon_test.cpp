@@ -332,6 +332,20 @@ TEST_F(IconTest, AnIconWithItsOwnDataReadsBackANewCopy) {
   EXPECT_EQ(copy->iconData->CountObservers(), 1);
 }
 
+TEST_F(IconTest, AnIconDataNameLongerThanAnyBufferReadsBackWhole) {
+  StoredObjects stored;
+  int gone = 0;
+  auto* data = new CountedIcon(&gone, 4);
+  const std::string name(100, 'n');
+  data->SetStringID(name.c_str());
+  HuxIcon icon(1, 2, "Long", data);
+  std::unique_ptr<HuxIcon> copy = ReadBack(stored, icon, "long");
+  EXPECT_EQ(copy->error, 0);
+  ASSERT_NE(copy->iconData, nullptr);
+  EXPECT_EQ(copy->iconData->stringID, name);
+  EXPECT_EQ(copy->iconData->image.width, 4);
+}
+
 TEST_F(IconTest, ATypeOneIconReadBackIsTheMinimizeIconWhateverWasStored) {
   StoredObjects stored;
   HuxIcon icon(1, 2, "min", static_cast<HuxIconData*>(nullptr), 1);
