@@ -1,9 +1,11 @@
 // A framework window holding three images of one 10 x 10 BMP file whose
 // quarters are red, blue (top), green and black (bottom): drawn plain in a
-// 40 x 40 region, scaled over 40 x 40 and tiled over 25 x 25. The program
-// writes the BMP beside the result file. Once painted it writes to the
-// result file where each image lies on the screen (left and top, plain,
-// scaled, tiled); it ends when the test asks (the result's ".stop" file).
+// 40 x 40 region, scaled over 40 x 40 and tiled over 25 x 25; a fourth is
+// the window's wallpaper, centred in its client area. The program writes
+// the BMP beside the result file. Once painted it writes to the result file
+// where each image lies on the screen (left and top, plain, scaled, tiled),
+// then the client area's left, top, width and height; it ends when the test
+// asks (the result's ".stop" file).
 #include <cstdio>
 #include <string>
 
@@ -79,7 +81,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   scaled->SetScaled(1);
   HuxImage* tiled = AddImage(window, bmpPath, 140, 25);
   tiled->SetTiled(1);
-  for (HuxImage* image : {plain, scaled, tiled})
+  auto* wallpaper = new HuxImage(0, 0, 1, 1, bmpPath.c_str(), 0);
+  wallpaper->SetWallpaper(1);
+  window.Add(wallpaper);
+  for (HuxImage* image : {plain, scaled, tiled, wallpaper})
     if (image->error != 0) return 6;
   window.SendSelf(S_MAKE_NATIVE_WINDOW);
   HWND frame = static_cast<HWND>(window.GetOSHandle(2));
@@ -95,7 +100,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     GetWindowRect(static_cast<HWND>(image->osHandle), &place);
     std::fprintf(result, "%ld %ld ", place.left, place.top);
   }
-  std::fprintf(result, "\n");
+  RECT client;
+  GetClientRect(static_cast<HWND>(window.osHandle), &client);
+  POINT origin = {0, 0};
+  ClientToScreen(static_cast<HWND>(window.osHandle), &origin);
+  std::fprintf(result, "%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
   std::fclose(result);
 
   screentest::Pump(120000, resultPath + ".stop");
