@@ -14,6 +14,7 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "../windows/window_test_support.hpp"
 #include "screen_program.hpp"
 
 namespace {
@@ -69,13 +70,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
 
   HuxWindow window(100, 100, 260, 120);
   window.SetCoordinateType(kPixel);
-  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE}) {
-    auto* decoration = new HuxWindowObject(0, 0, 1, 1);
-    decoration->supportObject = 1;
-    decoration->ownOSWindow = 0;
-    decoration->numberID = number;
-    window.Add(decoration);
-  }
+  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE})
+    window.Add(windowtest::Decoration(number));
   HuxImage* plain = AddImage(window, bmpPath, 20, 40);
   HuxImage* scaled = AddImage(window, bmpPath, 80, 40);
   scaled->SetScaled(1);
