@@ -9,6 +9,7 @@
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxCollate.hpp"
+#include "objects/HuxIcon.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
@@ -226,6 +227,12 @@ HuxWindowObject* HuxWindow::FindByStringID(const char* name) {
 HuxWindowObject* HuxWindow::FindTitle() {
   for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
     if (e->numberID == HUX_NUMID_TITLE) return AsObject(e);
+  return nullptr;
+}
+
+HuxIcon* HuxWindow::FindMinimizeIcon() {
+  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
+    if (e->numberID == HUX_NUMID_MIN_ICON) return e->IsA(HuxIcon::classID) ? static_cast<HuxIcon*>(e) : nullptr;
   return nullptr;
 }
 

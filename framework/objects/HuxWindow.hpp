@@ -33,6 +33,7 @@
 #include "objects/HuxWindowObject.hpp"
 
 class HuxButton;
+class HuxIcon;
 struct HuxFrameStyles;
 class HuxGeometryManager;
 
@@ -166,6 +167,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
 
   // The support object of the reserved title number, null without one.
   HuxWindowObject* FindTitle();
+  // The first support object of the reserved minimize-icon number when it
+  // is an icon, else null.
+  HuxIcon* FindMinimizeIcon();
   // The support object of the reserved geometry number when it is a
   // geometry manager, else null.
   HuxGeometryManager* FindGeometryManager();

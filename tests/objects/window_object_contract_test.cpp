@@ -10,9 +10,12 @@
 #include <memory>
 #include <string>
 
+#include "../foundation/bmp_test_support.hpp"
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxIcon.hpp"
+#include "objects/HuxImage.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -51,6 +54,23 @@ std::unique_ptr<HuxButton> Make<HuxButton>() {
   return std::make_unique<HuxButton>(1, 2, 3, 4, "OK");
 }
 
+template <>
+std::unique_ptr<HuxIcon> Make<HuxIcon>() {
+  return std::make_unique<HuxIcon>(1, 2, "Files");
+}
+
+// An image of a BMP file that lives as long as the test program.
+template <>
+std::unique_ptr<HuxImage> Make<HuxImage>() {
+  static filetest::TempDirectory directory;
+  static const std::string path = [] {
+    std::string file = directory.Path("contract.bmp");
+    bmptest::WriteFile(file, bmptest::Bytes(bmptest::BmpFields()));
+    return file;
+  }();
+  return std::make_unique<HuxImage>(1, 2, 3, 4, path.c_str(), 5);
+}
+
 template <typename T>
 constexpr bool TakesRequests = true;
 template <>
@@ -65,7 +85,7 @@ class WindowObjectContract : public ::testing::Test {
 };
 
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
-                                           HuxButton>;
+                                           HuxButton, HuxIcon, HuxImage>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
