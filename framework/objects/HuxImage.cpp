@@ -77,6 +77,9 @@ int32_t HuxImage::SetPath(const char* text) {
   std::free(path);
   path = copy;
   DestroyOSImage();
+  // The failure of an earlier load is the old path's: a new path that loads
+  // answers success.
+  if (error == kNotLoaded || error == kPathNotLoaded) error = 0;
   Load(kPathNotLoaded);
   return error;
 }

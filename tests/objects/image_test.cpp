@@ -140,14 +140,23 @@ TEST_F(ImageTest, SetPathLoadsAgainAndRecordsError2WhenNothingLoads) {
   EXPECT_EQ(counts().bitmapsDestroyed, 1) << "the old bitmap went";
 #endif
   EXPECT_EQ(image->path, Path("missing.bmp"));
-  image->error = 0;
-  EXPECT_EQ(image->SetPath(Path("true.gif").c_str()), 0);
+  EXPECT_EQ(image->SetPath(Path("true.gif").c_str()), 0) << "the failure was the old path's";
   EXPECT_EQ(image->imageWidth, 5);
   EXPECT_NE(image->osBitmap, nullptr);
   EXPECT_EQ(image->SetPath(nullptr), 2);
   EXPECT_EQ(image->path, nullptr);
   EXPECT_EQ(image->SetPathID(12), 11);
   EXPECT_EQ(image->pathID, 7) << "numeric identifiers change nothing";
+}
+
+// An image made over a path that loads nothing and given one that loads
+// answers success, not the constructor's failure.
+TEST_F(ImageTest, APathThatLoadsAfterAFailedConstructionAnswersSuccess) {
+  auto image = Image("missing.bmp");
+  ASSERT_EQ(image->error, 13);
+  EXPECT_EQ(image->SetPath(Path("tile.bmp").c_str()), 0);
+  EXPECT_EQ(image->error, 0);
+  EXPECT_EQ(image->imageWidth, 30);
 }
 
 TEST_F(ImageTest, ACopyLoadsItsOwnBitmap) {
