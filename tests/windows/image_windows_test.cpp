@@ -41,9 +41,8 @@ TEST(ImageWindows, ANameThatIsNeitherAResourceNorAFileLoadsNothing) {
   HuxImage image(0, 0, 1, 1, "NO_SUCH_BITMAP", 0);
   EXPECT_EQ(image.error, 13);
   EXPECT_EQ(image.osBitmap, nullptr);
-  EXPECT_EQ(image.SetPath("QUARTERS"), 13) << "the error stays; the resource loads";
+  EXPECT_EQ(image.SetPath("QUARTERS"), 0) << "the resource loads: the old path's failure is gone";
   EXPECT_NE(image.osBitmap, nullptr);
-  image.error = 0;
   EXPECT_EQ(image.SetPath("ALSO_MISSING"), 2);
   EXPECT_EQ(image.osBitmap, nullptr);
 }
