@@ -45,6 +45,9 @@ bool HuxPopUpMenu::TrackPopUp() {
   if (behind == nullptr) return false;
   HWND owner = static_cast<HWND>(behind->GetOSHandle(2));
   if (owner == nullptr) return false;
+  // The menu closes on a click elsewhere or Escape only while its owner is
+  // the foreground window.
+  SetForegroundWindow(owner);
   TrackPopupMenu(AsMenu(osHandle), TPM_RIGHTBUTTON, region.left, region.top, 0, owner, nullptr);
   MSG waiting;
   while (PeekMessageA(&waiting, owner, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
