@@ -76,7 +76,11 @@ class HuxPopUpItem : public HuxMenuItem {
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
-  void FinishReading(HuxObjectPersistence*) { menu.parent = this; }
+  // The class-wide data exists for a read item even when its record did not.
+  void FinishReading(HuxObjectPersistence*) {
+    CreateClassData();
+    menu.parent = this;
+  }
   int32_t Choose(HuxEventStruct& event) override;
   bool AcceptsCommand(uint32_t message) const override;
 
