@@ -16,7 +16,10 @@
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
+#include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxProgressBar.hpp"
+#include "objects/HuxPullDownItem.hpp"
+#include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -71,10 +74,44 @@ std::unique_ptr<HuxImage> Make<HuxImage>() {
   return std::make_unique<HuxImage>(1, 2, 3, 4, path.c_str(), 5);
 }
 
+template <>
+std::unique_ptr<HuxPullDownMenu> Make<HuxPullDownMenu>() {
+  auto bar = std::make_unique<HuxPullDownMenu>();
+  bar->Add(new HuxPullDownItem("File"));
+  return bar;
+}
+
+// A pop-up menu has a native menu only while it has an item.
+template <>
+std::unique_ptr<HuxPopUpMenu> Make<HuxPopUpMenu>() {
+  auto menu = std::make_unique<HuxPopUpMenu>(1, 2);
+  menu->Add(new HuxPopUpItem("Open"));
+  return menu;
+}
+
+template <>
+std::unique_ptr<HuxPullDownItem> Make<HuxPullDownItem>() {
+  auto item = std::make_unique<HuxPullDownItem>("File");
+  item->Add(new HuxPopUpItem("Open"));
+  return item;
+}
+
+template <>
+std::unique_ptr<HuxPopUpItem> Make<HuxPopUpItem>() {
+  return std::make_unique<HuxPopUpItem>("Exit", HuxPopUpItem::kExit);
+}
+
 template <typename T>
 constexpr bool TakesRequests = true;
 template <>
 constexpr bool TakesRequests<HuxGeometryManager> = false;
+// An item's native handle is its menu's: alone it has none.
+template <typename T>
+constexpr bool HasOwnHandle = true;
+template <>
+constexpr bool HasOwnHandle<HuxPullDownItem> = false;
+template <>
+constexpr bool HasOwnHandle<HuxPopUpItem> = false;
 
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
@@ -85,7 +122,8 @@ class WindowObjectContract : public ::testing::Test {
 };
 
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
-                                           HuxButton, HuxIcon, HuxImage>;
+                                           HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
+                                           HuxPullDownItem, HuxPopUpItem>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
@@ -140,6 +178,18 @@ TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
 #ifndef _WIN32
 TYPED_TEST(WindowObjectContract, MakesAndReleasesItsNativeWindow) {
   const HuxHeadlessWindowCounts& counts = HuxHeadless::state.windowCounts;
+  if (!HasOwnHandle<TypeParam>) {
+    auto object = Make<TypeParam>();
+    HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(make), S_MAKE_NATIVE_WINDOW);
+    EXPECT_EQ(object->osHandle, nullptr);
+    HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(release), S_RELEASE_NATIVE_WINDOW);
+    object.reset();
+    EXPECT_TRUE(counts.liveWindows.empty());
+    EXPECT_EQ(counts.windowsMade, counts.windowsDestroyed);
+    return;
+  }
   if (!TakesRequests<TypeParam>) {
     auto object = Make<TypeParam>();
     HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
