@@ -3,6 +3,7 @@
 // messages turned into the button's action: clicks, Space and Return, the
 // auto-repeat timer, the check state, the pressed look and the default
 // style.
+#include <cstring>
 #include <string>
 
 #include "foundation/HuxStringData.hpp"
@@ -104,7 +105,7 @@ int32_t HuxButton::UpdateListItem() {
   }
   if (osHandle == nullptr || !ownOSWindow) return 0;
   const char* text = stringData != nullptr ? stringData->text : "";
-  std::string marked = HuxMarkHotKey(text, -1, hotKeyIndex);
+  std::string marked = HuxMarkHotKey(text, static_cast<int32_t>(std::strlen(text)), hotKeyIndex);
   SendMessageA(AsWindow(osHandle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(marked.c_str()));
   if (!DrawnBySystem()) SendSelf(S_REDISPLAY);
   return 0;
