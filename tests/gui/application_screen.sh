@@ -16,18 +16,13 @@ result="$(dirname "$shot")/application_window.txt"
 [ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
 # shellcheck source=screen_check.sh
 . "$(dirname "$0")/screen_check.sh"
-# The program gets a virtual desktop of its own by the prefix's settings,
-# so that its exit code comes back through wine.
-desktop_key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
-"$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornend /d 1024x768 /f >/dev/null 2>&1
-"$wine_run" "$prefix" reg add "$desktop_key" /v Desktop /d vornend /f >/dev/null 2>&1
+screen_desktop vornend
 screen_start || exit 1
 read -r _ left top width height filled empty <"$result"
 read -r _ _ field_x field_y < <(grep '^field c ' "$result")
 # The desktop window lies at the screen's origin: the program's screen
 # places are the desktop's.
-desktop=$(xdotool search --name "vornend" 2>/dev/null | head -n 1)
-[ -n "$desktop" ] || { echo "$name: the virtual desktop was not found"; exit 1; }
+screen_find_desktop || exit 1
 eval "$(xdotool getwindowgeometry --shell "$desktop")"
 left=$((left + X)) top=$((top + Y))
 echo "$name: bar inside of $width by $height pixels at ($left, $top); filled $filled, empty $empty"
@@ -38,9 +33,6 @@ expect "last filled column" $((quarter - 1)) "$row" "$filled"
 expect "first empty column" "$quarter" "$row" "$empty"
 expect "last empty column" $((width - 1)) "$row" "$empty"
 
-# Without a window manager the keys go to the X window that has the focus:
-# the desktop's.
-xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
 # Each key waits until the program saw what came before it.
 entered() {  # NAME: waits up to 10 s for the field to be entered
   for _ in $(seq 1 100); do

@@ -15,13 +15,9 @@ result="$(dirname "$shot")/menu_window.txt"
 [ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
 # shellcheck source=screen_check.sh
 . "$(dirname "$0")/screen_check.sh"
-desktop_key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
-"$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornmenus /d 1024x768 /f >/dev/null 2>&1
-"$wine_run" "$prefix" reg add "$desktop_key" /v Desktop /d vornmenus /f >/dev/null 2>&1
+screen_desktop vornmenus
 screen_start || exit 1
-desktop=$(xdotool search --name "vornmenus" 2>/dev/null | head -n 1)
-[ -n "$desktop" ] || { echo "$name: the virtual desktop was not found"; exit 1; }
-xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
+screen_find_desktop || exit 1
 
 waitline() {  # PATTERN: waits up to 10 s for a line of the result
   for _ in $(seq 1 100); do

@@ -5,6 +5,10 @@
 # caller sets name, wine_run, prefix, program, shot and result first.
 # screen_end waits for the program to end by itself and sets code to its
 # exit code.
+# screen_desktop NAME gives the program a virtual desktop of that name, by
+# the prefix's settings (so that frames show and its exit code still comes
+# back through wine); screen_find_desktop, after screen_start, sets desktop
+# to its X window and gives it the keyboard.
 # expect checks a pixel of the window's client area (left and top, read by
 # the caller from the result file) in $shot and clears status on a mismatch.
 
@@ -23,6 +27,20 @@ screen_start() {
   sleep 0.5
   import -window root "$shot" || { echo "$name: screenshot failed"; return 1; }
   status=0
+}
+
+screen_desktop() {  # NAME
+  local key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
+  "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d 1024x768 /f >/dev/null 2>&1
+  "$wine_run" "$prefix" reg add "$key" /v Desktop /d "$1" /f >/dev/null 2>&1
+  desktop_name=$1
+}
+
+screen_find_desktop() {
+  desktop=$(xdotool search --name "$desktop_name" 2>/dev/null | head -n 1)
+  [ -n "$desktop" ] || { echo "$name: the virtual desktop was not found"; return 1; }
+  # Without a window manager the keys go to the X window that has the focus.
+  xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
 }
 
 screen_end() {
