@@ -4,16 +4,21 @@
 // behind, and the answers to the sizing requests. A new class is one more
 // entry in the list below (and its way of being made in Make). A class that
 // only serves its window's layout (TakesRequests false) answers -2 to the
-// sizing and native-window requests and keeps its region.
+// sizing and native-window requests and keeps its region; a decoration
+// leaves even the size computation to the framework.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "../foundation/i18n_test_support.hpp"
+#include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxMaximizeButton.hpp"
+#include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxProgressBar.hpp"
+#include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -51,8 +56,39 @@ std::unique_ptr<HuxButton> Make<HuxButton>() {
   return std::make_unique<HuxButton>(1, 2, 3, 4, "OK");
 }
 
+template <>
+std::unique_ptr<HuxBorder> Make<HuxBorder>() {
+  return std::make_unique<HuxBorder>();
+}
+
+template <>
+std::unique_ptr<HuxMaximizeButton> Make<HuxMaximizeButton>() {
+  return std::make_unique<HuxMaximizeButton>();
+}
+
+template <>
+std::unique_ptr<HuxMinimizeButton> Make<HuxMinimizeButton>() {
+  return std::make_unique<HuxMinimizeButton>();
+}
+
+template <>
+std::unique_ptr<HuxTitle> Make<HuxTitle>() {
+  return std::make_unique<HuxTitle>("Caption");
+}
+
 template <typename T>
-constexpr bool TakesRequests = true;
+constexpr bool IsDecoration = false;
+template <>
+constexpr bool IsDecoration<HuxBorder> = true;
+template <>
+constexpr bool IsDecoration<HuxMaximizeButton> = true;
+template <>
+constexpr bool IsDecoration<HuxMinimizeButton> = true;
+template <>
+constexpr bool IsDecoration<HuxTitle> = true;
+
+template <typename T>
+constexpr bool TakesRequests = !IsDecoration<T>;
 template <>
 constexpr bool TakesRequests<HuxGeometryManager> = false;
 
@@ -65,7 +101,7 @@ class WindowObjectContract : public ::testing::Test {
 };
 
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
-                                           HuxButton>;
+                                           HuxButton, HuxBorder, HuxMaximizeButton, HuxMinimizeButton, HuxTitle>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
@@ -105,7 +141,7 @@ TYPED_TEST(WindowObjectContract, ReadsBackEqualThroughItsReadFunction) {
 TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
   auto object = Make<TypeParam>();
   HuxEventStruct compute(S_COMPUTE_SIZE, 0);
-  EXPECT_EQ(object->HandleEvent(compute), S_COMPUTE_SIZE);
+  EXPECT_EQ(object->HandleEvent(compute), IsDecoration<TypeParam> ? -2 : S_COMPUTE_SIZE);
   HuxEventStruct setRegion(S_SET_REGION, 0u, 0, 0, 0, 5, 1);
   if (!TakesRequests<TypeParam>) {
     HuxRegionStruct before = object->region;
