@@ -9,6 +9,7 @@
 #include "foundation/HuxI18n.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxPixelCharacters.hpp"
 
 HuxBitmapData* HuxMaximizeButton::maximizeImages[4] = {};
 HuxBitmapData* HuxMinimizeButton::minimizeImages[2] = {};
@@ -40,21 +41,12 @@ constexpr uint8_t kLightGrey = 7;
 constexpr uint8_t kDarkGrey = 8;
 constexpr uint8_t kWhite = 15;
 
-uint8_t ColorOf(char c) {
-  switch (c) {
-    case 'K': return kBlack;
-    case 'D': return kDarkGrey;
-    case 'W': return kWhite;
-    default: return kLightGrey;
-  }
-}
-
 size_t At(int32_t row, int32_t column) { return static_cast<size_t>(row * kWidth + column); }
 
 Pixels Raised(Drawing drawing) {
   Pixels pixels{};
   for (int32_t r = 0; r < kHeight; ++r)
-    for (int32_t c = 0; c < kWidth; ++c) pixels[At(r, c)] = ColorOf(drawing[r][c]);
+    for (int32_t c = 0; c < kWidth; ++c) pixels[At(r, c)] = HuxPixelColorOf(drawing[r][c]);
   return pixels;
 }
 
