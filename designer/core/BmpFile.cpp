@@ -7,17 +7,11 @@
 #include "foundation/HuxDiskFile.hpp"
 
 namespace {
-constexpr int32_t firstColorTableOffset = bmpFileHeaderSize + bmpInfoHeaderSize;
-
-// The stored bytes of one row, padded to a multiple of 4.
-int64_t RowBytes(int64_t width, int32_t bitsPerPixel) {
-  int64_t data = (width * bitsPerPixel + 7) / 8;
-  return (data + 3) / 4 * 4;
-}
+constexpr int32_t firstColorTableOffset = HUX_BMP_FILE_HEADER_SIZE + HUX_BMP_INFO_HEADER_SIZE;
 
 // The colour-table entries of a file: as many as its colours-used field
 // gives, or all that its bits per pixel can number.
-int32_t ColorTableEntries(const BmpInfoHeader& info) {
+int32_t ColorTableEntries(const HuxBmpInfoHeader& info) {
   uint32_t all = 1u << info.bitsPerPixel;
   return static_cast<int32_t>(info.colorsUsed >= 1 && info.colorsUsed <= all ? info.colorsUsed : all);
 }
@@ -36,27 +30,22 @@ void TranslateRow(const uint8_t* row, uint8_t* pixels, int32_t width, int32_t bi
 // (whatever its size), the rows at the data offset, and both must lie
 // within the file before anything is allocated.
 int32_t ReadBmpFile(HuxDiskFile& file, HuxImageStruct& image) {
-  BmpFileHeader header;
+  HuxBmpFileHeader header;
   if (file.error != 0 || ReadBmpFileHeader(file, header) != 0) return bmpErrorFileHeader;
-  BmpInfoHeader info;
-  if (ReadBmpInfoHeader(file, info) != 0) return bmpErrorInfoHeader;
+  HuxBmpInfoHeader info;
+  if (HuxReadBmpInfoHeader(file, info) != 0) return bmpErrorInfoHeader;
   if ((info.bitsPerPixel != 1 && info.bitsPerPixel != 4) || info.compression != 0 ||
-      info.headerSize < static_cast<uint32_t>(bmpInfoHeaderSize))
+      info.headerSize < static_cast<uint32_t>(HUX_BMP_INFO_HEADER_SIZE))
     return bmpErrorInfoHeader;
   if (!IsImageSize(info.width, info.height)) return bmpErrorSize;
 
-  int64_t length = file.GetLength();
-  int32_t entries = ColorTableEntries(info);
-  int64_t tableStart = int64_t{bmpFileHeaderSize} + info.headerSize;
-  int64_t tableEnd = tableStart + int64_t{entries} * bmpPaletteEntrySize;
-  int64_t rowBytes = RowBytes(info.width, info.bitsPerPixel);
-  if (tableEnd > length || header.dataOffset < tableEnd ||
-      header.dataOffset + rowBytes * info.height > length)
-    return HUX_FILE_ERROR_READ;
+  HuxBmpLayout layout;
+  if (!HuxPlaceBmp(header, info, ColorTableEntries(info), file.GetLength(), layout)) return HUX_FILE_ERROR_READ;
+  int64_t rowBytes = layout.rowBytes;
 
   uint8_t translation[16] = {};
-  file.Seek(static_cast<int32_t>(tableStart), 0);
-  for (int32_t i = 0; i < entries; ++i) {
+  file.Seek(static_cast<int32_t>(layout.tableStart), 0);
+  for (int32_t i = 0; i < layout.colorEntries; ++i) {
     BmpPaletteEntry entry;
     if (ReadPaletteEntry(file, entry) != 0) return file.error;
     translation[i] = static_cast<uint8_t>(FindNearestColor(entry));
@@ -79,22 +68,22 @@ int32_t ReadBmpFile(HuxDiskFile& file, HuxImageStruct& image) {
 // the standard colours, then the rows from the bottom.
 void WriteBmpFile(HuxDiskFile& file, const HuxImageStruct& image) {
   int32_t dataBytes = (image.width + 1) / 2;
-  int32_t rowBytes = static_cast<int32_t>(RowBytes(image.width, 4));
+  int32_t rowBytes = static_cast<int32_t>(HuxBmpRowBytes(image.width, 4));
   uint32_t imageSize = static_cast<uint32_t>(rowBytes) * static_cast<uint32_t>(image.height);
-  BmpFileHeader header;
-  header.signature = bmpSignature;
-  header.fileSize = firstColorTableOffset + standardColorCount * bmpPaletteEntrySize + imageSize;
-  header.dataOffset = firstColorTableOffset + standardColorCount * bmpPaletteEntrySize;
-  BmpInfoHeader info;
-  info.headerSize = bmpInfoHeaderSize;
+  HuxBmpFileHeader header;
+  header.signature = HUX_BMP_SIGNATURE;
+  header.fileSize = firstColorTableOffset + standardColorCount * HUX_BMP_COLOR_ENTRY_SIZE + imageSize;
+  header.dataOffset = firstColorTableOffset + standardColorCount * HUX_BMP_COLOR_ENTRY_SIZE;
+  HuxBmpInfoHeader info;
+  info.headerSize = HUX_BMP_INFO_HEADER_SIZE;
   info.width = image.width;
   info.height = image.height;
   info.planes = 1;
   info.bitsPerPixel = 4;
   info.imageSize = imageSize;
   info.colorsImportant = standardColorCount;
-  WriteBmpFileHeader(file, header);
-  WriteBmpInfoHeader(file, info);
+  HuxWriteBmpFileHeader(file, header);
+  HuxWriteBmpInfoHeader(file, info);
   for (const BmpPaletteEntry& entry : bmpPalette) WritePaletteEntry(file, entry);
 
   std::vector<uint8_t> row(static_cast<size_t>(rowBytes));

@@ -10,25 +10,13 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
 constexpr int32_t kNoMatch = 9999;
 constexpr int32_t kRefused = -1;
-
-HuxPaletteStruct Row(int8_t colorFg, int8_t colorBg, int8_t monoFg, int8_t monoBg) {
-  HuxPaletteStruct p;
-  p.lineStyle = 0;
-  p.fillPattern = 0;
-  p.colorForeground = colorFg;
-  p.colorBackground = colorBg;
-  p.monoForeground = monoFg;
-  p.monoBackground = monoBg;
-  p.font = 1;
-  p.rgbForeground = p.rgbBackground = 0;
-  return p;
-}
 
 // A data object of the source: a destroyable one is the copy's own, any
 // other is shared.
@@ -60,9 +48,9 @@ const HuxEventMapStruct HuxButton::buttonEventMap[] = {
 // Text and background in system colours, the focus rectangle's foreground
 // too.
 const HuxPaletteMapStruct HuxButton::buttonPaletteMap[] = {
-    {0x8, 0, Row(-3, -3, 0, 2)},
-    {0x2, 0, Row(-3, -3, 0, 2)},
-    {0x80, 0, Row(-3, 0, 2, 0)},
+    {0x8, 0, HuxPaletteRow(-3, -3, 0, 2)},
+    {0x2, 0, HuxPaletteRow(-3, -3, 0, 2)},
+    {0x80, 0, HuxPaletteRow(-3, 0, 2, 0)},
     {0, 0, HuxPaletteStruct()},
 };
 

@@ -206,6 +206,7 @@ class HuxButton : public HuxWindowObject {
   int32_t DefaultChanged(HuxEventStruct& event);
   int32_t FocusChanged(HuxEventStruct& event);
   int32_t ComputeSize(HuxEventStruct& event);
+  void TakeGivenRegion(const HuxEventStruct& event);
   // The owner drawing of a check box or radio button, and of the others.
   void DrawCheckKind(HuxRegionStruct& area, int32_t code, uint16_t state);
   void DrawPressAnimation(HuxRegionStruct& area, uint16_t state);

@@ -40,9 +40,10 @@ void Fill(HuxDisplay& display, const HuxPaletteStruct& palette, int32_t l, int32
   display.DrawRectangle(l, t, r, b, 0, 1);
 }
 
-// Only a literal colour still unset takes the system's.
-void FillLiteral(int8_t index, int32_t& literal, uint32_t color) {
-  if (index == kLiteralColor && literal == kUnset) literal = static_cast<int32_t>(color);
+// Only a literal colour still unset takes the system's (the palette is
+// packed: its members are read and written by value).
+int32_t Filled(int8_t index, int32_t literal, uint32_t color) {
+  return index == kLiteralColor && literal == kUnset ? static_cast<int32_t>(color) : literal;
 }
 }  // namespace
 
@@ -184,8 +185,8 @@ int32_t HuxButton::DrawBorder(HuxRegionStruct& area, int32_t code) {
 void HuxButton::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
   const bool disabled = (state & kDisabledState) != 0;
   auto both = [&](uint32_t foreground, uint32_t background) {
-    FillLiteral(palette.colorForeground, palette.rgbForeground, foreground);
-    FillLiteral(palette.colorBackground, palette.rgbBackground, background);
+    palette.rgbForeground = Filled(palette.colorForeground, palette.rgbForeground, foreground);
+    palette.rgbBackground = Filled(palette.colorBackground, palette.rgbBackground, background);
   };
   switch (type) {
     case kTextType:
@@ -207,7 +208,8 @@ void HuxButton::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16
       }
       return;
     case kFocusType:
-      FillLiteral(palette.colorForeground, palette.rgbForeground, HuxGetSystemColor(HUX_SYSTEM_BUTTON_FACE));
+      palette.rgbForeground =
+          Filled(palette.colorForeground, palette.rgbForeground, HuxGetSystemColor(HUX_SYSTEM_BUTTON_FACE));
       return;
     case kLightEdgeType:
     case kDarkEdgeType:

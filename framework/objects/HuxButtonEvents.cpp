@@ -7,6 +7,7 @@
 namespace {
 constexpr int32_t kNotTaken = -2;
 constexpr int32_t kPixel = 2;
+constexpr int32_t kDefaultFrame = 5;
 constexpr size_t kKeyByte = 4;  // where a hot-key event carries its character
 }  // namespace
 
@@ -22,6 +23,9 @@ int32_t HuxButton::HandleEvent(HuxEventStruct& event) {
       return FocusChanged(event);
     case S_COMPUTE_SIZE:
       return ComputeSize(event);
+    case S_SET_REGION:
+      TakeGivenRegion(event);
+      return HuxWindowObject::HandleEvent(event);
     case kHotKey:
       if (hotKeyChar == 0 || event.payload.bytes[kKeyByte] != hotKeyChar) return kNotTaken;
       SendSelf(kAction);
@@ -49,6 +53,20 @@ int32_t HuxButton::FocusChanged(HuxEventStruct& event) {
   bool declared = root != nullptr && root->declaredDefaultButton == this;
   if (event.type == S_FOCUS_GAINED || !declared) SendSelf(kDefaultChanged);
   return answer;
+}
+
+// A region set from outside (the move-or-size loop of edit mode) is the
+// one the button is given from now on, or the next size computation would
+// put the button back; the default frame shown round it is not its own.
+void HuxButton::TakeGivenRegion(const HuxEventStruct& event) {
+  givenRegion = PayloadRegion(event);
+  if (editMode && allowDefault) {
+    ConvertRegion(givenRegion, kPixel);
+    givenRegion.left += kDefaultFrame;
+    givenRegion.top += kDefaultFrame;
+    givenRegion.right -= kDefaultFrame;
+    givenRegion.bottom -= kDefaultFrame;
+  }
 }
 
 // The live region starts from the given one each time, in the live

@@ -17,27 +17,13 @@ constexpr int16_t kBackgroundType = 2;
 constexpr int16_t kTextType = 8;
 constexpr int16_t kTextState = 32;
 
-HuxPaletteStruct Row(int8_t colorFg, int8_t colorBg, int8_t monoFg, int8_t monoBg) {
-  HuxPaletteStruct p;
-  p.lineStyle = 0;
-  p.fillPattern = 0;
-  p.colorForeground = colorFg;
-  p.colorBackground = colorBg;
-  p.monoForeground = monoFg;
-  p.monoBackground = monoBg;
-  p.font = 1;
-  p.rgbForeground = 0;
-  p.rgbBackground = 0;
-  return p;
-}
-
 HuxScrollData* EmptyScrollData() { return new HuxScrollData(0, 0, 0, 1, 1); }
 }  // namespace
 
 // White where the bar is empty, blue where it is filled.
 const HuxPaletteMapStruct HuxProgressBar::paletteMap[] = {
-    {kBackgroundType, 0, Row(15, 15, 2, 2)},
-    {kTextType, 0, Row(1, 1, 0, 0)},
+    {kBackgroundType, 0, HuxPaletteRow(15, 15, 2, 2)},
+    {kTextType, 0, HuxPaletteRow(1, 1, 0, 0)},
     {0, 0, HuxPaletteStruct()},
 };
 

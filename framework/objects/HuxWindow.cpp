@@ -10,6 +10,7 @@
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxCollate.hpp"
+#include "objects/HuxIcon.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxTitle.hpp"
@@ -238,6 +239,8 @@ HuxWindow* HuxWindow::AddDecorations(HuxStringData* titleText, HuxWindowObject* 
   if (extra != nullptr) Add(extra);
   return this;
 }
+
+HuxIcon* HuxWindow::FindMinimizeIcon() { return FindSupportObject<HuxIcon>(HUX_NUMID_MIN_ICON); }
 
 // The window's text is its title's.
 

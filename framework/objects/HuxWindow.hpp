@@ -34,6 +34,7 @@
 
 class HuxBorder;
 class HuxButton;
+class HuxIcon;
 struct HuxFrameStyles;
 class HuxGeometryManager;
 class HuxMaximizeButton;
@@ -169,13 +170,14 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // other way; the earlier of equals. Null without a current child or one.
   HuxWindowObject* FindArrowTarget(uint32_t key);
 
-  // The first support object of the decoration's or the geometry manager's
-  // reserved number when it is of that class, else null (a later support
-  // object of the number does not count).
+  // The first support object of the decoration's, the minimize icon's or
+  // the geometry manager's reserved number when it is of that class, else
+  // null (a later support object of the number does not count).
   HuxBorder* FindBorder();
   HuxMaximizeButton* FindMaximizeButton();
   HuxMinimizeButton* FindMinimizeButton();
   HuxTitle* FindTitle();
+  HuxIcon* FindMinimizeIcon();
   HuxGeometryManager* FindGeometryManager();
   // Adds at the end, in this order, a new border, maximize button, minimize
   // button and title over the text, then the extra object when one is given

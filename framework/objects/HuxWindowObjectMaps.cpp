@@ -2,6 +2,7 @@
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxInputConversion.hpp"
+#include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
@@ -15,20 +16,6 @@ constexpr int8_t kMemberInherit = -3;
 constexpr int8_t kColorNotGiven = -2;
 constexpr int8_t kColorSystem = -3;
 constexpr int8_t kColorInherit = -4;
-
-HuxPaletteStruct Row(int8_t line, int8_t fill, int8_t colorFg, int8_t colorBg, int8_t monoFg, int8_t monoBg,
-                     int8_t font) {
-  HuxPaletteStruct p;
-  p.lineStyle = line;
-  p.fillPattern = fill;
-  p.colorForeground = colorFg;
-  p.colorBackground = colorBg;
-  p.monoForeground = monoFg;
-  p.monoBackground = monoBg;
-  p.font = font;
-  p.rgbForeground = p.rgbBackground = 0;
-  return p;
-}
 
 // The members in turn, each with the values that mean "not given",
 // "system" and "inherit" for it.
@@ -102,10 +89,10 @@ const HuxEventMapStruct HuxWindowObject::eventMap[] = {
 };
 
 const HuxPaletteMapStruct HuxWindowObject::paletteMap[] = {
-    {8, 0, Row(0, 0, -3, -3, 0, 2, 1)},        {4, 0, Row(0, 0, -3, -3, 0, 2, 1)},
-    {2, 0, Row(0, 0, -3, -3, 0, 2, 1)},        {64, 0, Row(0, 0, -3, -3, 2, 0, 1)},
-    {32, 0, Row(0, 0, -3, -3, 2, 0, 1)},       {1, 0, Row(0, 0, 0, 0, 0, 0, 1)},
-    {128, 0, Row(0, 0, -3, 0, 2, 0, 1)},       {-1, 0, Row(-3, -3, -4, -4, -4, -4, -3)},
+    {8, 0, HuxPaletteRow(0, 0, -3, -3, 0, 2, 1)},        {4, 0, HuxPaletteRow(0, 0, -3, -3, 0, 2, 1)},
+    {2, 0, HuxPaletteRow(0, 0, -3, -3, 0, 2, 1)},        {64, 0, HuxPaletteRow(0, 0, -3, -3, 2, 0, 1)},
+    {32, 0, HuxPaletteRow(0, 0, -3, -3, 2, 0, 1)},       {1, 0, HuxPaletteRow(0, 0, 0, 0, 0, 0, 1)},
+    {128, 0, HuxPaletteRow(0, 0, -3, 0, 2, 0, 1)},       {-1, 0, HuxPaletteRow(-3, -3, -4, -4, -4, -4, -3)},
     {0, 0, HuxPaletteStruct()},
 };
 

@@ -4,6 +4,7 @@
 // window inside it, and leaves closing to the window manager.
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxFrameCommands.hpp"
+#include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxWindowProcedures.hpp"
@@ -56,7 +57,7 @@ void GreySystemMenu(HuxWindow& window, HMENU menu) {
 
 void MenuSelect(HuxWindow& window, HWND frame, WPARAM wParam, LPARAM lParam) {
   const HuxMenuSelectRoute route = HuxRouteMenuSelect(HIWORD(wParam));
-  HuxWindowObject* menuBar = window.FindByNumberID(HUX_NUMID_PULL_DOWN_MENU);
+  HuxWindowObject* menuBar = HuxPullDownMenu::Find(window);
   HuxWindowObject* systemButton = window.FindByNumberID(HUX_NUMID_SYSTEM);
   if (route.menuClosed) {
     HuxWindowObject* holder = menuBar != nullptr ? menuBar : systemButton;

@@ -127,6 +127,38 @@ TEST_F(ButtonTest, ComputingTheSizeAgainStartsFromTheGivenRegion) {
   EXPECT_EQ(Text(button.GetRegion()), "10,10,89,59") << "the given region stays";
 }
 
+// The move-or-size loop of edit mode sets the region it ends with; the
+// size computed next keeps the button there.
+TEST_F(ButtonTest, ARegionSetFromOutsideIsTheOneItIsGivenFromThenOn) {
+  struct Case {
+    const char* name;
+    uint8_t allowDefault;
+    HuxRegionStruct set;
+    const char *given, *shown;
+  };
+  const Case cases[] = {
+      {"a plain button", 0, Pixels(30, 40, 109, 62), "30,40,109,62", "30,40,109,62"},
+      {"the default frame round a button is not its own", 1, Pixels(25, 35, 114, 67), "30,40,109,62",
+       "25,35,114,67"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HuxButton button(0, 0, 1, 1, "OK");
+    button.SetCoordinateType(2);
+    button.SetRegion(Pixels(10, 10, 89, 32));
+    button.SetAllowDefault(c.allowDefault);
+    button.SetEditMode(1);
+    FakeHandle live(button);
+    HuxEventStruct set(S_SET_REGION, 0u, 2, c.set.left, c.set.top, c.set.right, c.set.bottom);
+    EXPECT_EQ(button.HandleEvent(set), S_SET_REGION);
+    EXPECT_EQ(Text(button.GetRegion()), c.given);
+    EXPECT_EQ(Text(button.region), c.shown);
+    HuxEventStruct compute(S_COMPUTE_SIZE, 0);
+    button.HandleEvent(compute);
+    EXPECT_EQ(Text(button.region), c.shown) << "computed again, it stays";
+  }
+}
+
 // ---------------------------------------------------------------- drawing kind
 
 struct KindCase {

@@ -1,5 +1,5 @@
 // Helpers of the button tests: a fixture that also empties the
-// internationalisation service a button's text starts, pixel regions and
+// internationalisation service a button's text starts, regions as text and
 // bitmaps of a size.
 #pragma once
 
@@ -12,15 +12,8 @@
 
 namespace buttontest {
 
-inline HuxRegionStruct Pixels(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct r;
-  r.coordinateType = 2;
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}
+// Regions in pixels, shorter to write in tables.
+constexpr auto Pixels = &HuxPixelRegion;
 
 inline std::string Text(const HuxRegionStruct& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +

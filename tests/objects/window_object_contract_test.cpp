@@ -11,13 +11,19 @@
 #include <memory>
 #include <string>
 
+#include "../foundation/bmp_test_support.hpp"
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxIcon.hpp"
+#include "objects/HuxImage.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxProgressBar.hpp"
+#include "objects/HuxPullDownItem.hpp"
+#include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -76,6 +82,50 @@ std::unique_ptr<HuxTitle> Make<HuxTitle>() {
   return std::make_unique<HuxTitle>("Caption");
 }
 
+template <>
+std::unique_ptr<HuxIcon> Make<HuxIcon>() {
+  return std::make_unique<HuxIcon>(1, 2, "Files");
+}
+
+// An image of a BMP file that lives as long as the test program.
+template <>
+std::unique_ptr<HuxImage> Make<HuxImage>() {
+  static filetest::TempDirectory directory;
+  static const std::string path = [] {
+    std::string file = directory.Path("contract.bmp");
+    bmptest::WriteFile(file, bmptest::Bytes(bmptest::BmpFields()));
+    return file;
+  }();
+  return std::make_unique<HuxImage>(1, 2, 3, 4, path.c_str(), 5);
+}
+
+template <>
+std::unique_ptr<HuxPullDownMenu> Make<HuxPullDownMenu>() {
+  auto bar = std::make_unique<HuxPullDownMenu>();
+  bar->Add(new HuxPullDownItem("File"));
+  return bar;
+}
+
+// A pop-up menu has a native menu only while it has an item.
+template <>
+std::unique_ptr<HuxPopUpMenu> Make<HuxPopUpMenu>() {
+  auto menu = std::make_unique<HuxPopUpMenu>(1, 2);
+  menu->Add(new HuxPopUpItem("Open"));
+  return menu;
+}
+
+template <>
+std::unique_ptr<HuxPullDownItem> Make<HuxPullDownItem>() {
+  auto item = std::make_unique<HuxPullDownItem>("File");
+  item->Add(new HuxPopUpItem("Open"));
+  return item;
+}
+
+template <>
+std::unique_ptr<HuxPopUpItem> Make<HuxPopUpItem>() {
+  return std::make_unique<HuxPopUpItem>("Exit", HuxPopUpItem::kExit);
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -92,6 +142,14 @@ constexpr bool TakesRequests = !IsDecoration<T>;
 template <>
 constexpr bool TakesRequests<HuxGeometryManager> = false;
 
+// An item's native handle is its menu's: alone it has none.
+template <typename T>
+constexpr bool HasOwnHandle = true;
+template <>
+constexpr bool HasOwnHandle<HuxPullDownItem> = false;
+template <>
+constexpr bool HasOwnHandle<HuxPopUpItem> = false;
+
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
  protected:
@@ -101,7 +159,9 @@ class WindowObjectContract : public ::testing::Test {
 };
 
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
-                                           HuxButton, HuxBorder, HuxMaximizeButton, HuxMinimizeButton, HuxTitle>;
+                                           HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
+                                           HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
+                                           HuxMinimizeButton, HuxTitle>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
@@ -156,6 +216,18 @@ TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
 #ifndef _WIN32
 TYPED_TEST(WindowObjectContract, MakesAndReleasesItsNativeWindow) {
   const HuxHeadlessWindowCounts& counts = HuxHeadless::state.windowCounts;
+  if (!HasOwnHandle<TypeParam>) {
+    auto object = Make<TypeParam>();
+    HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(make), S_MAKE_NATIVE_WINDOW);
+    EXPECT_EQ(object->osHandle, nullptr);
+    HuxEventStruct release(S_RELEASE_NATIVE_WINDOW, 0);
+    EXPECT_EQ(object->HandleEvent(release), S_RELEASE_NATIVE_WINDOW);
+    object.reset();
+    EXPECT_TRUE(counts.liveWindows.empty());
+    EXPECT_EQ(counts.windowsMade, counts.windowsDestroyed);
+    return;
+  }
   if (!TakesRequests<TypeParam>) {
     auto object = Make<TypeParam>();
     HuxEventStruct make(S_MAKE_NATIVE_WINDOW, 0);

@@ -11,11 +11,16 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
+#include "real_input_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+
+using realinput::MovePointer;
+using realinput::PressKey;
+using realinput::PressLeftButton;
 
 namespace {
 
@@ -32,30 +37,6 @@ int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   actions.push_back(GetTickCount());
   codes.push_back(code);
   return 0;
-}
-
-void MovePointer(int x, int y) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = (x * 65536 + GetSystemMetrics(SM_CXSCREEN) / 2) / GetSystemMetrics(SM_CXSCREEN);
-  input.mi.dy = (y * 65536 + GetSystemMetrics(SM_CYSCREEN) / 2) / GetSystemMetrics(SM_CYSCREEN);
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendInput(1, &input, sizeof(input));
-}
-
-void PressLeftButton(bool down) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof(input));
-}
-
-void PressKey(WORD key, bool down) {
-  INPUT input = {};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &input, sizeof(input));
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
@@ -205,6 +186,33 @@ TEST_F(ButtonWindows, WithSendOnDownClickThePressActs) {
   EXPECT_EQ(codes, std::vector<int32_t>{1002}) << "and not again at the release";
 }
 
+// The second press of a double click acts as a press and, with send on
+// double click, gives the double click's code.
+TEST_F(ButtonWindows, ADoubleClickGivesItsCodeOnlyWithSendOnDoubleClick) {
+  for (uint8_t sendOnDoubleClick : {0, 1}) {
+    SCOPED_TRACE(sendOnDoubleClick);
+    codes.clear();
+    HuxButton* button = Add(20, 20 + 50 * sendOnDoubleClick, "Twice", HuxButton::kNative,
+                            [&](HuxButton& b) { b.SetSendOnDoubleClick(sendOnDoubleClick); });
+    POINT centre = CentreOf(*button);
+    MovePointer(centre.x, centre.y);
+    Pump(50);
+    for (int click = 0; click < 2; ++click) {
+      PressLeftButton(true);
+      Pump(20);
+      PressLeftButton(false);
+      Pump(20);
+    }
+    Pump(100);
+    if (sendOnDoubleClick)
+      EXPECT_EQ(codes, (std::vector<int32_t>{1002, 1012, 1002}));
+    else
+      EXPECT_EQ(codes, (std::vector<int32_t>{1002, 1002}));
+    MovePointer(kLeft + kWidth - 10, kTop + kHeight - 10);
+    Pump(600);  // no double click with the next button
+  }
+}
+
 TEST_F(ButtonWindows, SpaceActsOnTheFocusedButton) {
   HuxButton* button = Add(20, 20, "Space");
   button->SetFocus(1);
@@ -340,6 +348,18 @@ TEST_F(ButtonWindows, TheDefaultStyleFollowsTheFocus) {
   EXPECT_TRUE(isDefault(ok)) << "back to the declared one";
   EXPECT_FALSE(isDefault(apply));
   EXPECT_EQ(GetWindowLongA(AsWindow(box->osHandle), GWL_STYLE) & 0xF, BS_CHECKBOX) << "a check box keeps its style";
+}
+
+// A check box told that the default changed keeps being a check box.
+TEST_F(ButtonWindows, ADeclaredDefaultCheckBoxKeepsItsStyle) {
+  HuxButton* box = Add(20, 80, "Box", HuxButton::kCheckBox, [](HuxButton& b) {
+    b.SetHzJustify(0);
+    b.SetAllowDefault(1);
+  });
+  ASSERT_TRUE(box->DrawnBySystem());
+  window->SetDefaultButton(box, 1);
+  Pump(50);
+  EXPECT_EQ(GetWindowLongA(AsWindow(box->osHandle), GWL_STYLE) & 0xF, BS_CHECKBOX);
 }
 
 TEST_F(ButtonWindows, PaletteDataMakesASystemDrawnButtonOwnerDrawn) {

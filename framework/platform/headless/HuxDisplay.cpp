@@ -21,23 +21,10 @@ namespace {
 
 HuxHeadlessImageCounts& Counts() { return HuxHeadless::state.imageCounts; }
 
-HuxNativeHandle MakeHandle(int& made) {
-  static uintptr_t next = 0x10000;
-  next += 16;
-  auto* handle = reinterpret_cast<HuxNativeHandle>(next);
-  HuxHeadless::state.liveImageHandles.insert(handle);
-  ++made;
-  return handle;
-}
+HuxNativeHandle MakeHandle(int& made) { return HuxHeadlessMakeImageHandle(made); }
 
-// Destroys and clears a handle unless the description borrows it; the
-// field is cleared in either case.
 void DestroyHandle(HuxNativeHandle& handle, uint8_t borrowed, int& destroyed) {
-  if (handle != nullptr && borrowed == 0) {
-    if (HuxHeadless::state.liveImageHandles.erase(handle) == 0) ++Counts().strayDestroys;
-    ++destroyed;
-  }
-  handle = nullptr;
+  HuxHeadlessDestroyImageHandle(handle, borrowed, destroyed);
 }
 
 void FreeArray(HuxImageStruct& image) {
@@ -56,6 +43,23 @@ void* FakeHandle() {
 }
 
 }  // namespace
+
+HuxNativeHandle HuxHeadlessMakeImageHandle(int& made) {
+  static uintptr_t next = 0x10000;
+  next += 16;
+  auto* handle = reinterpret_cast<HuxNativeHandle>(next);
+  HuxHeadless::state.liveImageHandles.insert(handle);
+  ++made;
+  return handle;
+}
+
+void HuxHeadlessDestroyImageHandle(HuxNativeHandle& handle, uint8_t borrowed, int& destroyed) {
+  if (handle != nullptr && borrowed == 0) {
+    if (HuxHeadless::state.liveImageHandles.erase(handle) == 0) ++Counts().strayDestroys;
+    ++destroyed;
+  }
+  handle = nullptr;
+}
 
 HuxDisplay::HuxDisplay(int, char**) {
   columns = 640;

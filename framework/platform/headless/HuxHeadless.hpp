@@ -34,6 +34,8 @@ struct HuxHeadlessImageCounts {
   int masksDestroyed = 0;
   int iconsDestroyed = 0;
   int cursorsDestroyed = 0;
+  int palettesMade = 0;
+  int palettesDestroyed = 0;
   int arraysFreed = 0;
   // Destroys of handles the display never made or had destroyed already.
   int strayDestroys = 0;
@@ -79,6 +81,12 @@ struct HuxHeadlessState {
 namespace HuxHeadless {
 extern HuxHeadlessState state;
 }  // namespace HuxHeadless
+
+// A new fake image handle, counted in made and kept among the live ones;
+// and its destroy, counted in destroyed unless the handle is borrowed. The
+// field is cleared in either case.
+HuxNativeHandle HuxHeadlessMakeImageHandle(int& made);
+void HuxHeadlessDestroyImageHandle(HuxNativeHandle& handle, uint8_t borrowed, int& destroyed);
 
 // Records a message report and answers HuxHeadless::state.reportAnswer.
 int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char* text);
