@@ -58,8 +58,9 @@ const char* HuxDecorationButton::SetSendMessageText(const char*) {
 }
 
 uint8_t HuxDecorationButton::SetSendMessage(uint8_t) {
-  userFunctionDispatcher = static_cast<HuxUserFunctionDispatcher>(&HuxButton::SendMessageDispatcher);
-  return sendMessage = 1;
+  if (look.sendMessage)
+    userFunctionDispatcher = static_cast<HuxUserFunctionDispatcher>(&HuxButton::SendMessageDispatcher);
+  return sendMessage = look.sendMessage;
 }
 
 int32_t HuxDecorationButton::SetValue(int32_t newValue) {

@@ -14,6 +14,7 @@ struct HuxDecorationLook {
   int32_t buttonType;
   int32_t depth;
   uint8_t sendOnClicks;  // send on double click and on down click
+  uint8_t sendMessage;   // on with the send-message dispatcher, or off
   // The one value SetValue takes besides -25 (S_RESTORE).
   int32_t ownValue;
 };
@@ -40,7 +41,8 @@ class HuxDecorationButton : public HuxDecoration<HuxButton> {
   uint8_t SetSendOnDoubleClick(uint8_t flag) override;
   uint8_t SetSendOnDownClick(uint8_t flag) override;
   const char* SetSendMessageText(const char* text) override;
-  // On, with the send-message dispatcher.
+  // The look's: on with the send-message dispatcher, or off with the
+  // dispatcher left as it is.
   uint8_t SetSendMessage(uint8_t flag) override;
   // The look's own value or -25; any other leaves the value as it is.
   int32_t SetValue(int32_t newValue) override;

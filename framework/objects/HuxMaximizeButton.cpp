@@ -3,7 +3,7 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, S_MAXIMIZE};
+constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, 1, S_MAXIMIZE};
 }  // namespace
 
 HUX_DEFINE_UNRECORDED_DECORATION(HuxMaximizeButton, 7, "HuxMaximizeButton")

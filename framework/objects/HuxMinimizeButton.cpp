@@ -3,7 +3,7 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, S_MINIMIZE};
+constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, 1, S_MINIMIZE};
 }  // namespace
 
 HUX_DEFINE_UNRECORDED_DECORATION(HuxMinimizeButton, 8, "HuxMinimizeButton")

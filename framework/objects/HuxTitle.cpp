@@ -8,7 +8,7 @@
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxTitle, HuxDecorationButton, 17, "HuxTitle", 2)
 
 namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::kFlat, 0, 1, S_MAXIMIZE};
+constexpr HuxDecorationLook kLook = {HuxButton::kFlat, 0, 1, 1, S_MAXIMIZE};
 
 HuxPaletteStruct TitleRow() {
   HuxPaletteStruct p;

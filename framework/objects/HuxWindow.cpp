@@ -13,6 +13,7 @@
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxSystemButton.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
@@ -229,12 +230,19 @@ HuxWindowObject* HuxWindow::FindByStringID(const char* name) {
 HuxBorder* HuxWindow::FindBorder() { return FindSupportObject<HuxBorder>(HUX_NUMID_BORDER); }
 HuxMaximizeButton* HuxWindow::FindMaximizeButton() { return FindSupportObject<HuxMaximizeButton>(HUX_NUMID_MAXIMIZE); }
 HuxMinimizeButton* HuxWindow::FindMinimizeButton() { return FindSupportObject<HuxMinimizeButton>(HUX_NUMID_MINIMIZE); }
+HuxSystemButton* HuxWindow::FindSystemButton() { return FindSupportObject<HuxSystemButton>(HUX_NUMID_SYSTEM); }
 HuxTitle* HuxWindow::FindTitle() { return FindSupportObject<HuxTitle>(HUX_NUMID_TITLE); }
+
+HuxPopUpMenu* HuxWindow::FindSystemMenu() {
+  HuxSystemButton* button = FindSystemButton();
+  return button != nullptr ? &button->menu : nullptr;
+}
 
 HuxWindow* HuxWindow::AddDecorations(HuxStringData* titleText, HuxWindowObject* extra) {
   Add(new HuxBorder());
   Add(new HuxMaximizeButton());
   Add(new HuxMinimizeButton());
+  Add(new HuxSystemButton(0));
   Add(new HuxTitle(titleText));
   if (extra != nullptr) Add(extra);
   return this;

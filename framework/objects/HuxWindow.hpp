@@ -39,7 +39,9 @@ struct HuxFrameStyles;
 class HuxGeometryManager;
 class HuxMaximizeButton;
 class HuxMinimizeButton;
+class HuxPopUpMenu;
 class HuxStringData;
+class HuxSystemButton;
 class HuxTitle;
 
 class HuxWindow : public HuxWindowObject, public HuxList {
@@ -158,6 +160,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   virtual HuxWindowObject* Subtract(HuxWindowObject* object);
   virtual void ReleaseChildOSWindows();
   virtual int32_t WriteChildren(HuxObjectPersistence* persistence);
+  // Every entry of the current directory tagged with a class the
+  // persistence can read becomes an object of the window.
+  void ReadObjects(HuxObjectPersistence& persistence);
   virtual int32_t WriteSupportObjects(HuxObjectPersistence* persistence);
   virtual const char* GetCompareFunctionName(HuxCompareFunction function, HuxObjectPersistence* persistence);
 
@@ -176,12 +181,15 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   HuxBorder* FindBorder();
   HuxMaximizeButton* FindMaximizeButton();
   HuxMinimizeButton* FindMinimizeButton();
+  HuxSystemButton* FindSystemButton();
   HuxTitle* FindTitle();
   HuxIcon* FindMinimizeIcon();
   HuxGeometryManager* FindGeometryManager();
+  // The system button's menu, null without a system button.
+  HuxPopUpMenu* FindSystemMenu();
   // Adds at the end, in this order, a new border, maximize button, minimize
-  // button and title over the text, then the extra object when one is given
-  // (a menu bar). Answers the window.
+  // button, system button (type 0) and title over the text, then the extra
+  // object when one is given (a menu bar). Answers the window.
   HuxWindow* AddDecorations(HuxStringData* titleText, HuxWindowObject* extra = nullptr);
 
   // The declared or the current default button of the top-level window.
@@ -198,9 +206,6 @@ class HuxWindow : public HuxWindowObject, public HuxList {
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
-  // Every entry of the window's directory tagged with a class the
-  // persistence can read becomes an object of the window.
-  void ReadObjects(HuxObjectPersistence& persistence);
 
  private:
   // After a focus change the current default button is the object when it

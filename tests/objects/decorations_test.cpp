@@ -3,8 +3,10 @@
 // the border's width, the frame handle they borrow and their records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
+#include "objects/HuxSystemButton.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "button_test_support.hpp"
@@ -38,13 +42,15 @@ struct Decorations {
   HuxMaximizeButton maximize;
   HuxMinimizeButton minimize;
   HuxTitle title{"Caption"};
-  std::vector<HuxWindowObject*> all() { return {&border, &maximize, &minimize, &title}; }
+  HuxSystemButton system{1};
+  std::vector<HuxWindowObject*> all() { return {&border, &maximize, &minimize, &title, &system}; }
 };
 
 using DecorationTest = ButtonTest;
 
 // A window-object setter given the argument a decoration cannot have, the
-// answer and the field it leaves, for border, maximize, minimize, title.
+// answer and the field it leaves, for border, maximize, minimize, title; the
+// system button's are the maximize button's.
 struct ObjectRow {
   const char* name;
   std::function<long(HuxWindowObject&)> set;
@@ -96,16 +102,18 @@ TEST_F(DecorationTest, WindowObjectSettersStoreTheFixedValue) {
   for (const ObjectRow& row : rows)
     for (size_t i = 0; i < all.size(); ++i) {
       SCOPED_TRACE(std::string(row.name) + " of " + all[i]->GetClassName());
-      EXPECT_EQ(row.field(*all[i]), row.expected[i]) << "as made";
-      EXPECT_EQ(row.set(*all[i]), row.expected[i]);
-      EXPECT_EQ(row.field(*all[i]), row.expected[i]);
+      const long expected = row.expected[i < 4 ? i : 1];
+      EXPECT_EQ(row.field(*all[i]), expected) << "as made";
+      EXPECT_EQ(row.set(*all[i]), expected);
+      EXPECT_EQ(row.field(*all[i]), expected);
     }
   EXPECT_EQ(made.border.SetFont(3), -1);
   EXPECT_EQ(static_cast<uint8_t>(made.border.SetTextColor(4, 1)), 254);
   for (HuxWindowObject* object : all) EXPECT_EQ(object->ownOSWindow, 0) << object->GetClassName();
 }
 
-// A button setter with a wrong argument, for maximize, minimize, title.
+// A button setter with a wrong argument, for maximize, minimize, title; the
+// system button's are the maximize button's but for send-message mode.
 struct ButtonRow {
   const char* name;
   std::function<long(HuxButton&)> set;
@@ -147,15 +155,24 @@ TEST_F(DecorationTest, ButtonSettersStoreTheFixedValue) {
        {1, 1, 1}},
   };
   Decorations made;
-  HuxButton* all[] = {&made.maximize, &made.minimize, &made.title};
+  HuxButton* all[] = {&made.maximize, &made.minimize, &made.title, &made.system};
   for (const ButtonRow& row : rows)
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
+      if (i == 3 && std::string(row.name) == "SetSendMessage") continue;
       SCOPED_TRACE(std::string(row.name) + " of " + all[i]->GetClassName());
-      EXPECT_EQ(row.field(*all[i]), row.expected[i]) << "as made";
+      const long expected = row.expected[i < 3 ? i : 0];
+      EXPECT_EQ(row.field(*all[i]), expected) << "as made";
       row.set(*all[i]);
-      EXPECT_EQ(row.field(*all[i]), row.expected[i]);
+      EXPECT_EQ(row.field(*all[i]), expected);
     }
   EXPECT_EQ(made.maximize.hotKeyIndex, -1);
+  HuxSystemButton& system = made.system;
+  const HuxUserFunctionDispatcher plain = system.userFunctionDispatcher;
+  EXPECT_EQ(system.sendMessage, 0);
+  EXPECT_EQ(system.SetSendMessage(1), 0);
+  EXPECT_EQ(system.userFunctionDispatcher, plain) << "the dispatcher stays";
+  EXPECT_EQ(system.SetValue(S_MAXIMIZE), 0);
+  EXPECT_EQ(system.value, 0);
 }
 
 // The value a decoration takes: its own event or S_RESTORE, nothing else.
@@ -210,6 +227,7 @@ TEST_F(DecorationTest, IdentitiesAndTypeTests) {
       {&made.maximize, -2, "HUX_NUMID_MAXIMIZE", false},
       {&made.minimize, -3, "HUX_NUMID_MINIMIZE", false},
       {&made.title, -5, "HUX_NUMID_TITLE", true},
+      {&made.system, -4, "HUX_NUMID_SYSTEM", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.object->GetClassName());
@@ -225,6 +243,12 @@ TEST_F(DecorationTest, IdentitiesAndTypeTests) {
   EXPECT_EQ(HuxMaximizeButton::classID, 7);
   EXPECT_EQ(HuxMinimizeButton::classID, 8);
   EXPECT_EQ(HuxTitle::classID, 17);
+  EXPECT_EQ(HuxSystemButton::classID, 1006);
+  EXPECT_EQ(made.system.menu.numberID, -12);
+  EXPECT_STREQ(made.system.menu.stringID, "HUX_NUMID_SYSTEM_BUTTON_MENU");
+  EXPECT_EQ(made.system.menu.parent, &made.system);
+  EXPECT_EQ(made.system.menu.temporary, 1);
+  EXPECT_EQ(made.system.menu.destroyable, 0);
 }
 
 // Raised images as drawn; a pressed one has the sunken frame and the glyph
@@ -293,6 +317,8 @@ TEST_F(DecorationTest, FindersAnswerOnlyTheirClassAndOnlyTheFirstOfTheNumber) {
       {"FindMinimizeButton", -3, [](HuxWindow& w) { return w.FindMinimizeButton(); },
        [] { return new HuxMinimizeButton(); }},
       {"FindTitle", -5, [](HuxWindow& w) { return w.FindTitle(); }, [] { return new HuxTitle("T"); }},
+      {"FindSystemButton", -4, [](HuxWindow& w) { return w.FindSystemButton(); },
+       [] { return new HuxSystemButton(0); }},
   };
   for (const Finder& f : finders) {
     SCOPED_TRACE(f.name);
@@ -311,6 +337,63 @@ TEST_F(DecorationTest, FindersAnswerOnlyTheirClassAndOnlyTheFirstOfTheNumber) {
   }
 }
 
+TEST_F(DecorationTest, TheSystemMenuIsTheSystemButtonsMenu) {
+  HuxWindow window(0, 0, 30, 20);
+  EXPECT_EQ(window.FindSystemMenu(), nullptr);
+  window.Add(Impostor(-4));
+  EXPECT_EQ(window.FindSystemMenu(), nullptr) << "a button of the number is no system button";
+  HuxWindow decorated(0, 0, 30, 20);
+  decorated.AddDecorations(nullptr);
+  ASSERT_NE(decorated.FindSystemButton(), nullptr);
+  EXPECT_EQ(decorated.FindSystemMenu(), &decorated.FindSystemButton()->menu);
+  EXPECT_EQ(decorated.FindSystemButton()->systemButtonType, 0);
+}
+
+// The list operations and finds of the system button reach its menu's
+// items, through the window too.
+TEST_F(DecorationTest, SystemButtonServesItsMenu) {
+  HuxWindow window(0, 0, 30, 20);
+  auto* button = new HuxSystemButton(1);
+  window.Add(button);
+  auto* open = new HuxPopUpItem("Open");
+  open->numberID = 31;
+  open->SetStringID("open");
+  auto* about = new HuxPopUpItem("About");
+  about->numberID = 32;
+  EXPECT_EQ(button->Add(about), about);
+  EXPECT_EQ(button->Add(open, about), open);
+  EXPECT_EQ(button->menu.first, open);
+  EXPECT_EQ(open->parent, &button->menu);
+  EXPECT_EQ(button->FindByNumberID(-4), button);
+  EXPECT_EQ(button->FindByNumberID(32), about);
+  EXPECT_EQ(button->FindByStringID("open"), open);
+  EXPECT_EQ(window.FindByNumberID(31), open) << "a system-menu command finds its item";
+  button->menu.compareFunction = HuxWindow::CompareByTextDescending;
+  button->Sort();
+  EXPECT_EQ(button->menu.first, open);
+  button->menu.compareFunction = HuxWindow::CompareByText;
+  button->Sort();
+  EXPECT_EQ(button->menu.first, about);
+  button->Subtract(open);
+  EXPECT_EQ(open->parent, nullptr);
+  EXPECT_EQ(button->FindByNumberID(31), nullptr);
+  delete open;
+  button->DeleteAll();
+  EXPECT_EQ(button->menu.first, nullptr);
+}
+
+TEST_F(DecorationTest, SystemButtonTypeChangesOnlyWithoutANativeHandle) {
+  HuxSystemButton button(2);
+  EXPECT_EQ(button.systemButtonType, 2);
+  EXPECT_EQ(button.SetSystemButtonType(0), 0);
+  int frame = 0;
+  button.osHandle = &frame;
+  EXPECT_EQ(button.SetSystemButtonType(3), 0);
+  button.osHandle = nullptr;
+  std::unique_ptr<HuxWindowObject> copy(HuxSystemButton(5).Duplicate());
+  EXPECT_EQ(static_cast<HuxSystemButton*>(copy.get())->systemButtonType, 5);
+}
+
 TEST_F(DecorationTest, AddDecorationsAddsThemInOrderAfterWhatIsThere) {
   HuxWindow window(0, 0, 30, 20);
   window.Add(Impostor(-40));
@@ -319,7 +402,7 @@ TEST_F(DecorationTest, AddDecorationsAddsThemInOrderAfterWhatIsThere) {
   EXPECT_EQ(window.AddDecorations(text, extra), &window);
   std::vector<int16_t> classes;
   for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) classes.push_back(e->GetClassID());
-  EXPECT_EQ(classes, (std::vector<int16_t>{2, 1, 7, 8, 17, 2}));
+  EXPECT_EQ(classes, (std::vector<int16_t>{2, 1, 7, 8, 1006, 17, 2}));
   EXPECT_EQ(window.supportObjects.last, extra);
   ASSERT_NE(window.FindTitle(), nullptr);
   EXPECT_EQ(window.FindTitle()->stringData, text) << "the title shows the text given, shared";
@@ -388,6 +471,7 @@ TEST_F(DecorationTest, EveryEventIsLeftToTheFramework) {
   for (int32_t code : {S_COMPUTE_SIZE, S_SET_REGION, S_MAKE_NATIVE_WINDOW, S_RELEASE_NATIVE_WINDOW,
                        S_ATTACH_NATIVE_WINDOW, S_NATIVE_WINDOW_GONE, S_PREPARE_OBJECT, 1002})
     for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
+      if (e->numberID == HUX_NUMID_SYSTEM) continue;  // it has a menu to serve
       HuxEventStruct event(code, 0);
       EXPECT_EQ(static_cast<HuxWindowObject*>(e)->HandleEvent(event), -2) << code << " " << e->GetClassName();
       EXPECT_EQ(static_cast<HuxWindowObject*>(e)->osHandle, nullptr) << "the window has no frame";
@@ -478,6 +562,59 @@ TEST_F(DecorationTest, TitleKeepsItsTextButNeverAStoredIdentity) {
             static_cast<HuxUserFunctionDispatcher>(&HuxButton::SendMessageDispatcher));
 }
 
+// Type 0 stores the u16 0 and no item; any other type its menu's items.
+TEST_F(DecorationTest, SystemButtonRecordsOfTypeZeroAndOne) {
+  struct Case {
+    int32_t type;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {{0, {}}, {1, {"Open", "About"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    StoredObjects stored;
+    HuxSystemButton button(c.type);
+    button.SetStringID("system");
+    int16_t number = 40;
+    for (const std::string& text : c.items) {
+      auto* item = new HuxPopUpItem(text.c_str());
+      item->numberID = number++;
+      item->SetStringID(("item" + text).c_str());
+      button.Add(item);
+    }
+    auto* unstored = new HuxPopUpItem("Not stored");
+    unstored->SetStringID("notStored");
+    if (c.type == 0) button.Add(unstored);
+    else delete unstored;
+    ASSERT_EQ(stored.Write(button), 0);
+    std::optional<std::string> bytes = stored.Bytes("~system~objectData");
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_GE(bytes->size(), 2u);
+    EXPECT_EQ(bytes->substr(bytes->size() - 2), std::string(1, static_cast<char>(c.type)) + '\0')
+        << "the type after the button's record";
+    EXPECT_FALSE(stored.Bytes("~system~notStored~objectData").has_value()) << "type 0 stores no item";
+    for (const std::string& text : c.items)
+      EXPECT_TRUE(stored.Bytes("~system~item" + text + "~objectData").has_value()) << text;
+    stored.SaveAndReopen();
+    HuxObjectPersistence& persistence = stored.persistence();
+    persistence.AddObjectClass(HuxPopUpItem::className, HuxPopUpItem::classID, HuxPopUpItem::Read);
+    std::unique_ptr<HuxElement> read(HuxSystemButton::Read("system", &persistence));
+    EXPECT_EQ(persistence.level, 0);
+    auto* readButton = static_cast<HuxSystemButton*>(read.get());
+    EXPECT_EQ(readButton->error, 0);
+    EXPECT_EQ(readButton->systemButtonType, c.type);
+    EXPECT_EQ(readButton->numberID, -4);
+    EXPECT_STREQ(readButton->stringID, "HUX_NUMID_SYSTEM");
+    EXPECT_EQ(readButton->menu.parent, readButton);
+    std::vector<std::string> texts;
+    for (HuxElement* e = readButton->menu.first; e != nullptr; e = e->next)
+      texts.push_back(static_cast<HuxWindowObject*>(e)->GetText());
+    std::vector<std::string> expected = c.items;
+    std::sort(texts.begin(), texts.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(texts, expected);
+  }
+}
+
 TEST_F(DecorationTest, ADecoratedWindowReadsBackWithItsDecorations) {
   StoredObjects stored;
   HuxWindow window(0, 0, 30, 20);
@@ -490,12 +627,15 @@ TEST_F(DecorationTest, ADecoratedWindowReadsBackWithItsDecorations) {
   persistence.AddObjectClass(HuxMaximizeButton::className, HuxMaximizeButton::classID, HuxMaximizeButton::Read);
   persistence.AddObjectClass(HuxMinimizeButton::className, HuxMinimizeButton::classID, HuxMinimizeButton::Read);
   persistence.AddObjectClass(HuxTitle::className, HuxTitle::classID, HuxTitle::Read);
+  persistence.AddObjectClass(HuxSystemButton::className, HuxSystemButton::classID, HuxSystemButton::Read);
   std::unique_ptr<HuxElement> read(HuxWindow::Read("main", &persistence));
   EXPECT_EQ(persistence.level, 0);
   auto* readWindow = static_cast<HuxWindow*>(read.get());
   EXPECT_NE(readWindow->FindBorder(), nullptr);
   EXPECT_NE(readWindow->FindMaximizeButton(), nullptr);
   EXPECT_NE(readWindow->FindMinimizeButton(), nullptr);
+  ASSERT_NE(readWindow->FindSystemButton(), nullptr);
+  EXPECT_EQ(readWindow->FindSystemButton()->systemButtonType, 0);
   ASSERT_NE(readWindow->FindTitle(), nullptr);
   EXPECT_STREQ(readWindow->GetText(), "Main window");
 }

@@ -24,6 +24,7 @@
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxSystemButton.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -126,6 +127,11 @@ std::unique_ptr<HuxPopUpItem> Make<HuxPopUpItem>() {
   return std::make_unique<HuxPopUpItem>("Exit", HuxPopUpItem::kExit);
 }
 
+template <>
+std::unique_ptr<HuxSystemButton> Make<HuxSystemButton>() {
+  return std::make_unique<HuxSystemButton>(0);
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -136,6 +142,8 @@ template <>
 constexpr bool IsDecoration<HuxMinimizeButton> = true;
 template <>
 constexpr bool IsDecoration<HuxTitle> = true;
+template <>
+constexpr bool IsDecoration<HuxSystemButton> = true;
 
 template <typename T>
 constexpr bool TakesRequests = !IsDecoration<T>;
@@ -161,7 +169,7 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
