@@ -3,7 +3,9 @@
 # where frames show. The title was given its text before the window
 # existed: the frame's caption shows that text once the window is made, the
 # screenshot shows a caption band above the client area with the text drawn
-# on it, and the window is found by its title.
+# on it and the caption's boxes at its right end, and the window is found by
+# its title. Its system button's own type puts exactly its two items into
+# the system menu.
 # Usage: decorations_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
 # Needs DISPLAY (the test command starts its own Xvfb).
 set -uo pipefail
@@ -40,13 +42,20 @@ left=$X top=$Y
 band=$(colour $((frame_left + 8)) $((frame_top + 4)))
 inside=$(colour $((frame_left + 40)) $((client_top + 20)))
 [ "$band" != "$inside" ] || { echo "$name: the caption band ($band) looks like the client area"; status=1; }
+# The boxes (minimize, maximize, close) at the band's right end: a face of
+# another colour than the band's.
+boxes=$(convert "$shot" -crop "40x${band_height}+$((X + frame_right - 48))+${band_top}" +repage -format %k info:)
+box=$(colour $((frame_right - 14)) $((frame_top + 4 + band_height / 2)))
+echo "$name: the band's right end shows $boxes colours, $box in the last box against $band"
+[ "$boxes" -ge 3 ] && [ "$box" != "$band" ] || { echo "$name: no caption boxes"; status=1; }
+
+menu=$(sed -n 's/^menu //p' "$result.lines")
+[ "$menu" = "Open|About" ] || { echo "$name: the system menu holds \"$menu\", not Open and About"; status=1; }
 
 found=$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)
 if [ -n "$found" ]; then
   echo "$name: found by its title as X window $found"
 else
-  # Inside the virtual desktop Wine may draw its windows without X windows
-  # of their own; the caption is then known from the program alone.
   echo "$name: no X window titled \"$title\""
   status=1
 fi

@@ -6,12 +6,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxDialogWindow.hpp"
+#include "objects/HuxPopUpItem.hpp"
+#include "objects/HuxSystemButton.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "window_test_support.hpp"
@@ -102,6 +105,76 @@ TEST_F(DecorationsWindows, BorderWidthIsTheSystemsFrameWidth) {
     EXPECT_EQ(HuxBorder::borderWidth, GetSystemMetrics(c.metric));
   }
   HuxBorder::borderWidth = 0;
+}
+
+std::vector<int32_t> chosen;
+int32_t NoteChoice(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  chosen.push_back(object->numberID * 10000 + code);
+  return 0;
+}
+
+std::vector<std::string> MenuTexts(HMENU menu) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    char text[64] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+// A window with a border, a title and a system button of the type holding
+// two items, 31 "Open" and 32 "About".
+std::unique_ptr<HuxWindow> SystemMenuWindow(int32_t type) {
+  auto window = std::make_unique<HuxWindow>(2, 2, 30, 10);
+  window->Add(new HuxBorder());
+  auto* button = new HuxSystemButton(type);
+  int16_t number = 31;
+  for (const char* text : {"Open", "About"}) {
+    auto* item = new HuxPopUpItem(text);
+    item->numberID = number++;
+    item->SetUserFunction(NoteChoice);
+    button->Add(item);
+  }
+  window->Add(button);
+  window->Add(new HuxTitle("System menu"));
+  return window;
+}
+
+TEST_F(DecorationsWindows, ASystemButtonOfAnotherTypeShowsExactlyItsItems) {
+  std::unique_ptr<HuxWindow> window = SystemMenuWindow(1);
+  Make(*window);
+  HWND frame = AsWindow(window->GetOSHandle(2));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NE(GetWindowLongA(frame, GWL_STYLE) & WS_SYSMENU, 0);
+  HMENU systemMenu = GetSystemMenu(frame, FALSE);
+  EXPECT_EQ(MenuTexts(systemMenu), (std::vector<std::string>{"Open", "About"}));
+  EXPECT_EQ(GetMenuItemID(systemMenu, 0), 31u);
+  EXPECT_EQ(window->FindSystemMenu()->osHandle, systemMenu);
+
+  chosen.clear();
+  SendMessageA(frame, WM_SYSCOMMAND, 32, 0);
+  EXPECT_EQ(chosen, (std::vector<int32_t>{32 * 10000 + 1002})) << "the chosen command reaches its item";
+
+  // Gone while the frame still lives: the system's own menu is back.
+  HuxEventStruct gone(S_NATIVE_WINDOW_GONE, 0);
+  window->FindSystemButton()->HandleEvent(gone);
+  EXPECT_EQ(window->FindSystemMenu()->osHandle, nullptr);
+  HMENU restored = GetSystemMenu(frame, FALSE);
+  EXPECT_NE(GetMenuState(restored, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1)) << "the default menu";
+  EXPECT_EQ(GetMenuState(restored, 31, MF_BYCOMMAND), static_cast<UINT>(-1));
+  Release(*window);
+}
+
+TEST_F(DecorationsWindows, ASystemButtonOfTypeZeroKeepsTheSystemsMenu) {
+  std::unique_ptr<HuxWindow> window = SystemMenuWindow(0);
+  Make(*window);
+  HWND frame = AsWindow(window->GetOSHandle(2));
+  HMENU systemMenu = GetSystemMenu(frame, FALSE);
+  EXPECT_NE(GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+  EXPECT_EQ(GetMenuState(systemMenu, 31, MF_BYCOMMAND), static_cast<UINT>(-1)) << "no item of the button";
+  EXPECT_EQ(window->FindSystemMenu()->osHandle, nullptr);
+  Release(*window);
 }
 
 }  // namespace
