@@ -8,6 +8,7 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxI18n.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxPixelCharacters.hpp"
 
 HuxBitmapData* HuxButton::buttonImages[8] = {};
 
@@ -45,18 +46,6 @@ const char* const kCheckMark[kSize] = {
 
 constexpr uint8_t kBlack = 0;
 constexpr uint8_t kLightGrey = 7;
-constexpr uint8_t kDarkGrey = 8;
-constexpr uint8_t kWhite = 15;
-
-uint8_t ColorOf(char c) {
-  switch (c) {
-    case 'D': return kDarkGrey;
-    case 'K': return kBlack;
-    case 'L': return kLightGrey;
-    case 'W': return kWhite;
-    default: return HUX_TRANSPARENT_PIXEL;
-  }
-}
 
 void Fill(Pixels& pixels, const Span* spans, uint8_t color) {
   for (int32_t r = 0; r < kSize; ++r)
@@ -67,7 +56,7 @@ Pixels Draw(bool radio, bool selected, bool pressed) {
   Pixels pixels{};
   const char* const* drawing = radio ? kRadioDrawing : kCheckDrawing;
   for (int32_t r = 0; r < kSize; ++r)
-    for (int32_t c = 0; c < kSize; ++c) pixels[static_cast<size_t>(r * kSize + c)] = ColorOf(drawing[r][c]);
+    for (int32_t c = 0; c < kSize; ++c) pixels[static_cast<size_t>(r * kSize + c)] = HuxPixelColorOf(drawing[r][c]);
   if (pressed) Fill(pixels, radio ? kRadioInside : kCheckInside, kLightGrey);
   if (selected && radio) Fill(pixels, kRadioDot, kBlack);
   if (selected && !radio)

@@ -7,9 +7,14 @@
 
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxCollate.hpp"
 #include "objects/HuxIcon.hpp"
+#include "objects/HuxMaximizeButton.hpp"
+#include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxSystemButton.hpp"
+#include "objects/HuxTitle.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
@@ -222,27 +227,38 @@ HuxWindowObject* HuxWindow::FindByStringID(const char* name) {
   });
 }
 
-// The window's text is its title's: the support object of the reserved
-// title number.
-HuxWindowObject* HuxWindow::FindTitle() {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    if (e->numberID == HUX_NUMID_TITLE) return AsObject(e);
-  return nullptr;
+HuxBorder* HuxWindow::FindBorder() { return FindSupportObject<HuxBorder>(HUX_NUMID_BORDER); }
+HuxMaximizeButton* HuxWindow::FindMaximizeButton() { return FindSupportObject<HuxMaximizeButton>(HUX_NUMID_MAXIMIZE); }
+HuxMinimizeButton* HuxWindow::FindMinimizeButton() { return FindSupportObject<HuxMinimizeButton>(HUX_NUMID_MINIMIZE); }
+HuxSystemButton* HuxWindow::FindSystemButton() { return FindSupportObject<HuxSystemButton>(HUX_NUMID_SYSTEM); }
+HuxTitle* HuxWindow::FindTitle() { return FindSupportObject<HuxTitle>(HUX_NUMID_TITLE); }
+
+HuxPopUpMenu* HuxWindow::FindSystemMenu() {
+  HuxSystemButton* button = FindSystemButton();
+  return button != nullptr ? &button->menu : nullptr;
 }
 
-HuxIcon* HuxWindow::FindMinimizeIcon() {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    if (e->numberID == HUX_NUMID_MIN_ICON) return e->IsA(HuxIcon::classID) ? static_cast<HuxIcon*>(e) : nullptr;
-  return nullptr;
+HuxWindow* HuxWindow::AddDecorations(HuxStringData* titleText, HuxWindowObject* extra) {
+  Add(new HuxBorder());
+  Add(new HuxMaximizeButton());
+  Add(new HuxMinimizeButton());
+  Add(new HuxSystemButton(0));
+  Add(new HuxTitle(titleText));
+  if (extra != nullptr) Add(extra);
+  return this;
 }
+
+HuxIcon* HuxWindow::FindMinimizeIcon() { return FindSupportObject<HuxIcon>(HUX_NUMID_MIN_ICON); }
+
+// The window's text is its title's.
 
 const char* HuxWindow::GetText() {
-  HuxWindowObject* title = FindTitle();
+  HuxTitle* title = FindTitle();
   return title != nullptr ? title->GetText() : nullptr;
 }
 
 int32_t HuxWindow::SetText(const char* text) {
-  HuxWindowObject* title = FindTitle();
+  HuxTitle* title = FindTitle();
   return title != nullptr ? title->SetText(text) : 1;
 }
 

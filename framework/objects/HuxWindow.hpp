@@ -32,10 +32,17 @@
 #include "foundation/HuxList.hpp"
 #include "objects/HuxWindowObject.hpp"
 
+class HuxBorder;
 class HuxButton;
 class HuxIcon;
 struct HuxFrameStyles;
 class HuxGeometryManager;
+class HuxMaximizeButton;
+class HuxMinimizeButton;
+class HuxPopUpMenu;
+class HuxStringData;
+class HuxSystemButton;
+class HuxTitle;
 
 class HuxWindow : public HuxWindowObject, public HuxList {
   HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxWindow);
@@ -153,6 +160,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   virtual HuxWindowObject* Subtract(HuxWindowObject* object);
   virtual void ReleaseChildOSWindows();
   virtual int32_t WriteChildren(HuxObjectPersistence* persistence);
+  // Every entry of the current directory tagged with a class the
+  // persistence can read becomes an object of the window.
+  void ReadObjects(HuxObjectPersistence& persistence);
   virtual int32_t WriteSupportObjects(HuxObjectPersistence* persistence);
   virtual const char* GetCompareFunctionName(HuxCompareFunction function, HuxObjectPersistence* persistence);
 
@@ -165,14 +175,22 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // other way; the earlier of equals. Null without a current child or one.
   HuxWindowObject* FindArrowTarget(uint32_t key);
 
-  // The support object of the reserved title number, null without one.
-  HuxWindowObject* FindTitle();
-  // The first support object of the reserved minimize-icon number when it
-  // is an icon, else null.
+  // The first support object of the decoration's, the minimize icon's or
+  // the geometry manager's reserved number when it is of that class, else
+  // null (a later support object of the number does not count).
+  HuxBorder* FindBorder();
+  HuxMaximizeButton* FindMaximizeButton();
+  HuxMinimizeButton* FindMinimizeButton();
+  HuxSystemButton* FindSystemButton();
+  HuxTitle* FindTitle();
   HuxIcon* FindMinimizeIcon();
-  // The support object of the reserved geometry number when it is a
-  // geometry manager, else null.
   HuxGeometryManager* FindGeometryManager();
+  // The system button's menu, null without a system button.
+  HuxPopUpMenu* FindSystemMenu();
+  // Adds at the end, in this order, a new border, maximize button, minimize
+  // button, system button (type 0) and title over the text, then the extra
+  // object when one is given (a menu bar). Answers the window.
+  HuxWindow* AddDecorations(HuxStringData* titleText, HuxWindowObject* extra = nullptr);
 
   // The declared or the current default button of the top-level window.
   HuxButton* GetDefaultButton(uint8_t declared);
@@ -188,9 +206,6 @@ class HuxWindow : public HuxWindowObject, public HuxList {
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
-  // Every entry of the window's directory tagged with a class the
-  // persistence can read becomes an object of the window.
-  void ReadObjects(HuxObjectPersistence& persistence);
 
  private:
   // After a focus change the current default button is the object when it
@@ -204,6 +219,9 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   static HuxRegionStruct ClientRegionOf(const HuxRegionStruct& objectRegion);
   // The list the object belongs in.
   HuxList& ListFor(const HuxWindowObject& object);
+  // The first support object of the number when it is a Support, else null.
+  template <class Support>
+  Support* FindSupportObject(int16_t numberID);
   // The support objects, then the children, until the visit answers an object.
   template <typename Visit>
   HuxWindowObject* FirstOfObjects(Visit visit);
@@ -264,6 +282,13 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // Where the client window lies in the outer window's client area.
   HuxPositionStruct ClientOffset();
 };
+
+template <class Support>
+inline Support* HuxWindow::FindSupportObject(int16_t id) {
+  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
+    if (e->numberID == id) return e->IsA(Support::classID) ? static_cast<Support*>(e) : nullptr;
+  return nullptr;
+}
 
 // The visit may take the object it is given out of the window.
 template <typename Visit>

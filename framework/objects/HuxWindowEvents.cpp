@@ -96,10 +96,7 @@ int32_t HuxWindow::Resized(HuxEventStruct& event) {
 }
 
 HuxGeometryManager* HuxWindow::FindGeometryManager() {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    if (e->numberID == HUX_NUMID_GEOMETRY)
-      return e->IsA(HuxGeometryManager::classID) ? static_cast<HuxGeometryManager*>(e) : nullptr;
-  return nullptr;
+  return FindSupportObject<HuxGeometryManager>(HUX_NUMID_GEOMETRY);
 }
 
 // A window drawn into its parent's window carries the children's windows

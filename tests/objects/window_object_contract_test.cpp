@@ -4,7 +4,8 @@
 // behind, and the answers to the sizing requests. A new class is one more
 // entry in the list below (and its way of being made in Make). A class that
 // only serves its window's layout (TakesRequests false) answers -2 to the
-// sizing and native-window requests and keeps its region.
+// sizing and native-window requests and keeps its region; a decoration
+// leaves even the size computation to the framework.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,14 +13,19 @@
 
 #include "../foundation/bmp_test_support.hpp"
 #include "../foundation/i18n_test_support.hpp"
+#include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
+#include "objects/HuxMaximizeButton.hpp"
+#include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxSystemButton.hpp"
+#include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -55,6 +61,26 @@ std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
 template <>
 std::unique_ptr<HuxButton> Make<HuxButton>() {
   return std::make_unique<HuxButton>(1, 2, 3, 4, "OK");
+}
+
+template <>
+std::unique_ptr<HuxBorder> Make<HuxBorder>() {
+  return std::make_unique<HuxBorder>();
+}
+
+template <>
+std::unique_ptr<HuxMaximizeButton> Make<HuxMaximizeButton>() {
+  return std::make_unique<HuxMaximizeButton>();
+}
+
+template <>
+std::unique_ptr<HuxMinimizeButton> Make<HuxMinimizeButton>() {
+  return std::make_unique<HuxMinimizeButton>();
+}
+
+template <>
+std::unique_ptr<HuxTitle> Make<HuxTitle>() {
+  return std::make_unique<HuxTitle>("Caption");
 }
 
 template <>
@@ -101,10 +127,29 @@ std::unique_ptr<HuxPopUpItem> Make<HuxPopUpItem>() {
   return std::make_unique<HuxPopUpItem>("Exit", HuxPopUpItem::kExit);
 }
 
+template <>
+std::unique_ptr<HuxSystemButton> Make<HuxSystemButton>() {
+  return std::make_unique<HuxSystemButton>(0);
+}
+
 template <typename T>
-constexpr bool TakesRequests = true;
+constexpr bool IsDecoration = false;
+template <>
+constexpr bool IsDecoration<HuxBorder> = true;
+template <>
+constexpr bool IsDecoration<HuxMaximizeButton> = true;
+template <>
+constexpr bool IsDecoration<HuxMinimizeButton> = true;
+template <>
+constexpr bool IsDecoration<HuxTitle> = true;
+template <>
+constexpr bool IsDecoration<HuxSystemButton> = true;
+
+template <typename T>
+constexpr bool TakesRequests = !IsDecoration<T>;
 template <>
 constexpr bool TakesRequests<HuxGeometryManager> = false;
+
 // An item's native handle is its menu's: alone it has none.
 template <typename T>
 constexpr bool HasOwnHandle = true;
@@ -123,7 +168,8 @@ class WindowObjectContract : public ::testing::Test {
 
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
-                                           HuxPullDownItem, HuxPopUpItem>;
+                                           HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
@@ -163,7 +209,7 @@ TYPED_TEST(WindowObjectContract, ReadsBackEqualThroughItsReadFunction) {
 TYPED_TEST(WindowObjectContract, AnswersTheSizingRequests) {
   auto object = Make<TypeParam>();
   HuxEventStruct compute(S_COMPUTE_SIZE, 0);
-  EXPECT_EQ(object->HandleEvent(compute), S_COMPUTE_SIZE);
+  EXPECT_EQ(object->HandleEvent(compute), IsDecoration<TypeParam> ? -2 : S_COMPUTE_SIZE);
   HuxEventStruct setRegion(S_SET_REGION, 0u, 0, 0, 0, 5, 1);
   if (!TakesRequests<TypeParam>) {
     HuxRegionStruct before = object->region;

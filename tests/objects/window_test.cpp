@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
+#include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -322,7 +324,8 @@ TEST_F(WindowTest, MapsNavigationKeys) {
   }
 }
 
-// A title's stand-in: it keeps the text it is given and answers 0.
+// An object of the title's number that is no title: it keeps the text it is
+// given and answers 0.
 class TitleStandIn : public Listener {
  public:
   TitleStandIn() : Listener("title", -5, 1) {}
@@ -338,10 +341,18 @@ TEST_F(WindowTest, TextIsTheTitles) {
   HuxWindow window(0, 0, 10, 5);
   EXPECT_EQ(window.GetText(), nullptr);
   EXPECT_EQ(window.SetText("ignored"), 1);
-  window.Add(new TitleStandIn());
+  auto* standIn = new TitleStandIn();
+  window.Add(standIn);
+  EXPECT_EQ(window.GetText(), nullptr) << "only a title gives the window its text";
+  EXPECT_EQ(window.SetText("Other"), 1);
+  EXPECT_EQ(standIn->text, "Main");
+  window.Subtract(standIn);
+  delete standIn;
+  window.Add(new HuxTitle("Main"));
   EXPECT_STREQ(window.GetText(), "Main");
   EXPECT_EQ(window.SetText("Other"), 0);
   EXPECT_STREQ(window.GetText(), "Other");
+  i18ntest::ResetI18n();
 }
 
 TEST_F(WindowTest, ComparesByText) {

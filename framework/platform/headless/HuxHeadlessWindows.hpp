@@ -2,6 +2,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 struct HuxHeadlessWindowCounts {
@@ -12,4 +13,6 @@ struct HuxHeadlessWindowCounts {
   // Edit-mode device contexts taken and given back, in order.
   std::vector<void*> editContextsTaken;
   std::vector<void*> editContextsReleased;
+  // The texts titles put into their frames' captions, in order.
+  std::vector<std::string> captions;
 };
