@@ -16,9 +16,7 @@ result="$(dirname "$shot")/decorations_window.txt"
 [ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
 # shellcheck source=screen_check.sh
 . "$(dirname "$0")/screen_check.sh"
-desktop_key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
-"$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vorndeco /d 1024x768 /f >/dev/null 2>&1
-"$wine_run" "$prefix" reg add "$desktop_key" /v Desktop /d vorndeco /f >/dev/null 2>&1
+screen_desktop vorndeco
 screen_start || exit 1
 tr -d '\r' <"$result" >"$result.lines"
 read -r _ frame_left frame_top frame_right _ < <(grep '^frame ' "$result.lines")
@@ -27,8 +25,7 @@ caption=$(sed -n 's/^caption //p' "$result.lines")
 echo "$name: frame from ($frame_left, $frame_top) to column $frame_right, client from row $client_top; caption \"$caption\""
 [ "$caption" = "$title" ] || { echo "$name: the caption is \"$caption\", not \"$title\""; status=1; }
 
-desktop=$(xdotool search --name "vorndeco" 2>/dev/null | head -n 1)
-[ -n "$desktop" ] || { echo "$name: the virtual desktop was not found"; exit 1; }
+screen_find_desktop || exit 1
 eval "$(xdotool getwindowgeometry --shell "$desktop")"
 # The caption band: between the frame's top edge and the client area, clear
 # of the frame's sides.
