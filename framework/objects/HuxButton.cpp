@@ -163,12 +163,6 @@ int32_t HuxButton::SetText(const char* text) {
 
 // ---------------------------------------------------------------- settings
 
-template <typename T>
-T HuxButton::SetNativeSetting(T& field, T flag) {
-  if (osHandle == nullptr) field = flag;
-  return field;
-}
-
 uint8_t HuxButton::SetAllowDefault(uint8_t flag) { return SetNativeSetting(allowDefault, flag); }
 uint8_t HuxButton::SetAllowToggling(uint8_t flag) { return SetNativeSetting(allowToggling, flag); }
 uint8_t HuxButton::SetAutoRepeat(uint8_t flag) { return SetNativeSetting(autoRepeat, flag); }

@@ -200,8 +200,6 @@ class HuxButton : public HuxWindowObject {
  private:
   static int32_t BitmapChanged(void* object, int32_t kind);
   static int32_t StringChanged(void* object, int32_t kind);
-  template <typename T>
-  T SetNativeSetting(T& field, T flag);
   // The default-button rows of the event operation.
   int32_t DefaultChanged(HuxEventStruct& event);
   int32_t FocusChanged(HuxEventStruct& event);

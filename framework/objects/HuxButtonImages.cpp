@@ -81,21 +81,11 @@ void HuxButton::CreateButtonImages() {
   if (buttonImages[0] != nullptr) return;
   RegisterI18nHandlers(&HuxButton::ReleaseButtonImages, nullptr, 0);
   const std::array<Pixels, 8>& pixels = ImagePixels();
-  for (size_t i = 0; i < 8; ++i) {
-    HuxBitmapStruct image(kSize, kSize, pixels[i].data(), 1);
-    image.staticHandle = 1;
-    buttonImages[i] = new HuxBitmapData(image);
-    buttonImages[i]->destroyable = 0;
-  }
+  for (size_t i = 0; i < 8; ++i) buttonImages[i] = HuxMakeBuiltInImage(kSize, kSize, pixels[i].data());
 }
 
 void HuxButton::ReleaseButtonImages(uint8_t flag) {
-  if (!flag || buttonImages[0] == nullptr) return;
-  for (HuxBitmapData*& image : buttonImages) {
-    image->image.staticHandle = 0;
-    delete image;
-    image = nullptr;
-  }
+  if (flag) HuxDeleteBuiltInImages(buttonImages, 8);
 }
 
 HuxBitmapData* HuxButton::ImageFor(int32_t type, uint8_t selected, uint8_t pressed) {

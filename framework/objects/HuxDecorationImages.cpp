@@ -74,20 +74,7 @@ Pixels Pressed(Drawing drawing) {
 // Each image over its pixels, borrowed: the pixels stay for the whole
 // program.
 void MakeImages(HuxBitmapData** images, const Pixels* pixels, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    HuxBitmapStruct image(kWidth, kHeight, pixels[i].data(), 1);
-    image.staticHandle = 1;
-    images[i] = new HuxBitmapData(image);
-    images[i]->destroyable = 0;
-  }
-}
-
-void DeleteImages(HuxBitmapData** images, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    images[i]->image.staticHandle = 0;
-    delete images[i];
-    images[i] = nullptr;
-  }
+  for (size_t i = 0; i < count; ++i) images[i] = HuxMakeBuiltInImage(kWidth, kHeight, pixels[i].data());
 }
 }  // namespace
 
@@ -99,7 +86,7 @@ void HuxMaximizeButton::CreateMaximizeImages() {
 }
 
 void HuxMaximizeButton::ReleaseMaximizeImages(uint8_t flag) {
-  if (flag && maximizeImages[0] != nullptr) DeleteImages(maximizeImages, 4);
+  if (flag) HuxDeleteBuiltInImages(maximizeImages, 4);
 }
 
 void HuxMinimizeButton::CreateMinimizeImages() {
@@ -110,5 +97,5 @@ void HuxMinimizeButton::CreateMinimizeImages() {
 }
 
 void HuxMinimizeButton::ReleaseMinimizeImages(uint8_t flag) {
-  if (flag && minimizeImages[0] != nullptr) DeleteImages(minimizeImages, 2);
+  if (flag) HuxDeleteBuiltInImages(minimizeImages, 2);
 }

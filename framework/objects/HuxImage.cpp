@@ -118,20 +118,11 @@ HuxNativeHandle HuxImage::CreateOSWindow() {
   return osHandle;
 }
 
-uint8_t HuxImage::SetAutoSize(uint8_t flag) {
-  if (osHandle == nullptr) autoSize = flag;
-  return autoSize;
-}
+uint8_t HuxImage::SetAutoSize(uint8_t flag) { return SetNativeSetting(autoSize, flag); }
 
-uint8_t HuxImage::SetScaled(uint8_t flag) {
-  if (osHandle == nullptr) scaled = flag;
-  return scaled;
-}
+uint8_t HuxImage::SetScaled(uint8_t flag) { return SetNativeSetting(scaled, flag); }
 
-uint8_t HuxImage::SetTiled(uint8_t flag) {
-  if (osHandle == nullptr) tiled = flag;
-  return tiled;
-}
+uint8_t HuxImage::SetTiled(uint8_t flag) { return SetNativeSetting(tiled, flag); }
 
 uint8_t HuxImage::SetWallpaper(uint8_t flag) {
   flag = flag ? 1 : 0;

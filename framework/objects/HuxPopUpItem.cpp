@@ -11,6 +11,7 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxPixelCharacters.hpp"
 #include "objects/HuxWindowManager.hpp"
 
 // An item is an object of its menu's directory.
@@ -78,13 +79,6 @@ CheckPixels Check(uint8_t color) {
   return pixels;
 }
 
-HuxBitmapData* StaticImage(int32_t width, int32_t height, const uint8_t* pixels) {
-  HuxBitmapStruct image(width, height, pixels, 1);
-  image.staticHandle = 1;
-  auto* data = new HuxBitmapData(image);
-  data->destroyable = 0;
-  return data;
-}
 }  // namespace
 
 HuxBitmapData* HuxPopUpItem::popupImages[4] = {};
@@ -101,19 +95,14 @@ void HuxPopUpItem::CreateClassData() {
   static const ArrowPixels arrowCurrent = Arrow(kWhite);
   static const CheckPixels check = Check(kBlack);
   static const CheckPixels checkCurrent = Check(kWhite);
-  popupImages[0] = StaticImage(kArrowWidth, kArrowHeight, arrow.data());
-  popupImages[1] = StaticImage(kArrowWidth, kArrowHeight, arrowCurrent.data());
-  popupImages[2] = StaticImage(kCheckWidth, kCheckHeight, check.data());
-  popupImages[3] = StaticImage(kCheckWidth, kCheckHeight, checkCurrent.data());
+  popupImages[0] = HuxMakeBuiltInImage(kArrowWidth, kArrowHeight, arrow.data());
+  popupImages[1] = HuxMakeBuiltInImage(kArrowWidth, kArrowHeight, arrowCurrent.data());
+  popupImages[2] = HuxMakeBuiltInImage(kCheckWidth, kCheckHeight, check.data());
+  popupImages[3] = HuxMakeBuiltInImage(kCheckWidth, kCheckHeight, checkCurrent.data());
 }
 
 void HuxPopUpItem::ReleaseImages(uint8_t flag) {
-  if (!flag || popupImages[0] == nullptr) return;
-  for (HuxBitmapData*& image : popupImages) {
-    image->image.staticHandle = 0;
-    delete image;
-    image = nullptr;
-  }
+  if (flag) HuxDeleteBuiltInImages(popupImages, 4);
 }
 
 HuxPopUpItem::HuxPopUpItem(const char* text, int32_t type) : HuxMenuItem(text) {

@@ -69,20 +69,11 @@ int32_t HuxProgressBar::UpdateScrollData() {
   return 0;
 }
 
-int32_t HuxProgressBar::SetTextStyle(int32_t style) {
-  if (osHandle == nullptr) textStyle = style;
-  return textStyle;
-}
+int32_t HuxProgressBar::SetTextStyle(int32_t style) { return SetNativeSetting(textStyle, style); }
 
-int32_t HuxProgressBar::SetDirection(int32_t direction) {
-  if (osHandle == nullptr) barDirection = direction;
-  return barDirection;
-}
+int32_t HuxProgressBar::SetDirection(int32_t direction) { return SetNativeSetting(barDirection, direction); }
 
-int32_t HuxProgressBar::SetBarStyle(int32_t style) {
-  if (osHandle == nullptr) barStyle = style;
-  return barStyle;
-}
+int32_t HuxProgressBar::SetBarStyle(int32_t style) { return SetNativeSetting(barStyle, style); }
 
 const HuxPaletteStruct* HuxProgressBar::MapPalette(uint16_t type, uint16_t state) {
   if (const HuxPaletteStruct* own = SearchPaletteMap(paletteMap, type, state)) return own;

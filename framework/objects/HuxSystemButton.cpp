@@ -4,6 +4,7 @@
 
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "objects/HuxPixelCharacters.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxSystemButton, HuxDecorationButton, 1006, "HuxSystemButton", 2)
@@ -32,17 +33,11 @@ void HuxSystemButton::CreateSystemImages() {
   if (systemImages[0] != nullptr) return;
   RegisterI18nHandlers(&HuxSystemButton::ReleaseSystemImages, nullptr, 0);
   static const std::array<uint8_t, kBarWidth * kBarHeight> bar{};
-  HuxBitmapStruct image(kBarWidth, kBarHeight, bar.data(), 1);
-  image.staticHandle = 1;
-  systemImages[0] = new HuxBitmapData(image);
-  systemImages[0]->destroyable = 0;
+  systemImages[0] = HuxMakeBuiltInImage(kBarWidth, kBarHeight, bar.data());
 }
 
 void HuxSystemButton::ReleaseSystemImages(uint8_t flag) {
-  if (!flag || systemImages[0] == nullptr) return;
-  systemImages[0]->image.staticHandle = 0;
-  delete systemImages[0];
-  systemImages[0] = nullptr;
+  if (flag) HuxDeleteBuiltInImages(systemImages, 1);
 }
 
 HuxSystemButton::HuxSystemButton(int32_t type) : HuxDecorationButton(kLook) {
@@ -87,10 +82,7 @@ HuxWindowObject* HuxSystemButton::FindByStringID(const char* name) {
 
 int32_t HuxSystemButton::SetValue(int32_t) { return value = 0; }
 
-int32_t HuxSystemButton::SetSystemButtonType(int32_t type) {
-  if (osHandle == nullptr) systemButtonType = type;
-  return systemButtonType;
-}
+int32_t HuxSystemButton::SetSystemButtonType(int32_t type) { return SetNativeSetting(systemButtonType, type); }
 
 HuxWindowObject* HuxSystemButton::Add(HuxWindowObject* object, HuxWindowObject* position) {
   return menu.Add(object, position);

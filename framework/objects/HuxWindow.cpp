@@ -19,12 +19,6 @@
 
 namespace {
 HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
-// Stores a setting of the native window while there is none.
-uint8_t SetWithoutNativeWindow(const HuxWindowObject& window, uint8_t& field, uint8_t flag) {
-  if (window.osHandle == nullptr) field = flag;
-  return field;
-}
 }  // namespace
 
 // Arrows and pages appear twice, one row after the other.
@@ -342,11 +336,11 @@ uint8_t HuxWindow::SetDisabled(uint8_t flag) {
   return disabled;
 }
 uint8_t HuxWindow::SetPlainHotKeys(uint8_t flag) { return plainHotKeys = flag; }
-uint8_t HuxWindow::SetLocked(uint8_t flag) { return SetWithoutNativeWindow(*this, locked, flag); }
-uint8_t HuxWindow::SetModal(uint8_t flag) { return SetWithoutNativeWindow(*this, modal, flag); }
-uint8_t HuxWindow::SetMoveable(uint8_t flag) { return SetWithoutNativeWindow(*this, moveable, flag); }
-uint8_t HuxWindow::SetSizeable(uint8_t flag) { return SetWithoutNativeWindow(*this, sizeable, flag); }
-uint8_t HuxWindow::SetTemporary(uint8_t flag) { return SetWithoutNativeWindow(*this, temporary, flag); }
+uint8_t HuxWindow::SetLocked(uint8_t flag) { return SetNativeSetting(locked, flag); }
+uint8_t HuxWindow::SetModal(uint8_t flag) { return SetNativeSetting(modal, flag); }
+uint8_t HuxWindow::SetMoveable(uint8_t flag) { return SetNativeSetting(moveable, flag); }
+uint8_t HuxWindow::SetSizeable(uint8_t flag) { return SetNativeSetting(sizeable, flag); }
+uint8_t HuxWindow::SetTemporary(uint8_t flag) { return SetNativeSetting(temporary, flag); }
 
 HuxWindow* HuxWindow::SetOwner(HuxWindow* window) {
   if (osHandle == nullptr && parent == nullptr) owner = window;

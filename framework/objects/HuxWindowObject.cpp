@@ -164,12 +164,6 @@ uint8_t HuxWindowObject::SetNoncurrent(uint8_t flag) { return noncurrent = flag;
 int32_t HuxWindowObject::SetError(int32_t code) { return error = code; }
 uint8_t HuxWindowObject::SetSupportObject(uint8_t) { return supportObject = 0; }
 
-template <typename T>
-T HuxWindowObject::SetNativeSetting(T& field, T value) {
-  if (osHandle == nullptr) field = value;
-  return field;
-}
-
 uint8_t HuxWindowObject::SetBordered(uint8_t flag) { return SetNativeSetting(bordered, flag); }
 uint8_t HuxWindowObject::SetOSDraw(uint8_t flag) { return SetNativeSetting(osDraw, flag); }
 uint8_t HuxWindowObject::SetParentDrawBorder(uint8_t flag) { return SetNativeSetting(parentDrawBorder, flag); }

@@ -293,6 +293,13 @@ class HuxWindowObject : public HuxElement {
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void FinishReading(HuxObjectPersistence*) {}
+  // Stores a setting of the native window while there is none; answers the
+  // setting in force.
+  template <typename T>
+  T SetNativeSetting(T& field, T value) {
+    if (osHandle == nullptr) field = value;
+    return field;
+  }
 
  private:
   HuxWindowObject(const char* name, HuxObjectPersistence* persistence, HuxPersistenceLevel&& level);
@@ -311,9 +318,6 @@ class HuxWindowObject : public HuxElement {
   int32_t ShowHelp();
   // An object without a name is named "FIELD_" and its numberID.
   void NameIfUnnamed();
-  // Stores a flag of the native window's settings while there is none.
-  template <typename T>
-  T SetNativeSetting(T& field, T value);
 
   // Native half: framework/platform/HuxWindowObject.cpp (the native window)
   // and ...Events.cpp (its messages); the headless stand-in's
