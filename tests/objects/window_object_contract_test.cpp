@@ -26,6 +26,7 @@
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSystemButton.hpp"
+#include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -138,6 +139,11 @@ std::unique_ptr<HuxString> Make<HuxString>() {
   return std::make_unique<HuxString>(1, 2, 10, "text", 20);
 }
 
+template <>
+std::unique_ptr<HuxText> Make<HuxText>() {
+  return std::make_unique<HuxText>(1, 2, 3, 4, "Notes");
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -175,7 +181,7 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString, HuxText>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
