@@ -191,6 +191,8 @@ TEST_F(TextTest, TheFocusLeavingCheckSetsTheFlags) {
   }
 }
 
+#ifndef _WIN32
+// The headless native windows: the Windows build checks the real control.
 // A text is one native window: it makes and releases only its own, none
 // for its support objects, whatever kind of handle is asked for.
 TEST_F(TextTest, IsOneNativeWindow) {
@@ -228,6 +230,7 @@ TEST_F(TextTest, WordWrapMakesTheNativeWindowAgain) {
   EXPECT_NE(text->osHandle, nullptr);
   EXPECT_STREQ(text->GetText(), "kept");
 }
+#endif
 
 TEST_F(TextTest, MapsTheEditingKeys) {
   struct Case {
