@@ -12,6 +12,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
+#include "window_test_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
@@ -21,6 +22,8 @@
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
+using realinput::Pump;
+using realinput::PumpUntil;
 
 namespace {
 
@@ -37,21 +40,6 @@ int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   actions.push_back(GetTickCount());
   codes.push_back(code);
   return 0;
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
 }
 
 POINT CentreOf(const HuxButton& button) {
@@ -88,23 +76,14 @@ class Shot {
 
 class ButtonWindows : public ::testing::Test {
  protected:
-  // One shown window for every test: Wine takes long to take a shown
-  // top-level window off the screen.
   static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
+    shown = new windowtest::ShownWindow(kLeft, kTop, kWidth, kHeight);
+    window = shown->window;
   }
   static void TearDownTestSuite() {
-    delete window;
+    delete shown;
+    shown = nullptr;
     window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
   }
 
   void SetUp() override {
@@ -158,13 +137,13 @@ class ButtonWindows : public ::testing::Test {
     Pump(100);
   }
 
-  static HuxDisplay* display;
+  static windowtest::ShownWindow* shown;
   static HuxWindow* window;
   objecttest::GlobalsScope globals;
   std::vector<HuxButton*> made;
 };
 
-HuxDisplay* ButtonWindows::display = nullptr;
+windowtest::ShownWindow* ButtonWindows::shown = nullptr;
 HuxWindow* ButtonWindows::window = nullptr;
 
 TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
 #include "window_test_support.hpp"
@@ -18,7 +17,6 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 using realinput::Pump;
@@ -49,23 +47,14 @@ LONG StyleOf(const HuxText& text) { return GetWindowLongA(AsWindow(text.osHandle
 
 class TextWindows : public ::testing::Test {
  protected:
-  // One shown window for every test: Wine takes long to take a shown
-  // top-level window off the screen.
   static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
+    shown = new windowtest::ShownWindow(kLeft, kTop, kWidth, kHeight);
+    window = shown->window;
   }
   static void TearDownTestSuite() {
-    delete window;
+    delete shown;
+    shown = nullptr;
     window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
   }
 
   void SetUp() override {
@@ -107,12 +96,12 @@ class TextWindows : public ::testing::Test {
     Pump(100);
   }
 
-  static HuxDisplay* display;
+  static windowtest::ShownWindow* shown;
   static HuxWindow* window;
   std::vector<HuxText*> made;
 };
 
-HuxDisplay* TextWindows::display = nullptr;
+windowtest::ShownWindow* TextWindows::shown = nullptr;
 HuxWindow* TextWindows::window = nullptr;
 
 // What was typed reaches the string data when the text is read; typing
