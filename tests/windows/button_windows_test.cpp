@@ -74,24 +74,12 @@ class Shot {
   std::vector<COLORREF> pixels;
 };
 
-class ButtonWindows : public ::testing::Test {
+class ButtonWindows : public windowtest::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() {
-    shown = new windowtest::ShownWindow(kLeft, kTop, kWidth, kHeight);
-    window = shown->window;
-  }
-  static void TearDownTestSuite() {
-    delete shown;
-    shown = nullptr;
-    window = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
     actions.clear();
     codes.clear();
-    Pump(50);
+    ShownWindowTest::SetUp();
   }
   void TearDown() override {
     PressLeftButton(false);
@@ -137,14 +125,10 @@ class ButtonWindows : public ::testing::Test {
     Pump(100);
   }
 
-  static windowtest::ShownWindow* shown;
-  static HuxWindow* window;
   objecttest::GlobalsScope globals;
   std::vector<HuxButton*> made;
 };
 
-windowtest::ShownWindow* ButtonWindows::shown = nullptr;
-HuxWindow* ButtonWindows::window = nullptr;
 
 TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {
   HuxButton* button = Add(20, 20, "Click");

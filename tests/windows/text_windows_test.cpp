@@ -45,23 +45,8 @@ void ForgetStringData(HuxText& text) {
 
 LONG StyleOf(const HuxText& text) { return GetWindowLongA(AsWindow(text.osHandle), GWL_STYLE); }
 
-class TextWindows : public ::testing::Test {
+class TextWindows : public windowtest::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() {
-    shown = new windowtest::ShownWindow(kLeft, kTop, kWidth, kHeight);
-    window = shown->window;
-  }
-  static void TearDownTestSuite() {
-    delete shown;
-    shown = nullptr;
-    window = nullptr;
-  }
-
-  void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
-    Pump(50);
-  }
   void TearDown() override {
     Pump(50);
     for (HuxText* text : made) delete window->Subtract(text);
@@ -96,13 +81,8 @@ class TextWindows : public ::testing::Test {
     Pump(100);
   }
 
-  static windowtest::ShownWindow* shown;
-  static HuxWindow* window;
   std::vector<HuxText*> made;
 };
-
-windowtest::ShownWindow* TextWindows::shown = nullptr;
-HuxWindow* TextWindows::window = nullptr;
 
 // What was typed reaches the string data when the text is read; typing
 // marks the text changed and answered. A first text does not mark it.

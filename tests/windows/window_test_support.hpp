@@ -2,11 +2,14 @@
 // the support objects the system draws, which count only by their number.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "real_input_support.hpp"
 
 namespace windowtest {
 
@@ -44,6 +47,30 @@ class ShownWindow {
 
   HuxDisplay* display;
   HuxWindow* window;
+};
+
+// A suite whose tests share one shown window at the pixel place, brought to
+// the front before each test.
+template <int left, int top, int width, int height>
+class ShownWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    shown = new ShownWindow(left, top, width, height);
+    window = shown->window;
+  }
+  static void TearDownTestSuite() {
+    delete shown;
+    shown = nullptr;
+    window = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_NE(window->osHandle, nullptr);
+    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
+    realinput::Pump(50);
+  }
+
+  static inline ShownWindow* shown = nullptr;
+  static inline HuxWindow* window = nullptr;
 };
 
 }  // namespace windowtest
