@@ -27,10 +27,16 @@ class TextRecord : public ObjectTest {
     EXPECT_EQ(stored.persistence().level, 0);
     return std::unique_ptr<HuxText>(static_cast<HuxText*>(read));
   }
-  // The record with the text's own fields in place of the stored ones.
-  void PutOwnFields(const char* name, const VrnBuilder& own, size_t storedSize) {
-    std::string bytes = *stored.Bytes(std::string("~") + name + "~objectData");
-    stored.PutRecord(name, bytes.substr(0, bytes.size() - storedSize) + own.bytes);
+  // A text of the name is written with its string data named name + "Text";
+  // then its own fields in the record are replaced by these.
+  void StoreWithOwnFields(const std::string& name, const VrnBuilder& own) {
+    HuxText text(1, 2, 30, 5, "stored");
+    text.SetStringID(name.c_str());
+    text.stringData->SetStringID((name + "Text").c_str());
+    ASSERT_EQ(stored.Write(text), 0);
+    const size_t written = VrnBuilder().U16(0).U16(0).Text(name + "Text").bytes.size();
+    std::string bytes = *stored.Bytes("~" + name + "~objectData");
+    stored.PutRecord(name, bytes.substr(0, bytes.size() - written) + own.bytes);
   }
   StoredObjects stored;
 };
@@ -83,13 +89,7 @@ TEST_F(TextRecord, ReadsBackEveryFlagAndItsText) {
 // All five flag bits set, whatever the other bits and the justification's
 // upper bits hold.
 TEST_F(TextRecord, AllFiveFlagsComeBackOn) {
-  HuxText text(1, 2, 30, 5, "x");
-  text.SetStringID("flags");
-  text.stringData->SetStringID("flagsText");
-  ASSERT_EQ(stored.Write(text), 0);
-  VrnBuilder own;
-  own.U16(0xFFFF).U16(0xFFF2).Text("flagsText");
-  PutOwnFields("flags", own, own.bytes.size());
+  StoreWithOwnFields("flags", VrnBuilder().U16(0xFFFF).U16(0xFFF2).Text("flagsText"));
   auto read = ReadBack("flags");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->autoClear, 1);
@@ -103,11 +103,7 @@ TEST_F(TextRecord, AllFiveFlagsComeBackOn) {
 // Without a name the record stores no string data; the text read holds an
 // empty one all the same, which it may show, change and store again.
 TEST_F(TextRecord, ATextReadWithoutANameHoldsAnEmptyStringData) {
-  HuxText text(1, 2, 30, 5, "gone");
-  text.SetStringID("nameless");
-  text.stringData->SetStringID("namelessText");
-  ASSERT_EQ(stored.Write(text), 0);
-  PutOwnFields("nameless", VrnBuilder().U16(0x10).U16(0).Text(""), VrnBuilder().U16(0).U16(0).Text("namelessText").bytes.size());
+  StoreWithOwnFields("nameless", VrnBuilder().U16(0x10).U16(0).Text(""));
   auto read = ReadBack("nameless");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->error, 0);
@@ -128,12 +124,7 @@ TEST_F(TextRecord, NamesAreReadWhole) {
   named.SetStringID("named");
   named.stringData->SetStringID(seventy.c_str());
   ASSERT_EQ(stored.Write(named), 0);
-  HuxText text(1, 2, 30, 5, "x");
-  text.SetStringID("long");
-  text.stringData->SetStringID("longText");
-  ASSERT_EQ(stored.Write(text), 0);
-  PutOwnFields("long", VrnBuilder().U16(0x10).U16(1).Text(std::string(300, 'n')),
-               VrnBuilder().U16(0).U16(0).Text("longText").bytes.size());
+  StoreWithOwnFields("long", VrnBuilder().U16(0x10).U16(1).Text(std::string(300, 'n')));
 
   auto found = ReadBack("named");
   ASSERT_NE(found, nullptr);
