@@ -265,6 +265,33 @@ TEST_F(TextWindows, TheControlsStyles) {
   EXPECT_NE(GetWindowLongA(AsWindow(right->osHandle), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
 }
 
+// With OS draw off the framework draws the text on a window of its own,
+// left-aligned whatever the justification.
+TEST_F(TextWindows, TheFrameworkDrawsTheTextLeftAligned) {
+  HuxText* text = Add(10, 10, 400, 60, "WWWWWW", [](HuxText& t) {
+    t.SetOSDraw(0);
+    t.SetHzJustify(HuxText::kRight);
+  });
+  HWND own = AsWindow(text->osHandle);
+  char className[32] = {};
+  GetClassNameA(own, className, sizeof className);
+  EXPECT_STRNE(className, "EDIT");
+  InvalidateRect(own, nullptr, TRUE);
+  UpdateWindow(own);
+  Pump(100);
+  HDC context = GetDC(own);
+  const COLORREF background = GetPixel(context, 200, 30);
+  auto inked = [&](int fromX, int toX) {
+    int count = 0;
+    for (int y = 3; y < 40; ++y)
+      for (int x = fromX; x < toX; ++x) count += GetPixel(context, x, y) != background ? 1 : 0;
+    return count;
+  };
+  EXPECT_GT(inked(3, 100), 20) << "the text at the left";
+  EXPECT_EQ(inked(150, 390), 0) << "nothing at the right";
+  ReleaseDC(own, context);
+}
+
 // With auto clear the whole text is selected when the text becomes current.
 TEST_F(TextWindows, AutoClearSelectsTheWholeText) {
   HuxText* text = Add(10, 10, 300, 100, "replace me", [](HuxText& t) { t.SetAutoClear(1); });
