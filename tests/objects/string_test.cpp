@@ -41,6 +41,7 @@ TEST_F(StringField, IsBuiltOneCellHighBorderedWithItsTextAndMaximum) {
   EXPECT_EQ(field.Increment(nullptr, 0), 9);
   EXPECT_EQ(field.Decrement(nullptr, 1), 9);
   EXPECT_EQ(field.Validate(1), 0);
+  EXPECT_EQ(field.SetCursorPosition(2), 8) << "no native edit control";
 
   HuxString empty(0, 0, 5, static_cast<HuxStringData*>(nullptr));
   ASSERT_NE(empty.stringData, nullptr) << "a field never lacks its text";

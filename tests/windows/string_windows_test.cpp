@@ -207,6 +207,37 @@ TEST_F(StringWindows, TypingMarksTheFieldChangedAndAnsweredButCreatingItDoesNot)
   EXPECT_EQ(HuxReadEditText(AsWindow(field->osHandle)), "from the program");
 }
 
+TEST_F(StringWindows, BecomingCurrentSelectsTheWholeTextUnlessAutoClearIsOff) {
+  HuxString* cleared = AddText(20, 20, "replace me");
+  HuxString* kept = AddText(20, 60, "keep me", [](HuxString& f) { f.SetAutoClear(0); });
+  for (HuxString* field : {cleared, kept}) {
+    Focus(*field);
+    DWORD start = 0, end = 0;
+    SendMessageA(AsWindow(field->osHandle), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    if (field == cleared) {
+      EXPECT_EQ(start, 0u);
+      EXPECT_EQ(end, 10u);
+    } else {
+      EXPECT_EQ(start, end) << "nothing selected";
+    }
+  }
+  Focus(*cleared);
+  Type("n");
+  EXPECT_STREQ(cleared->GetText(), "n") << "the first key typed replaces the text";
+  EXPECT_EQ(kept->SetCursorPosition(4), 0);
+  DWORD start = 0, end = 0;
+  SendMessageA(AsWindow(kept->osHandle), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 4u);
+  EXPECT_EQ(end, 4u);
+}
+
+TEST_F(StringWindows, AVariableNameShowsWhiteSpaceAsUnderscores) {
+  HuxString* field = AddText(20, 20, "", [](HuxString& f) { f.SetVariableName(1); });
+  field->SetText("a b\tc");
+  EXPECT_EQ(HuxReadEditText(AsWindow(field->osHandle)), "a_b_c");
+}
+
 TEST_F(StringWindows, ReturnHandsTheTextToTheValidation) {
   struct Case {
     const char* typed;
@@ -235,6 +266,32 @@ TEST_F(StringWindows, ReturnHandsTheTextToTheValidation) {
     EXPECT_EQ(codes.size(), c.actions) << "the user function runs only for an accepted text";
     EXPECT_STREQ(field->GetText(), c.typed);
   }
+}
+
+TEST_F(StringWindows, ARefusedTextKeepsTheFocusAndAKeptOneLetsItGo) {
+  auto* checked = Place<CheckedField>(new CheckedField(), 20, 20, nullptr);
+  HuxString* next = AddText(20, 60, "");
+  Focus(*checked);
+  Type("no");
+  checked->errors.answer = S_DLG_CANCEL;
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), AsWindow(checked->osHandle)) << "Cancel keeps the focus";
+  EXPECT_EQ(checked->invalid, 0);
+  checked->errors.answer = S_DLG_OK;
+  Key(VK_TAB);
+  EXPECT_EQ(GetFocus(), AsWindow(next->osHandle)) << "OK lets it go";
+  EXPECT_EQ(checked->invalid, 1);
+  EXPECT_EQ(checked->errors.reports, 2);
+}
+
+TEST_F(StringWindows, TextsPastSixtyFiveThousandCharactersComeBackWhole) {
+  HuxString* field = AddText(20, 20, "");
+  const std::string text(70000, 'w');
+  field->SetText(text.c_str());
+  EXPECT_EQ(HuxReadEditText(AsWindow(field->osHandle)).size(), text.size()) << "the control holds it all";
+  // Read back from the control, not from the data the text was set in.
+  SendMessageA(AsWindow(field->osHandle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>((text + "xyz").c_str()));
+  EXPECT_EQ(std::string(field->GetText()), text + "xyz");
 }
 
 TEST_F(StringWindows, TabMovesTheFocusAndALetterStaysInTheField) {
