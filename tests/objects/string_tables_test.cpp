@@ -7,13 +7,13 @@
 
 #include "objects/HuxFrameStyles.hpp"
 #include "objects/HuxString.hpp"
-#include "objects_test_support.hpp"
+#include "string_test_support.hpp"
 
-using objecttest::ObjectTest;
+using stringtest::StringTest;
 
 namespace {
 
-class StringStyles : public ObjectTest {};
+class StringStyles : public StringTest {};
 
 constexpr uint32_t kAlways = HUX_WS_CHILD | HUX_WS_CLIPSIBLINGS | HUX_ES_AUTOHSCROLL | HUX_WS_VISIBLE;
 
