@@ -373,6 +373,41 @@ TEST_F(StringWindows, APasswordLooksLikeAPlainFieldOfStars) {
   EXPECT_LT(background, a.size());
 }
 
+TEST_F(StringWindows, AFieldTheFrameworkDrawsTakesTheFocusOnAClick) {
+  HuxString* other = AddText(20, 20, "");
+  HuxString* drawn = AddText(20, 60, "drawn", [](HuxString& f) { f.SetOSDraw(0); });
+  Focus(*other);
+  RECT place;
+  GetWindowRect(AsWindow(drawn->osHandle), &place);
+  realinput::MovePointer((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  Pump(50);
+  realinput::PressLeftButton(true);
+  Pump(30);
+  realinput::PressLeftButton(false);
+  Pump(100);
+  EXPECT_EQ(GetFocus(), AsWindow(drawn->osHandle));
+  EXPECT_EQ(drawn->focus, 1);
+}
+
+// Sized, a field the framework draws has the strips its border covers at
+// the right and the bottom drawn again, and nothing else.
+TEST_F(StringWindows, AFrameworkDrawnFieldRedrawsItsBorderStripsWhenSized) {
+  HuxString* drawn = AddText(20, 20, "drawn", [](HuxString& f) { f.SetOSDraw(0); });
+  HWND control = AsWindow(drawn->osHandle);
+  Pump(100);
+  RECT client;
+  GetClientRect(control, &client);
+  ValidateRect(control, nullptr);
+  drawn->SendSelf(S_SIZED);
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetUpdateRgn(control, update, FALSE), ERROR);
+  EXPECT_TRUE(PtInRegion(update, client.right - 1, client.bottom / 2)) << "the right strip";
+  EXPECT_TRUE(PtInRegion(update, client.right / 2, client.bottom - 1)) << "the bottom strip";
+  EXPECT_FALSE(PtInRegion(update, client.right / 2, client.bottom / 2)) << "not the middle";
+  DeleteObject(update);
+  Pump(50);
+}
+
 // A list stand-in over a real LISTBOX whose entry is a password field.
 class PasswordList : public HuxWindowObject {
  public:
