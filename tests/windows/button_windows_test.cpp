@@ -12,7 +12,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
-#include "window_test_support.hpp"
+#include "shown_window_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
@@ -22,8 +22,9 @@
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
-using realinput::Pump;
-using realinput::PumpUntil;
+
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 
 namespace {
 
@@ -74,12 +75,17 @@ class Shot {
   std::vector<COLORREF> pixels;
 };
 
-class ButtonWindows : public windowtest::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
+class ButtonWindows : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
+
   void SetUp() override {
+    ASSERT_NE(window->osHandle, nullptr);
+    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
     actions.clear();
     codes.clear();
-    ShownWindowTest::SetUp();
+    Pump(50);
   }
   void TearDown() override {
     PressLeftButton(false);
@@ -125,10 +131,13 @@ class ButtonWindows : public windowtest::ShownWindowTest<kLeft, kTop, kWidth, kH
     Pump(100);
   }
 
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
   std::vector<HuxButton*> made;
 };
 
+shownwindow::SharedWindow ButtonWindows::shown;
 
 TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {
   HuxButton* button = Add(20, 20, "Click");

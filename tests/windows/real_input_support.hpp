@@ -2,8 +2,6 @@
 // the screen, its left button and keys pressed (SendInput).
 #pragma once
 
-#include <functional>
-
 #include "platform/HuxWindows.hpp"
 
 namespace realinput {
@@ -30,29 +28,6 @@ inline void PressKey(WORD key, bool down) {
   input.ki.wVk = key;
   input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
   SendInput(1, &input, sizeof(input));
-}
-
-// Dispatches the messages that come, as the main loop does, until done
-// answers true (true) or the milliseconds have passed (false).
-inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-inline void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
-}
-
-// A key pressed and released.
-inline void TypeKey(WORD key) {
-  PressKey(key, true);
-  PressKey(key, false);
 }
 
 }  // namespace realinput

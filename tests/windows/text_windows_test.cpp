@@ -12,6 +12,7 @@
 
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
+#include "shown_window_support.hpp"
 #include "window_test_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
@@ -19,9 +20,9 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxWindows.hpp"
 
-using realinput::Pump;
-using realinput::PumpUntil;
-using realinput::TypeKey;
+using realinput::PressKey;
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 using windowtest::AsWindow;
 
 namespace {
@@ -45,8 +46,21 @@ void ForgetStringData(HuxText& text) {
 
 LONG StyleOf(const HuxText& text) { return GetWindowLongA(AsWindow(text.osHandle), GWL_STYLE); }
 
-class TextWindows : public windowtest::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
+void TypeKey(WORD key) {
+  PressKey(key, true);
+  PressKey(key, false);
+}
+
+class TextWindows : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
+
+  void SetUp() override {
+    ASSERT_NE(window->osHandle, nullptr);
+    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
+    Pump(50);
+  }
   void TearDown() override {
     Pump(50);
     for (HuxText* text : made) delete window->Subtract(text);
@@ -81,8 +95,12 @@ class TextWindows : public windowtest::ShownWindowTest<kLeft, kTop, kWidth, kHei
     Pump(100);
   }
 
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   std::vector<HuxText*> made;
 };
+
+shownwindow::SharedWindow TextWindows::shown;
 
 // What was typed reaches the string data when the text is read; typing
 // marks the text changed and answered. A first text does not mark it.
