@@ -113,6 +113,10 @@ TEST_F(TextWindows, TypedKeysBecomeItsText) {
   Focus(*text);
   Type("HELLO");
   EXPECT_EQ(ControlText(*text), "hello");
+  EXPECT_STREQ(text->stringData->text, "") << "not read yet";
+  // A reader of the string data announces the read: the control is read.
+  text->stringData->NotifyBeforeRead(nullptr);
+  EXPECT_STREQ(text->stringData->text, "hello");
   EXPECT_STREQ(text->GetText(), "hello");
   EXPECT_EQ(text->changed, 1);
   EXPECT_EQ(text->unanswered, 0);
