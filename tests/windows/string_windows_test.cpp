@@ -313,6 +313,12 @@ TEST_F(StringWindows, RightAndCentreJustificationMakeAMultiLineControl) {
     top += 40;
     LONG style = GetWindowLongA(AsWindow(field->osHandle), GWL_STYLE);
     EXPECT_EQ(style & (ES_RIGHT | ES_CENTER | ES_MULTILINE), c.styles) << c.justify;
+    // Return is the action, never a new line.
+    Focus(*field);
+    Key(VK_END);
+    Key(VK_RETURN);
+    Type("k");
+    EXPECT_STREQ(field->GetText(), "jk") << c.justify;
   }
 }
 
