@@ -191,6 +191,24 @@ TEST_F(TextTest, TheFocusLeavingCheckSetsTheFlags) {
   }
 }
 
+// Children come and go as in a window; every other request is a window
+// object's: a text has no frame to restore.
+TEST_F(TextTest, TakesChildrenAsAWindowAndTheRestAsAWindowObject) {
+  HuxText text(0, 0, 10, 3);
+  auto* child = new HuxWindowObject(1, 1, 2, 1);
+  HuxEventStruct add(S_ADD_CHILD, 0);
+  add.SetPayloadPointer(child);
+  EXPECT_EQ(text.HandleEvent(add), S_ADD_CHILD);
+  EXPECT_EQ(child->parent, &text);
+  HuxEventStruct remove(S_REMOVE_CHILD, 0);
+  remove.SetPayloadPointer(child);
+  EXPECT_EQ(text.HandleEvent(remove), S_REMOVE_CHILD);
+  EXPECT_EQ(child->parent, nullptr);
+  delete child;
+  HuxEventStruct restore(S_RESTORE, 0);
+  EXPECT_EQ(text.HandleEvent(restore), -2);
+}
+
 #ifndef _WIN32
 // The headless native windows: the Windows build checks the real control.
 // A text is one native window: it makes and releases only its own, none
