@@ -22,6 +22,7 @@
 #include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxProgressBar.hpp"
+#include "objects/HuxString.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSystemButton.hpp"
@@ -132,6 +133,11 @@ std::unique_ptr<HuxSystemButton> Make<HuxSystemButton>() {
   return std::make_unique<HuxSystemButton>(0);
 }
 
+template <>
+std::unique_ptr<HuxString> Make<HuxString>() {
+  return std::make_unique<HuxString>(1, 2, 10, "text", 20);
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -169,7 +175,7 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
