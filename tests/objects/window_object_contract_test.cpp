@@ -15,6 +15,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
@@ -138,6 +139,11 @@ std::unique_ptr<HuxString> Make<HuxString>() {
   return std::make_unique<HuxString>(1, 2, 10, "text", 20);
 }
 
+template <>
+std::unique_ptr<HuxFormattedString> Make<HuxFormattedString>() {
+  return std::make_unique<HuxFormattedString>(1, 2, 10, "5551234", "NNNLNNNN", "___-____");
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -175,7 +181,8 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
+                                           HuxFormattedString>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
