@@ -235,17 +235,21 @@ TEST_F(FormattedStringRecord, IsWrittenAfterTheStringFieldsRecord) {
 
 class FormattedStringNames : public FormattedStringRecord {
  protected:
-  // A field written with one-letter names, its two names then replaced.
-  std::unique_ptr<HuxFormattedString> ReadWithNames(const std::string& deleteName, const std::string& valueName) {
+  // The record of a field written with one-letter names for its two texts,
+  // without those names.
+  std::string RecordBeforeItsNames(const char* name) {
     HuxFormattedString field(1, 2, 10, "12", "NN", "__");
-    field.SetStringID("named");
+    field.SetStringID(name);
     field.deleteData->SetStringID("d");
     field.compressedData->SetStringID("c");
     EXPECT_EQ(stored.Write(field), 0);
-    std::string bytes = *stored.Bytes("~named~objectData");
+    std::string bytes = *stored.Bytes(std::string("~") + name + "~objectData");
+    return bytes.substr(0, bytes.size() - 6);
+  }
+  std::unique_ptr<HuxFormattedString> ReadWithNames(const std::string& deleteName, const std::string& valueName) {
     VrnBuilder names;
     names.Text(deleteName).Text(valueName);
-    stored.PutRecord("named", bytes.substr(0, bytes.size() - 6) + names.bytes);
+    stored.PutRecord("named", RecordBeforeItsNames("named") + names.bytes);
     return ReadBack("named");
   }
 };
@@ -274,14 +278,8 @@ TEST_F(FormattedStringNames, LongNamesAreReadWhole) {
 }
 
 // A field read with an error still has every text.
-TEST_F(FormattedStringRecord, ACutRecordKeepsEmptyTexts) {
-  HuxFormattedString field(1, 2, 10, "12", "NN", "__");
-  field.SetStringID("cut");
-  field.deleteData->SetStringID("d");
-  field.compressedData->SetStringID("c");
-  ASSERT_EQ(stored.Write(field), 0);
-  std::string bytes = *stored.Bytes("~cut~objectData");
-  stored.PutRecord("cut", bytes.substr(0, bytes.size() - 4));
+TEST_F(FormattedStringNames, ACutRecordKeepsEmptyTexts) {
+  stored.PutRecord("cut", RecordBeforeItsNames("cut") + std::string("\x01", 1));
   auto read = ReadBack("cut");
   ASSERT_NE(read, nullptr);
   EXPECT_NE(read->error, 0);

@@ -9,14 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "../objects/phone_mask_cases.hpp"
 #include "real_input_support.hpp"
+#include "window_test_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxFormattedString.hpp"
-#include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxWindows.hpp"
 
@@ -26,22 +24,12 @@ using masktest::Step;
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
+using realinput::Pump;
+using windowtest::AsWindow;
 
 namespace {
 
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 200;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-void Pump(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (GetTickCount() - start > milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
 
 void Tap(WORD key) {
   PressKey(key, true);
@@ -81,21 +69,10 @@ std::string ClipboardText() {
 
 class FormattedStringWindows : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
-  }
+  static void SetUpTestSuite() { shown = new windowtest::ShownWindow(kLeft, kTop, kWidth, kHeight); }
   static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
+    delete shown;
+    shown = nullptr;
   }
 
   void SetUp() override {
@@ -155,14 +132,13 @@ class FormattedStringWindows : public ::testing::Test {
     Pump(30);
   }
 
-  static HuxDisplay* display;
-  static HuxWindow* window;
+  static windowtest::ShownWindow* shown;
+  HuxWindow* window = shown->window;
   objecttest::GlobalsScope globals;
   HuxFormattedString* field = nullptr;
 };
 
-HuxDisplay* FormattedStringWindows::display = nullptr;
-HuxWindow* FormattedStringWindows::window = nullptr;
+windowtest::ShownWindow* FormattedStringWindows::shown = nullptr;
 
 TEST_F(FormattedStringWindows, PhoneMaskTable) {
   for (const PhoneCase& c : masktest::PhoneCases()) {
