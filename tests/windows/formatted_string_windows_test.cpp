@@ -88,14 +88,14 @@ class FormattedStringWindows : public ::testing::Test {
     Pump(50);
   }
 
-  // The empty telephone field, its text limited to the mask's length, the
+  // An empty field of the mask, its text limited to the mask's length, the
   // focus given to it.
-  HWND AddPhoneField() {
-    field = new HuxFormattedString(0, 0, 1, "", masktest::kPhoneMask, masktest::kPhoneBlank);
+  HWND AddField(const char* mask, const char* blank) {
+    field = new HuxFormattedString(0, 0, 1, "", mask, blank);
     field->SetCoordinateType(2);
     field->SetRegion(HuxPixelRegion(20, 20, 219, 45));
     field->SetAutoClear(0);
-    field->stringData->SetMaxLength(static_cast<int32_t>(std::strlen(masktest::kPhoneMask)));
+    field->stringData->SetMaxLength(static_cast<int32_t>(std::strlen(mask)));
     window->Add(field);
     HWND control = AsWindow(field->osHandle);
     EXPECT_NE(control, nullptr);
@@ -104,6 +104,7 @@ class FormattedStringWindows : public ::testing::Test {
     EXPECT_EQ(GetFocus(), control);
     return control;
   }
+  HWND AddPhoneField() { return AddField(masktest::kPhoneMask, masktest::kPhoneBlank); }
 
   void Run(HWND control, const Step& step) {
     switch (step.op) {
@@ -168,6 +169,13 @@ TEST_F(FormattedStringWindows, TheTypedValueIsTheCompressedText) {
   field->SetText("0123456789");
   Pump(30);
   EXPECT_EQ(HuxReadEditText(AsWindow(field->osHandle)), "(012) 345-6789");
+}
+
+// An upper-case letter position types the capital of a small letter.
+TEST_F(FormattedStringWindows, AnUpperCasePositionTypesTheCapital) {
+  HWND control = AddField("AAA", "___");
+  TypeKeys("x1y");
+  EXPECT_EQ(HuxReadEditText(control), "XY_");
 }
 
 // A click that leaves the caret on a literal moves it to the next input
