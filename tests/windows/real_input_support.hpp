@@ -30,16 +30,4 @@ inline void PressKey(WORD key, bool down) {
   SendInput(1, &input, sizeof(input));
 }
 
-// The messages of the input dispatched for a while, as the main loop's
-// dispatch does.
-inline void Pump(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (GetTickCount() - start > milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
 }  // namespace realinput
