@@ -122,11 +122,11 @@ class FormattedStringWindows : public ::testing::Test {
 
   // An empty field of the mask, its text limited to the mask's length, the
   // focus given to it.
-  HWND AddField(const char* mask, const char* blank) {
+  HWND AddField(const char* mask, const char* blank, uint8_t autoClear = 0) {
     field = new HuxFormattedString(0, 0, 1, "", mask, blank);
     field->SetCoordinateType(2);
     field->SetRegion(HuxPixelRegion(20, 20, 219, 45));
-    field->SetAutoClear(0);
+    field->SetAutoClear(autoClear);
     field->stringData->SetMaxLength(static_cast<int32_t>(std::strlen(mask)));
     window->Add(field);
     HWND control = AsWindow(field->osHandle);
@@ -201,6 +201,18 @@ TEST_F(FormattedStringWindows, TheTypedValueIsTheCompressedText) {
   field->SetText("0123456789");
   Pump(30);
   EXPECT_EQ(HuxReadEditText(AsWindow(field->osHandle)), "(012) 345-6789");
+}
+
+// With auto clear the whole text is selected once the caret has settled, so
+// the first digit typed blanks it and lands on the first input position.
+TEST_F(FormattedStringWindows, AutoClearSelectsTheWholeTextOnFocus) {
+  HWND control = AddField(masktest::kPhoneMask, masktest::kPhoneBlank, 1);
+  DWORD start = 0, end = 0;
+  SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 14u);
+  TypeKeys("7");
+  EXPECT_EQ(HuxReadEditText(control), "(7..) ...-....");
 }
 
 // An upper-case letter position types the capital of a small letter.
