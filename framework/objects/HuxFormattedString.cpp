@@ -56,6 +56,11 @@ void HuxFormattedString::LetGo(HuxStringData* data, HuxStringData* replacement) 
   if (data != replacement) HuxData::DeleteIfUnused(data);
 }
 
+void HuxFormattedString::Install(HuxStringData*& slot, HuxStringData* data) {
+  LetGo(slot, data);
+  slot = OrNew(data);
+}
+
 // ---------------------------------------------------------------- texts
 
 const char* HuxFormattedString::Mask() const { return TextOf(inputFormatData); }
@@ -82,35 +87,31 @@ int32_t HuxFormattedString::ReadNativeText() {
 
 int32_t HuxFormattedString::SetCompressedData(HuxStringData* data) {
   if (osHandle != nullptr) return kRefused;
-  LetGo(compressedData, data);
-  compressedData = OrNew(data);
+  Install(compressedData, data);
   Expand();
   compressedData->AddObserver(this, TextChanged, kObserverFlags);
   UpdateListItem();
   return 0;
 }
 
-int32_t HuxFormattedString::SetCompressedText(const char* text) {
-  if (osHandle != nullptr) return kRefused;
-  return compressedData->SetText(text != nullptr ? text : "");
-}
+int32_t HuxFormattedString::SetCompressedText(const char* text) { return SetTextBeforeShown(compressedData, text); }
 
 int32_t HuxFormattedString::SetDeleteData(HuxStringData* data) {
   if (osHandle != nullptr) return kRefused;
-  LetGo(deleteData, data);
-  deleteData = OrNew(data);
+  Install(deleteData, data);
   return 0;
 }
 
-int32_t HuxFormattedString::SetDeleteText(const char* text) {
+int32_t HuxFormattedString::SetDeleteText(const char* text) { return SetTextBeforeShown(deleteData, text); }
+
+int32_t HuxFormattedString::SetTextBeforeShown(HuxStringData* data, const char* text) {
   if (osHandle != nullptr) return kRefused;
-  return deleteData->SetText(text != nullptr ? text : "");
+  return data->SetText(text != nullptr ? text : "");
 }
 
 int32_t HuxFormattedString::SetExpandedData(HuxStringData* data) {
   if (osHandle != nullptr) return kRefused;
-  LetGo(stringData, data);
-  stringData = OrNew(data);
+  Install(stringData, data);
   Compress();
   stringData->AddObserver(this, ExpandedChanged, kObserverFlags);
   return UpdateListItem();

@@ -128,6 +128,10 @@ class HuxFormattedString : public HuxString {
   void WithEditor(const std::function<void(HuxMaskEditor&)>& edit);
   // Stops observing the data object and lets go of it when it is replaced.
   void LetGo(HuxStringData* data, HuxStringData* replacement);
+  // The old object let go of, the new one (or a new empty one) stored.
+  void Install(HuxStringData*& slot, HuxStringData* data);
+  // The text of one of the field's texts, 1 while there is a native window.
+  int32_t SetTextBeforeShown(HuxStringData* data, const char* text);
 
   // Native half: framework/platform/HuxFormattedString.cpp; the headless
   // stand-in's framework/platform/headless/HuxFormattedString.cpp.

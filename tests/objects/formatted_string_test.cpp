@@ -113,6 +113,27 @@ TEST_F(FormattedString, RefusesSettingsThatDoNotApply) {
   EXPECT_STREQ(field.Mask(), "N");
 }
 
+// Only the value changes once the field has a native window.
+TEST_F(FormattedString, TextsArePinnedByTheNativeWindowButTheValue) {
+  HuxFormattedString field(0, 0, 10, "12", "NN", "__");
+  HuxStringData other("9");
+  objecttest::FakeHandle handle(field);
+  EXPECT_EQ(field.SetCompressedData(&other), 1);
+  EXPECT_EQ(field.SetCompressedText("3"), 1);
+  EXPECT_EQ(field.SetDeleteData(&other), 1);
+  EXPECT_EQ(field.SetDeleteText("--"), 1);
+  EXPECT_EQ(field.SetExpandedData(&other), 1);
+  EXPECT_EQ(field.SetExpandedText("45"), 1);
+  EXPECT_EQ(field.SetFormatData(&other), 1);
+  EXPECT_EQ(field.SetFormatText("N"), 1);
+  EXPECT_STREQ(field.CompressedText(), "12");
+  EXPECT_STREQ(field.DeleteText(), "__");
+  EXPECT_STREQ(field.Mask(), "NN");
+  EXPECT_EQ(Shown(field), "12");
+  EXPECT_EQ(field.SetText("67"), 0);
+  EXPECT_EQ(Shown(field), "67");
+}
+
 TEST_F(FormattedString, UnansweredShowsTheDeleteTextOnce) {
   HuxFormattedString field(0, 0, 10, "12", "NN", "__");
   EXPECT_EQ(field.SetUnanswered(1), 1);
