@@ -9,14 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "../objects/phone_mask_cases.hpp"
 #include "real_input_support.hpp"
+#include "shown_window_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxFormattedString.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxWindows.hpp"
 
@@ -26,40 +25,11 @@ using masktest::Step;
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
+using shownwindow::Pump;
 
 namespace {
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-void Pump(DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (GetTickCount() - start > milliseconds) return;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-// One display and one shown window for the suite: Wine takes long to take a
-// shown top-level window off the screen.
-struct ShownWindow {
-  ShownWindow(int left, int top, int width, int height) : display(new HuxDisplay()) {
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(left, top, left + width - 1, top + height - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
-  }
-  ~ShownWindow() {
-    delete window;
-    i18ntest::ResetI18n();
-    delete display;
-  }
-  HuxDisplay* display;
-  HuxWindow* window;
-};
 
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 200;
 
@@ -101,11 +71,8 @@ std::string ClipboardText() {
 
 class FormattedStringWindows : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { shown = new ShownWindow(kLeft, kTop, kWidth, kHeight); }
-  static void TearDownTestSuite() {
-    delete shown;
-    shown = nullptr;
-  }
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
@@ -165,13 +132,13 @@ class FormattedStringWindows : public ::testing::Test {
     Pump(30);
   }
 
-  static ShownWindow* shown;
-  HuxWindow* window = shown->window;
+  static shownwindow::SharedWindow shown;
+  HuxWindow* window = shown.window;
   objecttest::GlobalsScope globals;
   HuxFormattedString* field = nullptr;
 };
 
-ShownWindow* FormattedStringWindows::shown = nullptr;
+shownwindow::SharedWindow FormattedStringWindows::shown;
 
 TEST_F(FormattedStringWindows, PhoneMaskTable) {
   for (const PhoneCase& c : masktest::PhoneCases()) {
