@@ -15,6 +15,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
@@ -140,6 +141,11 @@ std::unique_ptr<HuxString> Make<HuxString>() {
 }
 
 template <>
+std::unique_ptr<HuxFormattedString> Make<HuxFormattedString>() {
+  return std::make_unique<HuxFormattedString>(1, 2, 10, "5551234", "NNNLNNNN", "___-____");
+}
+
+template <>
 std::unique_ptr<HuxText> Make<HuxText>() {
   return std::make_unique<HuxText>(1, 2, 3, 4, "Notes");
 }
@@ -181,7 +187,8 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString, HuxText>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
+                                           HuxFormattedString, HuxText>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
