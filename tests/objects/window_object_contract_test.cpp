@@ -15,12 +15,15 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxChartStub.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxGroup.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxPopUpItem.hpp"
+#include "objects/HuxPrompt.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
@@ -132,6 +135,25 @@ std::unique_ptr<HuxSystemButton> Make<HuxSystemButton>() {
   return std::make_unique<HuxSystemButton>(0);
 }
 
+template <>
+std::unique_ptr<HuxPrompt> Make<HuxPrompt>() {
+  return std::make_unique<HuxPrompt>(1, 2, 3, "Name:");
+}
+
+template <>
+std::unique_ptr<HuxGroup> Make<HuxGroup>() {
+  auto group = std::make_unique<HuxGroup>(1, 2, 30, 6, "Options");
+  group->SetHotKey('o', 0);
+  return group;
+}
+
+template <>
+std::unique_ptr<HuxChartStub> Make<HuxChartStub>() {
+  auto chart = std::make_unique<HuxChartStub>(1, 2, 30, 10, HuxChartStub::kBar2D, HuxChartStub::kInteger);
+  chart->SetChartTitle("Sales");
+  return chart;
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -169,7 +191,8 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxPrompt, HuxGroup,
+                                           HuxChartStub>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
