@@ -1,0 +1,256 @@
+// Prompts and groups on real windows with real input (SendInput): the
+// prompt's "STATIC" control with its marked text and its size, its hot key
+// moving the focus to the next object; the group box with its children
+// inside the frame, its hot key and auto select under the arrow keys. The
+// test pumps the messages itself, as the main loop's dispatch does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../foundation/i18n_test_support.hpp"
+#include "../objects/objects_test_support.hpp"
+#include "real_input_support.hpp"
+#include "foundation/HuxStringData.hpp"
+#include "objects/HuxButton.hpp"
+#include "objects/HuxGroup.hpp"
+#include "objects/HuxPrompt.hpp"
+#include "objects/HuxWindow.hpp"
+#include "platform/HuxDisplay.hpp"
+#include "platform/HuxWindows.hpp"
+
+using realinput::PressKey;
+
+namespace {
+
+constexpr int kLeft = 120, kTop = 120, kWidth = 500, kHeight = 360;
+
+HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
+
+bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    if (done()) return true;
+    if (GetTickCount() - start > milliseconds) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+  }
+}
+
+void Pump(DWORD milliseconds) {
+  PumpUntil([] { return false; }, milliseconds);
+}
+
+std::string WindowText(HuxNativeHandle handle) {
+  char text[256] = {};
+  GetWindowTextA(AsWindow(handle), text, sizeof text);
+  return text;
+}
+
+std::string ClassOf(HuxNativeHandle handle) {
+  char name[64] = {};
+  GetClassNameA(AsWindow(handle), name, sizeof name);
+  return name;
+}
+
+template <class Object>
+Object* Placed(Object* object, int left, int top, int right, int bottom) {
+  object->SetCoordinateType(2);
+  object->SetRegion(HuxPixelRegion(left, top, right, bottom));
+  return object;
+}
+
+class LabelWindows : public ::testing::Test {
+ protected:
+  // One shown window for every test: Wine takes long to take a shown
+  // top-level window off the screen.
+  static void SetUpTestSuite() {
+    display = new HuxDisplay();
+    HuxDisplay::cellWidth = 8;
+    HuxDisplay::cellHeight = 16;
+    window = new HuxWindow(0, 0, 1, 1);
+    window->SetCoordinateType(2);
+    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
+    window->SendSelf(S_MAKE_NATIVE_WINDOW);
+  }
+  static void TearDownTestSuite() {
+    delete window;
+    window = nullptr;
+    i18ntest::ResetI18n();
+    delete display;
+    display = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_NE(window->osHandle, nullptr);
+    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
+    Pump(50);
+  }
+  void TearDown() override {
+    PressKey(VK_MENU, false);
+    Pump(30);
+    for (HuxWindowObject* object : made) delete window->Subtract(object);
+    made.clear();
+    Pump(50);
+  }
+
+  template <class Object>
+  Object* Add(Object* object) {
+    made.push_back(object);
+    window->Add(object);
+    EXPECT_NE(object->osHandle, nullptr);
+    return object;
+  }
+  HuxButton* Field(int left, int top, const char* text, int32_t type = HuxButton::kNative) {
+    auto* button = Placed(new HuxButton(0, 0, 1, 1, text, nullptr, type), left, top, left + 99, top + 23);
+    button->SetAutoSize(0);
+    if (type != HuxButton::kNative) button->SetHzJustify(0);
+    return button;
+  }
+
+  void Key(WORD key) {
+    PressKey(key, true);
+    Pump(30);
+    PressKey(key, false);
+    Pump(100);
+  }
+  // Alt held, the key pressed.
+  void AltKey(WORD key) {
+    PressKey(VK_MENU, true);
+    Pump(30);
+    Key(key);
+    PressKey(VK_MENU, false);
+    Pump(100);
+  }
+  bool FocusReaches(const HuxWindowObject& object) {
+    return PumpUntil([&] { return GetFocus() == AsWindow(object.osHandle); }, 1000);
+  }
+
+  static HuxDisplay* display;
+  static HuxWindow* window;
+  objecttest::GlobalsScope globals;
+  std::vector<HuxWindowObject*> made;
+};
+
+HuxDisplay* LabelWindows::display = nullptr;
+HuxWindow* LabelWindows::window = nullptr;
+
+TEST_F(LabelWindows, APromptIsAStaticControlWithItsHotKeyMarked) {
+  auto* prompt = Placed(new HuxPrompt(0, 0, 1, "Save & Exit"), 20, 20, 219, 39);
+  prompt->SetHotKey('s', 0);
+  prompt->SetHzJustify(1);
+  Add(prompt);
+  EXPECT_EQ(ClassOf(prompt->osHandle), "Static");
+  EXPECT_EQ(WindowText(prompt->osHandle), "&Save && Exit");
+  EXPECT_EQ(GetWindowLongA(AsWindow(prompt->osHandle), GWL_STYLE) & SS_TYPEMASK, SS_RIGHT);
+  prompt->SetText("R&D");
+  EXPECT_EQ(WindowText(prompt->osHandle), "&R&&D");
+}
+
+// The text is measured in the prompt's font: a right-justified prompt keeps
+// its right edge and grows to the left with a longer text.
+TEST_F(LabelWindows, ARightJustifiedPromptGrowsToTheLeft) {
+  auto* prompt = Placed(new HuxPrompt(0, 0, 1, "Short"), 20, 60, 319, 79);
+  prompt->SetHzJustify(1);
+  Add(prompt);
+  RECT before;
+  GetWindowRect(AsWindow(prompt->osHandle), &before);
+  prompt->SetText("A much longer text than before");
+  Pump(50);
+  RECT after;
+  GetWindowRect(AsWindow(prompt->osHandle), &after);
+  EXPECT_EQ(after.right, before.right);
+  EXPECT_LT(after.left, before.left);
+  SIZE size;
+  HDC context = GetDC(AsWindow(prompt->osHandle));
+  HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(AsWindow(prompt->osHandle), WM_GETFONT, 0, 0));
+  HGDIOBJ previous = SelectObject(context, font);
+  GetTextExtentPoint32A(context, "A much longer text than before", 30, &size);
+  SelectObject(context, previous);
+  ReleaseDC(AsWindow(prompt->osHandle), context);
+  EXPECT_EQ(after.right - after.left, size.cx + 1);
+}
+
+TEST_F(LabelWindows, AltAndThePromptsHotKeyGiveTheFocusToTheObjectAfterIt) {
+  HuxButton* first = Add(Field(250, 20, "First"));
+  auto* prompt = Placed(new HuxPrompt(0, 0, 1, "Name"), 20, 60, 119, 79);
+  prompt->SetHotKey('n', 0);
+  Add(prompt);
+  HuxButton* name = Add(Field(250, 60, "Name field"));
+  first->SetFocus(1);
+  ASSERT_TRUE(FocusReaches(*first));
+  AltKey('N');
+  EXPECT_TRUE(FocusReaches(*name));
+  EXPECT_EQ(name->focus, 1);
+  EXPECT_EQ(first->focus, 0);
+}
+
+TEST_F(LabelWindows, AGroupBoxHoldsItsChildrenInsideItsFrame) {
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "R&D"), 20, 100, 219, 219);
+  group->SetHotKey('r', 0);
+  HuxButton* red = Field(0, 0, "Red", HuxButton::kRadioButton);
+  group->Add(red);
+  Add(group);
+  EXPECT_EQ(ClassOf(group->osHandle), "Button");
+  EXPECT_EQ(GetWindowLongA(AsWindow(group->osHandle), GWL_STYLE) & BS_TYPEMASK, BS_GROUPBOX);
+  EXPECT_EQ(WindowText(group->osHandle), "&R&&D");
+  EXPECT_EQ(GetParent(AsWindow(red->osHandle)), AsWindow(group->osHandle));
+  RECT box, child;
+  GetWindowRect(AsWindow(group->osHandle), &box);
+  GetWindowRect(AsWindow(red->osHandle), &child);
+  EXPECT_EQ(child.left - box.left, 2);
+  EXPECT_EQ(child.top - box.top, 12);
+  EXPECT_EQ(red->region.left, 0) << "the system's notice keeps the child's own region";
+  EXPECT_EQ(red->region.top, 0);
+}
+
+TEST_F(LabelWindows, AltAndTheGroupsHotKeyGiveTheFocusToItsChild) {
+  HuxButton* first = Add(Field(250, 20, "First"));
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Colours"), 20, 100, 219, 219);
+  group->SetHotKey('c', 0);
+  HuxButton* red = Field(0, 0, "Red", HuxButton::kRadioButton);
+  group->Add(red);
+  group->Add(Field(0, 30, "Green", HuxButton::kRadioButton));
+  Add(group);
+  first->SetFocus(1);
+  ASSERT_TRUE(FocusReaches(*first));
+  AltKey('C');
+  EXPECT_TRUE(FocusReaches(*red));
+}
+
+TEST_F(LabelWindows, WithAutoSelectTheArrowKeysSelectEachRadioButtonInTurn) {
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Size"), 20, 100, 219, 239);
+  group->SetAutoSelect(1);
+  HuxButton* small = Field(0, 0, "Small", HuxButton::kRadioButton);
+  HuxButton* large = Field(0, 30, "Large", HuxButton::kRadioButton);
+  group->Add(small);
+  group->Add(large);
+  Add(group);
+  small->SetFocus(1);
+  ASSERT_TRUE(FocusReaches(*small));
+  EXPECT_EQ(small->selected, 1);
+  Key(VK_DOWN);
+  ASSERT_TRUE(FocusReaches(*large));
+  EXPECT_EQ(large->selected, 1);
+  EXPECT_EQ(small->selected, 0);
+  EXPECT_EQ(SendMessageA(AsWindow(large->osHandle), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(AsWindow(small->osHandle), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+}
+
+TEST_F(LabelWindows, WithoutAutoSelectTheFocusMovesWithoutSelecting) {
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Plain"), 20, 100, 219, 239);
+  HuxButton* small = Field(0, 0, "Small", HuxButton::kRadioButton);
+  HuxButton* large = Field(0, 30, "Large", HuxButton::kRadioButton);
+  group->Add(small);
+  group->Add(large);
+  Add(group);
+  small->SetFocus(1);
+  ASSERT_TRUE(FocusReaches(*small));
+  Key(VK_DOWN);
+  ASSERT_TRUE(FocusReaches(*large));
+  EXPECT_EQ(large->selected, 0);
+}
+
+}  // namespace
