@@ -13,7 +13,6 @@
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
-constexpr uint16_t kEnabledActive = 33;
 constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kNotTaken = -2;
 
@@ -29,9 +28,7 @@ HuxNativeHandle HuxGroup::CreateOSWindow() {
   }
   osHandle = CreateOSHandle("BUTTON", style, nullptr, nullptr, WS_EX_NOPARENTNOTIFY, nullptr, nullptr);
   if (osHandle == nullptr) return nullptr;
-  const HuxPaletteStruct text = ResolvePalette(kTextType, kEnabledActive);
-  SendMessageA(AsWindow(osHandle), WM_SETFONT, reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)),
-               FALSE);
+  HuxGiveControlFont(*this);
   UpdateListItem();
   return osHandle;
 }

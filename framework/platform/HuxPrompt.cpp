@@ -13,7 +13,6 @@
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
-constexpr uint16_t kEnabledActive = 33;
 constexpr int32_t kMouseCategory = 30;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
@@ -26,9 +25,7 @@ void HuxSetControlText(HuxNativeHandle window, const std::string& text) {
 HuxNativeHandle HuxPrompt::CreateOSWindow() {
   osHandle = CreateOSHandle("STATIC", CreationStyle(), nullptr, nullptr, 0, nullptr, nullptr);
   if (osHandle == nullptr) return nullptr;
-  const HuxPaletteStruct text = ResolvePalette(kTextType, kEnabledActive);
-  SendMessageA(AsWindow(osHandle), WM_SETFONT, reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)),
-               FALSE);
+  HuxGiveControlFont(*this);
   UpdateListItem();
   return osHandle;
 }

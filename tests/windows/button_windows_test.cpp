@@ -21,6 +21,8 @@
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
+using realinput::Pump;
+using realinput::PumpUntil;
 
 namespace {
 
@@ -37,21 +39,6 @@ int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   actions.push_back(GetTickCount());
   codes.push_back(code);
   return 0;
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
 }
 
 POINT CentreOf(const HuxButton& button) {

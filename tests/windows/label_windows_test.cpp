@@ -5,7 +5,6 @@
 // test pumps the messages itself, as the main loop's dispatch does.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,27 +20,14 @@
 #include "platform/HuxWindows.hpp"
 
 using realinput::PressKey;
+using realinput::Pump;
+using realinput::PumpUntil;
 
 namespace {
 
 constexpr int kLeft = 120, kTop = 120, kWidth = 500, kHeight = 360;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
-}
 
 std::string WindowText(HuxNativeHandle handle) {
   char text[256] = {};
@@ -124,6 +110,7 @@ class LabelWindows : public ::testing::Test {
     PressKey(VK_MENU, false);
     Pump(100);
   }
+  void ArrowDownInGroup(uint8_t autoSelect, HuxButton*& small, HuxButton*& large);
   bool FocusReaches(const HuxWindowObject& object) {
     return PumpUntil([&] { return GetFocus() == AsWindow(object.osHandle); }, 1000);
   }
@@ -220,19 +207,26 @@ TEST_F(LabelWindows, AltAndTheGroupsHotKeyGiveTheFocusToItsChild) {
   EXPECT_TRUE(FocusReaches(*red));
 }
 
-TEST_F(LabelWindows, WithAutoSelectTheArrowKeysSelectEachRadioButtonInTurn) {
+// A group of two radio buttons, the first focused, then Down pressed.
+void LabelWindows::ArrowDownInGroup(uint8_t autoSelect, HuxButton*& small, HuxButton*& large) {
   auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Size"), 20, 100, 219, 239);
-  group->SetAutoSelect(1);
-  HuxButton* small = Field(0, 0, "Small", HuxButton::kRadioButton);
-  HuxButton* large = Field(0, 30, "Large", HuxButton::kRadioButton);
+  group->SetAutoSelect(autoSelect);
+  small = Field(0, 0, "Small", HuxButton::kRadioButton);
+  large = Field(0, 30, "Large", HuxButton::kRadioButton);
   group->Add(small);
   group->Add(large);
   Add(group);
   small->SetFocus(1);
   ASSERT_TRUE(FocusReaches(*small));
-  EXPECT_EQ(small->selected, 1);
+  EXPECT_EQ(small->selected, autoSelect);
   Key(VK_DOWN);
   ASSERT_TRUE(FocusReaches(*large));
+}
+
+TEST_F(LabelWindows, WithAutoSelectTheArrowKeysSelectEachRadioButtonInTurn) {
+  HuxButton* small = nullptr;
+  HuxButton* large = nullptr;
+  ArrowDownInGroup(1, small, large);
   EXPECT_EQ(large->selected, 1);
   EXPECT_EQ(small->selected, 0);
   EXPECT_EQ(SendMessageA(AsWindow(large->osHandle), BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -240,16 +234,9 @@ TEST_F(LabelWindows, WithAutoSelectTheArrowKeysSelectEachRadioButtonInTurn) {
 }
 
 TEST_F(LabelWindows, WithoutAutoSelectTheFocusMovesWithoutSelecting) {
-  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Plain"), 20, 100, 219, 239);
-  HuxButton* small = Field(0, 0, "Small", HuxButton::kRadioButton);
-  HuxButton* large = Field(0, 30, "Large", HuxButton::kRadioButton);
-  group->Add(small);
-  group->Add(large);
-  Add(group);
-  small->SetFocus(1);
-  ASSERT_TRUE(FocusReaches(*small));
-  Key(VK_DOWN);
-  ASSERT_TRUE(FocusReaches(*large));
+  HuxButton* small = nullptr;
+  HuxButton* large = nullptr;
+  ArrowDownInGroup(0, small, large);
   EXPECT_EQ(large->selected, 0);
 }
 
