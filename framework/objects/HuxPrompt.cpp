@@ -11,8 +11,6 @@
 #include "objects/HuxTextBinding.hpp"
 
 namespace {
-// A prompt lives inside its parent's directory.
-constexpr int32_t kLevelType = 2;
 constexpr uint16_t kAutoSizeBit = 0x1;
 constexpr uint16_t kTransparentBit = 0x2;
 
@@ -21,7 +19,7 @@ const char* NameOf(const HuxStringData* data) {
 }
 }  // namespace
 
-HUX_DEFINE_CLASS(HuxPrompt, HuxWindowObject, 11, "HuxPrompt")
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxPrompt, HuxWindowObject, 11, "HuxPrompt", 2)
 
 HuxPrompt::HuxPrompt(int32_t left, int32_t top, int32_t width, HuxStringData* data)
     : HuxWindowObject(left, top, width, 1) {
@@ -127,36 +125,11 @@ int32_t HuxPrompt::SetCoordinateType(int32_t type) {
 
 // ---------------------------------------------------------------- record
 
-HuxPrompt::HuxPrompt(const char* readName, HuxObjectPersistence* persistence)
-    : HuxPrompt(readName, persistence, HuxPersistenceLevel(persistence, className, classID, kLevelType)) {}
-
-// The level lives until the constructor above has finished: it is a
-// temporary of that constructor, which delegates to this one.
-HuxPrompt::HuxPrompt(const char* readName, HuxObjectPersistence* persistence, HuxPersistenceLevel&& level)
-    : HuxWindowObject(readName, persistence), givenRegion(region) {
-  level.PassErrorTo(error);
-  if (HuxFile* stream = level.Stream()) ReadRecord(*stream, *persistence);
-  // Read without a string-data name, or not read at all, it shows nothing.
+// A prompt read without a string-data name, or not read at all, shows
+// nothing.
+void HuxPrompt::FinishReading(HuxObjectPersistence*) {
+  givenRegion = region;
   if (stringData == nullptr) SetStringData(nullptr);
-}
-
-HuxObjectReadFunction HuxPrompt::GetReadFunction() const { return Read; }
-
-HuxElement* HuxPrompt::Read(const char* readName, HuxObjectPersistence* persistence) {
-  return new HuxPrompt(readName, persistence);
-}
-
-// The record keeps the region the prompt was given, not the size it shows.
-int32_t HuxPrompt::Write(HuxObjectPersistence* persistence) {
-  HuxRegionStruct shown = region;
-  region = givenRegion;
-  HuxPersistenceLevel level(persistence, className, classID, kLevelType);
-  level.PassErrorTo(error);
-  HuxWindowObject::Write(persistence);
-  if (HuxFile* stream = level.Stream()) WriteRecord(*stream, *persistence);
-  int32_t answer = level.Leave();
-  region = shown;
-  return answer;
 }
 
 void HuxPrompt::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) {

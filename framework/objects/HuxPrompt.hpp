@@ -110,6 +110,7 @@ class HuxPrompt : public HuxWindowObject {
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void FinishReading(HuxObjectPersistence* persistence);
 
  private:
   static int32_t StringChanged(void* object, int32_t kind);
