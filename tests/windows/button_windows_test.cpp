@@ -12,6 +12,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
+#include "shown_window_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
@@ -77,22 +78,8 @@ class ButtonWindows : public ::testing::Test {
  protected:
   // One shown window for every test: Wine takes long to take a shown
   // top-level window off the screen.
-  static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
-  }
-  static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
-  }
+  static void SetUpTestSuite() { shownwindow::Make(display, window, kLeft, kTop, kWidth, kHeight, 20); }
+  static void TearDownTestSuite() { shownwindow::Release(display, window); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
