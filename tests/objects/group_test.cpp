@@ -31,12 +31,6 @@ class GroupTest : public ButtonTest {
   HuxGroup group{0, 0, 1, 1, "Colours"};
 };
 
-HuxEventStruct HotKey(uint8_t character) {
-  HuxEventStruct event(HuxGroup::kHotKey, 0);
-  event.payload.bytes[4] = character;
-  return event;
-}
-
 // ---------------------------------------------------------------- geometry
 
 TEST_F(GroupTest, ABorderedGroupPlacesAChildAtItsOriginInsideTheFrame) {
@@ -95,6 +89,16 @@ TEST_F(GroupTest, TheFrameMetricsFollowTheCell) {
 }
 
 // ---------------------------------------------------------------- hot key, auto select
+
+#ifndef _WIN32
+// The headless stand-in's native windows: the texts given to controls are
+// recorded and the focus comes at once (the Wine tests show the same with
+// real windows).
+HuxEventStruct HotKey(uint8_t character) {
+  HuxEventStruct event(HuxGroup::kHotKey, 0);
+  event.payload.bytes[4] = character;
+  return event;
+}
 
 class GroupFocus : public GroupTest {
  protected:
@@ -161,6 +165,8 @@ TEST_F(GroupFocus, WithMultipleSelectionAutoSelectSelectsNothing) {
   EXPECT_EQ(green->selected, 0);
 }
 
+#endif
+
 // ---------------------------------------------------------------- settings and title
 
 TEST_F(GroupTest, ItsPinnedSettingsIgnoreTheirArgument) {
@@ -221,6 +227,10 @@ INSTANTIATE_TEST_SUITE_P(Titles, GroupTitle,
                                            TitleCase{"Colours", 7, "Colours"}, TitleCase{"R&D", 4, "R&&D"},
                                            TitleCase{"Size", -1, "Size"}));
 
+#ifndef _WIN32
+// The headless stand-in's native windows: the texts given to controls are
+// recorded and the focus comes at once (the Wine tests show the same with
+// real windows).
 TEST_F(GroupTest, ANewTitleReachesTheLiveControlAtOnce) {
   const std::vector<std::string>& texts = HuxHeadless::state.windowCounts.controlTexts;
   group.SetHotKey('r', 0);
@@ -232,6 +242,8 @@ TEST_F(GroupTest, ANewTitleReachesTheLiveControlAtOnce) {
   EXPECT_EQ(texts.back(), "&R&&D");
   EXPECT_STREQ(group.GetText(), "R&D");
 }
+
+#endif
 
 TEST_F(GroupTest, AGroupWithoutATitleHasNoTextAndGetsOneWhenSet) {
   HuxGroup untitled(0, 0, 10, 5, static_cast<const char*>(nullptr));

@@ -92,6 +92,10 @@ TEST_F(LabelRecord, APromptReadsBackEverySettingAndTheRegionItWasGiven) {
   EXPECT_EQ(Text(read->region), Text(prompt.region));
 }
 
+#ifndef _WIN32
+// The headless stand-in's native windows: the texts given to controls are
+// recorded and the focus comes at once (the Wine tests show the same with
+// real windows).
 // A prompt read back observes its string data as a constructed one does.
 TEST_F(LabelRecord, AReadPromptShowsALaterChangeOfItsText) {
   HuxPrompt prompt(0, 0, 10, "Before");
@@ -105,6 +109,8 @@ TEST_F(LabelRecord, AReadPromptShowsALaterChangeOfItsText) {
   ASSERT_FALSE(texts.empty());
   EXPECT_EQ(texts.back(), "After");
 }
+
+#endif
 
 TEST_F(LabelRecord, APromptReadWithoutAStringDataNameHoldsAnEmptyText) {
   HuxPrompt prompt(0, 0, 10, "Gone");

@@ -100,6 +100,10 @@ TEST_F(PromptTest, ARegionSetFromOutsideIsTheOneItIsGiven) {
   EXPECT_EQ(Text(prompt.region), "20,23,60,43");
 }
 
+#ifndef _WIN32
+// The headless stand-in's native windows: the texts given to controls are
+// recorded and the focus comes at once (the Wine tests show the same with
+// real windows).
 // A live prompt shows a new text at once: the control's text, and its new
 // size.
 TEST_F(PromptTest, ANewTextReachesTheLiveControlMarkedAndSizesThePrompt) {
@@ -117,6 +121,8 @@ TEST_F(PromptTest, ANewTextReachesTheLiveControlMarkedAndSizesThePrompt) {
   EXPECT_EQ(texts.back(), "&Stop");
   EXPECT_EQ(prompt.region.right - prompt.region.left + 1, 4 * 8 + 1);
 }
+
+#endif
 
 // ---------------------------------------------------------------- hot key
 
@@ -152,6 +158,10 @@ TEST_F(PromptTest, ALongTextFullOfAmpersandsIsMarkedWhole) {
   EXPECT_EQ(prompt.ControlText(), std::string(598, '&') + "&&&");
 }
 
+#ifndef _WIN32
+// The headless stand-in's native windows: the texts given to controls are
+// recorded and the focus comes at once (the Wine tests show the same with
+// real windows).
 HuxEventStruct HotKey(uint8_t character) {
   HuxEventStruct event(HuxPrompt::kHotKey, 0);
   event.payload.bytes[4] = character;
@@ -220,6 +230,8 @@ TEST_F(PromptHotKey, AWindowThatIsNotFocusedOffersItsChildrenTheKey) {
   EXPECT_EQ(outer.HandleEvent(key), HuxPrompt::kHotKey);
   EXPECT_EQ(innerField->focus, 1);
 }
+
+#endif
 
 // ---------------------------------------------------------------- settings
 

@@ -20,7 +20,9 @@
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
+using realinput::MovePointer;
 using realinput::PressKey;
+using realinput::PressLeftButton;
 using realinput::Pump;
 using realinput::PumpUntil;
 
@@ -63,6 +65,8 @@ class LabelWindows : public ::testing::Test {
   }
   void TearDown() override {
     PressKey(VK_MENU, false);
+    PressLeftButton(false);
+    MovePointer(1200, 1000);
     Pump(30);
     for (HuxWindowObject* object : made) delete window->Subtract(object);
     made.clear();
@@ -95,6 +99,17 @@ class LabelWindows : public ::testing::Test {
     Pump(30);
     Key(key);
     PressKey(VK_MENU, false);
+    Pump(100);
+  }
+  // A real click at a point of the object's native window.
+  void ClickAt(const HuxWindowObject& object, int x, int y) {
+    RECT place;
+    GetWindowRect(AsWindow(object.osHandle), &place);
+    MovePointer(place.left + x, place.top + y);
+    Pump(50);
+    PressLeftButton(true);
+    Pump(50);
+    PressLeftButton(false);
     Pump(100);
   }
   void ArrowDownInGroup(uint8_t autoSelect, HuxButton*& small, HuxButton*& large);
@@ -192,6 +207,27 @@ TEST_F(LabelWindows, AltAndTheGroupsHotKeyGiveTheFocusToItsChild) {
   ASSERT_TRUE(FocusReaches(*first));
   AltKey('C');
   EXPECT_TRUE(FocusReaches(*red));
+}
+
+// Presses on a prompt and on a group's frame and title go no further: the
+// focus stays where it was and nothing is selected.
+TEST_F(LabelWindows, ClicksOnAPromptOrAGroupsFrameDoNothing) {
+  HuxButton* field = Add(Field(250, 20, "Field"));
+  auto* prompt = Add(Placed(new HuxPrompt(0, 0, 1, "Click me"), 20, 20, 219, 39));
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Frame"), 20, 100, 219, 239);
+  HuxButton* inside = Field(10, 10, "Inside", HuxButton::kRadioButton);
+  group->Add(inside);
+  Add(group);
+  field->SetFocus(1);
+  ASSERT_TRUE(FocusReaches(*field));
+  ClickAt(*prompt, 5, 5);
+  ClickAt(*group, 4, 4);        // the title's row, left of the title
+  ClickAt(*group, 100, 130);    // inside the frame, below the child
+  ClickAt(*group, 199, 70);     // on the frame's right side
+  EXPECT_EQ(GetFocus(), AsWindow(field->osHandle));
+  EXPECT_EQ(inside->selected, 0);
+  EXPECT_EQ(inside->focus, 0);
+  EXPECT_EQ(GetForegroundWindow(), AsWindow(window->GetOSHandle(2)));
 }
 
 // A group of two radio buttons, the first focused, then Down pressed.
