@@ -43,8 +43,7 @@ HuxRegionStruct HuxWindowObject::GetClientRegion(HuxWindowObject*, int32_t) {
   return client;
 }
 
-// Positions go to the native window that shows the object: each parent on
-// the way that has no native window of its own adds its place.
+// Positions go to the native window that shows the object (OffsetInOSWindow).
 HuxPositionStruct HuxWindowObject::ToOSPosition(HuxWindowObject*, const HuxPositionStruct& position) {
   HuxPositionStruct pixels(position, kPixel);
   HuxPositionStruct offset = OffsetInOSWindow();
