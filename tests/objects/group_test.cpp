@@ -273,6 +273,9 @@ TEST_F(GroupTest, ACopyHasItsOwnTitleAndTheGroupsFields) {
   delete shared;
 }
 
+#ifndef _WIN32
+// Natively only: the headless display's cells and text sizes are the
+// tests' (the label screen test checks the drawn frame under Wine).
 // ---------------------------------------------------------------- frame
 
 // The recording display with the polygons too.
@@ -332,5 +335,7 @@ TEST_F(GroupFrame, ADataRedisplayPaintsOnlyTheTitlesStrip) {
   ASSERT_FALSE(drawn.empty());
   EXPECT_EQ(drawn[0].substr(0, 23), "rect 0,0,199,15 w0 fill");
 }
+
+#endif
 
 }  // namespace

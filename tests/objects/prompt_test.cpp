@@ -68,6 +68,9 @@ TEST_F(PromptTest, WithoutAutoSizeOrInEditModeTheGivenRegionStays) {
   EXPECT_EQ(Text(editing.AutoSizedRegion(Pixels(10, 10, 109, 49), 30, 16)), "10,10,109,49");
 }
 
+#ifndef _WIN32
+// Natively only: under Wine the text is measured in a real font (the label
+// Wine tests show the same there).
 // The headless display measures a cell (8 by 20) per character.
 TEST_F(PromptTest, ABottomRightPromptGrowsUpAndLeftWithItsTextAndKeepsItsGivenRegion) {
   HuxDisplay display;
@@ -99,6 +102,8 @@ TEST_F(PromptTest, ARegionSetFromOutsideIsTheOneItIsGiven) {
   EXPECT_EQ(Text(prompt.GetRegion()), "20,20,199,59");
   EXPECT_EQ(Text(prompt.region), "20,23,60,43");
 }
+
+#endif
 
 #ifndef _WIN32
 // The headless stand-in's native windows: the texts given to controls are
