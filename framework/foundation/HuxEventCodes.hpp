@@ -27,6 +27,11 @@ constexpr int32_t S_REDISPLAY = -17;
 constexpr int32_t S_REDISPLAY_REGION = -28;  // the payload's region
 constexpr int32_t S_FOCUS_GAINED = -204;
 
+// The clipboard, asked of an entry field.
+constexpr int32_t S_CUT = -29;
+constexpr int32_t S_PASTE = -30;
+constexpr int32_t S_COPY = -31;
+
 // Geometry and children.
 constexpr int32_t S_SET_REGION = -200;
 constexpr int32_t S_COMPUTE_SIZE = -201;

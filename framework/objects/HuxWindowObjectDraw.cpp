@@ -2,6 +2,8 @@
 // border, background, text and focus rectangle and its 3-D edges; where its
 // positions lie on the screen; and its entry in a system-drawn list.
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "objects/HuxShadow.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -126,6 +128,9 @@ HuxPositionStruct HuxWindowObject::PositionFromScreen(const HuxPositionStruct& p
 // among its siblings.
 int32_t HuxWindowObject::UpdateListItem() {
   if (osHandle == nullptr || parent == nullptr || !parent->IsA(kListID) || !parent->osDraw) return 1;
-  ReplaceOSListEntry(parent->IsA(kComboBoxID) ? 1 : 0, GetListIndex(), GetText());
+  const char* text = GetText();
+  // An object that hides its text shows one '*' for each character.
+  const std::string hidden = HidesText() && text != nullptr ? std::string(std::strlen(text), '*') : std::string();
+  ReplaceOSListEntry(parent->IsA(kComboBoxID) ? 1 : 0, GetListIndex(), HidesText() ? hidden.c_str() : text);
   return 0;
 }

@@ -25,6 +25,7 @@
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxProgressBar.hpp"
+#include "objects/HuxString.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSystemButton.hpp"
@@ -136,6 +137,11 @@ std::unique_ptr<HuxSystemButton> Make<HuxSystemButton>() {
 }
 
 template <>
+std::unique_ptr<HuxString> Make<HuxString>() {
+  return std::make_unique<HuxString>(1, 2, 10, "text", 20);
+}
+
+template <>
 std::unique_ptr<HuxPrompt> Make<HuxPrompt>() {
   return std::make_unique<HuxPrompt>(1, 2, 3, "Name:");
 }
@@ -191,8 +197,8 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxPrompt, HuxGroup,
-                                           HuxChartStub>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString, HuxPrompt,
+                                           HuxGroup, HuxChartStub>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

@@ -22,8 +22,9 @@
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
-using realinput::Pump;
-using realinput::PumpUntil;
+
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 
 namespace {
 
@@ -76,10 +77,8 @@ class Shot {
 
 class ButtonWindows : public ::testing::Test {
  protected:
-  // One shown window for every test: Wine takes long to take a shown
-  // top-level window off the screen.
-  static void SetUpTestSuite() { shownwindow::Make(display, window, kLeft, kTop, kWidth, kHeight, 20); }
-  static void TearDownTestSuite() { shownwindow::Release(display, window); }
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
@@ -132,14 +131,13 @@ class ButtonWindows : public ::testing::Test {
     Pump(100);
   }
 
-  static HuxDisplay* display;
-  static HuxWindow* window;
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
   std::vector<HuxButton*> made;
 };
 
-HuxDisplay* ButtonWindows::display = nullptr;
-HuxWindow* ButtonWindows::window = nullptr;
+shownwindow::SharedWindow ButtonWindows::shown;
 
 TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {
   HuxButton* button = Add(20, 20, "Click");

@@ -23,8 +23,8 @@
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
-using realinput::Pump;
-using realinput::PumpUntil;
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 
 namespace {
 
@@ -55,8 +55,8 @@ class LabelWindows : public ::testing::Test {
  protected:
   // One shown window for every test: Wine takes long to take a shown
   // top-level window off the screen.
-  static void SetUpTestSuite() { shownwindow::Make(display, window, kLeft, kTop, kWidth, kHeight, 16); }
-  static void TearDownTestSuite() { shownwindow::Release(display, window); }
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
@@ -117,14 +117,13 @@ class LabelWindows : public ::testing::Test {
     return PumpUntil([&] { return GetFocus() == AsWindow(object.osHandle); }, 1000);
   }
 
-  static HuxDisplay* display;
-  static HuxWindow* window;
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
   std::vector<HuxWindowObject*> made;
 };
 
-HuxDisplay* LabelWindows::display = nullptr;
-HuxWindow* LabelWindows::window = nullptr;
+shownwindow::SharedWindow LabelWindows::shown;
 
 TEST_F(LabelWindows, APromptIsAStaticControlWithItsHotKeyMarked) {
   auto* prompt = Placed(new HuxPrompt(0, 0, 1, "Save & Exit"), 20, 20, 219, 39);
@@ -190,7 +189,7 @@ TEST_F(LabelWindows, AGroupBoxHoldsItsChildrenInsideItsFrame) {
   GetWindowRect(AsWindow(group->osHandle), &box);
   GetWindowRect(AsWindow(red->osHandle), &child);
   EXPECT_EQ(child.left - box.left, 2);
-  EXPECT_EQ(child.top - box.top, 12);
+  EXPECT_EQ(child.top - box.top, 3 * HuxDisplay::cellHeight / 4);
   EXPECT_EQ(red->region.left, 0) << "the system's notice keeps the child's own region";
   EXPECT_EQ(red->region.top, 0);
 }

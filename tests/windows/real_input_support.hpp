@@ -1,30 +1,10 @@
 // Real input for the tests under Wine, as a person's: the pointer moved on
-// the screen, its left button and keys pressed (SendInput); and the test's
-// own message pump, as the main loop's dispatch does it.
+// the screen, its left button and keys pressed (SendInput).
 #pragma once
-
-#include <functional>
 
 #include "platform/HuxWindows.hpp"
 
 namespace realinput {
-
-// Dispatches the messages until done answers true (true) or the time is up
-// (false).
-inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-inline void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
-}
 
 inline void MovePointer(int x, int y) {
   INPUT input = {};
