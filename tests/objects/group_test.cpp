@@ -11,11 +11,13 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGroup.hpp"
 #include "button_test_support.hpp"
+#include "label_test_support.hpp"
 #include "recording_display.hpp"
 
 using buttontest::ButtonTest;
 using buttontest::Pixels;
 using buttontest::Text;
+using labeltest::HotKey;
 using objecttest::FakeHandle;
 
 namespace {
@@ -91,14 +93,8 @@ TEST_F(GroupTest, TheFrameMetricsFollowTheCell) {
 // ---------------------------------------------------------------- hot key, auto select
 
 #ifndef _WIN32
-// The headless stand-in's native windows: the texts given to controls are
-// recorded and the focus comes at once (the Wine tests show the same with
-// real windows).
-HuxEventStruct HotKey(uint8_t character) {
-  HuxEventStruct event(HuxGroup::kHotKey, 0);
-  event.payload.bytes[4] = character;
-  return event;
-}
+// The headless stand-in's native windows: the focus comes at once (the Wine
+// tests show the same with real windows).
 
 class GroupFocus : public GroupTest {
  protected:

@@ -13,11 +13,13 @@
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindow.hpp"
 #include "button_test_support.hpp"
+#include "label_test_support.hpp"
 #include "recording_display.hpp"
 
 using buttontest::ButtonTest;
 using buttontest::Pixels;
 using buttontest::Text;
+using labeltest::HotKey;
 using objecttest::FakeHandle;
 using objecttest::RecordingDisplay;
 
@@ -164,14 +166,8 @@ TEST_F(PromptTest, ALongTextFullOfAmpersandsIsMarkedWhole) {
 }
 
 #ifndef _WIN32
-// The headless stand-in's native windows: the texts given to controls are
-// recorded and the focus comes at once (the Wine tests show the same with
-// real windows).
-HuxEventStruct HotKey(uint8_t character) {
-  HuxEventStruct event(HuxPrompt::kHotKey, 0);
-  event.payload.bytes[4] = character;
-  return event;
-}
+// The headless stand-in's native windows: the focus comes at once (the Wine
+// tests show the same with real windows).
 
 // The window holds the focus, on its first field; each prompt stands before
 // a field, the last object is a prompt.
