@@ -194,6 +194,44 @@ TEST_F(LabelWindows, AGroupBoxHoldsItsChildrenInsideItsFrame) {
   EXPECT_EQ(red->region.top, 0);
 }
 
+// Without a border the group is a plain framework window: the title is its
+// window text and its children start at its corner.
+TEST_F(LabelWindows, AGroupWithoutABorderIsAFrameworkWindowWithoutAnOffset) {
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Plain"), 20, 100, 219, 219);
+  group->SetBordered(0);
+  HuxButton* child = Field(0, 0, "Child", HuxButton::kCheckBox);
+  group->Add(child);
+  Add(group);
+  EXPECT_EQ(ClassOf(group->osHandle), "HuxWindow");
+  EXPECT_EQ(WindowText(group->osHandle), "Plain");
+  RECT box, inside;
+  GetWindowRect(AsWindow(group->osHandle), &box);
+  GetWindowRect(AsWindow(child->osHandle), &inside);
+  EXPECT_EQ(inside.left - box.left, 0);
+  EXPECT_EQ(inside.top - box.top, 0);
+}
+
+// The window passes its prompt's colour message on: the text in the
+// system's window text, engraved grey when disabled, on a brush of the cache.
+TEST_F(LabelWindows, APromptPaintedByTheSystemTakesItsColoursFromItsPalette) {
+  auto* plain = Add(Placed(new HuxPrompt(0, 0, 1, "Plain"), 20, 20, 219, 39));
+  auto* disabled = Placed(new HuxPrompt(0, 0, 1, "Disabled"), 20, 60, 219, 79);
+  disabled->SetDisabled(1);
+  Add(disabled);
+  auto colours = [&](HuxPrompt& prompt) {
+    HWND control = AsWindow(prompt.osHandle);
+    HDC context = GetDC(control);
+    LRESULT brush = SendMessageA(AsWindow(window->osHandle), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(context),
+                                 reinterpret_cast<LPARAM>(control));
+    COLORREF text = GetTextColor(context);
+    ReleaseDC(control, context);
+    EXPECT_NE(brush, 0);
+    return text;
+  };
+  EXPECT_EQ(colours(*plain), GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_EQ(colours(*disabled), GetSysColor(COLOR_BTNSHADOW));
+}
+
 TEST_F(LabelWindows, AltAndTheGroupsHotKeyGiveTheFocusToItsChild) {
   HuxButton* first = Add(Field(250, 20, "First"));
   auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Colours"), 20, 100, 219, 219);
