@@ -80,6 +80,15 @@ TEST_F(GroupTest, TheClientRegionIsInsetOnEverySideTheBottomToo) {
   EXPECT_EQ(Text(group.GetClientRegion(nullptr)), "0,0,199,99");
 }
 
+// A data redisplay reaches every object inside the group.
+TEST_F(GroupTest, ADataRedisplayGoesOnToEveryObjectInside) {
+  auto* child = new objecttest::StandInWindow();
+  group.Add(child);
+  HuxEventStruct redisplay(S_REDISPLAY_DATA, 0);
+  EXPECT_EQ(group.HandleEvent(redisplay), S_REDISPLAY_DATA);
+  EXPECT_EQ(child->events, std::vector<int32_t>{S_REDISPLAY_DATA});
+}
+
 TEST_F(GroupTest, TheFrameMetricsFollowTheCell) {
   const HuxGroup::Frame frame = HuxGroup::FrameMetrics();
   EXPECT_EQ(frame.childLeft, 2);

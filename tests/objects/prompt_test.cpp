@@ -93,6 +93,19 @@ TEST_F(PromptTest, ABottomRightPromptGrowsUpAndLeftWithItsTextAndKeepsItsGivenRe
   EXPECT_EQ(Text(prompt.GetRegion()), "10,10,109,49");
 }
 
+// A new font gives a live prompt that sizes itself its new size at once.
+TEST_F(PromptTest, ANewFontSizesALivePromptAtOnce) {
+  HuxDisplay display;
+  HuxPrompt prompt(0, 0, 1, "Hello");
+  prompt.SetCoordinateType(2);
+  prompt.SetRegion(Pixels(10, 10, 109, 49));
+  prompt.bordered = 0;
+  FakeHandle live(prompt);
+  prompt.SetFont(2);
+  EXPECT_EQ(Text(prompt.region), "10,10,50,30");
+  EXPECT_EQ(Text(prompt.GetRegion()), "10,10,109,49");
+}
+
 TEST_F(PromptTest, ARegionSetFromOutsideIsTheOneItIsGiven) {
   HuxDisplay display;
   HuxPrompt prompt(0, 0, 1, "Hello");
@@ -365,6 +378,21 @@ TEST_F(PromptDraw, ABorderedPromptOfAFixedSizeDropsItsTextAndAFocusChangeDrawsNo
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].substr(0, 35), "text 0,3,98,28 \"Save\" -1 20 0 fill0");
   EXPECT_TRUE(TextsDrawn(S_FOCUS_GAINED).empty());
+}
+
+// In edit mode a dotted black frame shows the prompt's region, and the text
+// of a bordered prompt starts lower.
+TEST_F(PromptDraw, InEditModeADottedFrameShowsTheRegion) {
+  prompt.SetEditMode(1);
+  FakeHandle live(prompt);
+  std::vector<std::string> texts = TextsDrawn(S_REDISPLAY);
+  std::vector<std::string> frames;
+  for (const std::string& line : display.drawn)
+    if (line.compare(0, 4, "rect") == 0 && line.find(" w1 fill0") != std::string::npos) frames.push_back(line);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].substr(0, 23), "rect 0,0,99,29 w1 fill0");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].substr(0, 14), "text 0,3,98,28");
 }
 
 TEST_F(PromptDraw, ATransparentPromptPaintsNoBackground) {
