@@ -216,6 +216,9 @@ class HuxWindowObject : public HuxElement {
   virtual HuxRegionStruct ToOSRegion(HuxWindowObject* object, const HuxRegionStruct* given);
   virtual HuxRegionStruct FromOSRegion(HuxWindowObject* object, const HuxRegionStruct* given);
   virtual HuxPositionStruct FromOSPosition(HuxWindowObject* object, const HuxPositionStruct& position);
+  // Where the object's children start inside it, in pixels: 0, 0 but for a
+  // window whose children sit inside a frame of its own (a group).
+  virtual HuxPositionStruct GetChildOrigin();
   virtual HuxNativeHandle GetOSHandle(int32_t kind);
   // Moves the native window to the region when it changed since last time.
   virtual int32_t ApplyRegion();
@@ -318,6 +321,9 @@ class HuxWindowObject : public HuxElement {
   int32_t ShowHelp();
   // An object without a name is named "FIELD_" and its numberID.
   void NameIfUnnamed();
+  // The pixel offset of the parent's coordinates in the native window that
+  // shows the object.
+  HuxPositionStruct OffsetInOSWindow();
 
   // Native half: framework/platform/HuxWindowObject.cpp (the native window)
   // and ...Events.cpp (its messages); the headless stand-in's

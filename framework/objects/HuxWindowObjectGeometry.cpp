@@ -43,26 +43,45 @@ HuxRegionStruct HuxWindowObject::GetClientRegion(HuxWindowObject*, int32_t) {
   return client;
 }
 
-// Positions go to the native window that shows the object: each parent on
-// the way that has no native window of its own adds its place.
+// Positions go to the native window that shows the object (OffsetInOSWindow).
 HuxPositionStruct HuxWindowObject::ToOSPosition(HuxWindowObject*, const HuxPositionStruct& position) {
   HuxPositionStruct pixels(position, kPixel);
-  for (HuxWindowObject* window = parent; window != nullptr && !window->ownOSWindow; window = window->parent) {
-    HuxRegionStruct place = InPixels(window->region);
-    pixels.column += place.left;
-    pixels.line += place.top;
-  }
+  HuxPositionStruct offset = OffsetInOSWindow();
+  pixels.column += offset.column;
+  pixels.line += offset.line;
   return pixels;
 }
 
 HuxPositionStruct HuxWindowObject::FromOSPosition(HuxWindowObject*, const HuxPositionStruct& position) {
   HuxPositionStruct pixels(position, kPixel);
-  for (HuxWindowObject* window = parent; window != nullptr && !window->ownOSWindow; window = window->parent) {
-    HuxRegionStruct place = InPixels(window->region);
-    pixels.column -= place.left;
-    pixels.line -= place.top;
-  }
+  HuxPositionStruct offset = OffsetInOSWindow();
+  pixels.column -= offset.column;
+  pixels.line -= offset.line;
   return pixels;
+}
+
+HuxPositionStruct HuxWindowObject::GetChildOrigin() {
+  HuxPositionStruct origin;
+  origin.coordinateType = kPixel;
+  return origin;
+}
+
+// Where the parent's coordinates start in the native window: each parent on
+// the way that has no native window of its own adds its place, and each
+// parent the origin of its children within it.
+HuxPositionStruct HuxWindowObject::OffsetInOSWindow() {
+  HuxPositionStruct offset;
+  offset.coordinateType = kPixel;
+  for (HuxWindowObject* window = parent; window != nullptr; window = window->parent) {
+    HuxPositionStruct origin = window->GetChildOrigin();
+    offset.column += origin.column;
+    offset.line += origin.line;
+    if (window->ownOSWindow) break;
+    HuxRegionStruct place = InPixels(window->region);
+    offset.column += place.left;
+    offset.line += place.top;
+  }
+  return offset;
 }
 
 namespace {
@@ -88,14 +107,18 @@ HuxRegionStruct ConvertCorners(HuxWindowObject& object, const HuxRegionStruct& g
 }
 }  // namespace
 
+// The object's own conversion: a parent asked for a child's region converts
+// it as the child does, through the parents the child lies in.
 HuxRegionStruct HuxWindowObject::ToOSRegion(HuxWindowObject* object, const HuxRegionStruct* given) {
-  return ConvertCorners(*this, given != nullptr ? *given : object->region, &HuxWindowObject::ToOSPosition);
+  HuxWindowObject& subject = object != nullptr ? *object : *this;
+  return ConvertCorners(subject, given != nullptr ? *given : subject.region, &HuxWindowObject::ToOSPosition);
 }
 
 HuxRegionStruct HuxWindowObject::FromOSRegion(HuxWindowObject* object, const HuxRegionStruct* given) {
-  HuxRegionStruct pixels = given != nullptr ? *given : object->region;
+  HuxWindowObject& subject = object != nullptr ? *object : *this;
+  HuxRegionStruct pixels = given != nullptr ? *given : subject.region;
   pixels.coordinateType = kPixel;
-  return ConvertCorners(*this, pixels, &HuxWindowObject::FromOSPosition);
+  return ConvertCorners(subject, pixels, &HuxWindowObject::FromOSPosition);
 }
 
 int32_t HuxWindowObject::ApplyRegion() {

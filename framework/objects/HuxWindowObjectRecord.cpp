@@ -59,8 +59,10 @@ int32_t HuxWindowObject::Write(HuxObjectPersistence* persistence) {
   return level.Leave();
 }
 
+// The region stored is the one the object answers for (GetRegion): an
+// object that sizes itself stores the region it was given.
 void HuxWindowObject::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
-  HuxRegionStruct stored = region;
+  HuxRegionStruct stored = GetRegion();
   ConvertRegion(stored, coordinateType);
   uint16_t flags = 0;
   for (const FlagBit& f : kFlagBits)

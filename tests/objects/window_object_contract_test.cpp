@@ -15,13 +15,16 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxChartStub.hpp"
 #include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
+#include "objects/HuxGroup.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxPopUpItem.hpp"
+#include "objects/HuxPrompt.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxPullDownItem.hpp"
@@ -150,6 +153,25 @@ std::unique_ptr<HuxText> Make<HuxText>() {
   return std::make_unique<HuxText>(1, 2, 3, 4, "Notes");
 }
 
+template <>
+std::unique_ptr<HuxPrompt> Make<HuxPrompt>() {
+  return std::make_unique<HuxPrompt>(1, 2, 3, "Name:");
+}
+
+template <>
+std::unique_ptr<HuxGroup> Make<HuxGroup>() {
+  auto group = std::make_unique<HuxGroup>(1, 2, 30, 6, "Options");
+  group->SetHotKey('o', 0);
+  return group;
+}
+
+template <>
+std::unique_ptr<HuxChartStub> Make<HuxChartStub>() {
+  auto chart = std::make_unique<HuxChartStub>(1, 2, 30, 10, HuxChartStub::kBar2D, HuxChartStub::kInteger);
+  chart->SetChartTitle("Sales");
+  return chart;
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -188,7 +210,7 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeom
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
-                                           HuxFormattedString, HuxText>;
+                                           HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

@@ -15,4 +15,6 @@ struct HuxHeadlessWindowCounts {
   std::vector<void*> editContextsReleased;
   // The texts titles put into their frames' captions, in order.
   std::vector<std::string> captions;
+  // The texts labels gave their native controls, in order.
+  std::vector<std::string> controlTexts;
 };
