@@ -9,20 +9,21 @@
 
 namespace {
 const char* TextOrNull(const HuxStringData* data) { return data != nullptr ? data->text : nullptr; }
-
-const char* CanonicalText(size_t text) {
-  return canonicalLocale != nullptr ? GetLocaleText(canonicalLocale->record, text) : nullptr;
-}
 }  // namespace
 
-const char* HuxCanonicalDateInputs() { return CanonicalText(HUX_LOCALE_DATE_INPUT_FORMATS); }
-const char* HuxCanonicalTimeInputs() { return CanonicalText(HUX_LOCALE_TIME_INPUT_FORMATS); }
-const char* HuxCanonicalDateTimeInputs() { return CanonicalText(HUX_LOCALE_DATE_TIME_INPUT_FORMATS); }
+const char* HuxCanonicalList(size_t text) {
+  return canonicalLocale != nullptr ? GetLocaleText(canonicalLocale->record, text) : nullptr;
+}
 
-const char* HuxNumberRowBase::WrapFormats(const HuxString& field) { return TextOrNull(field.outputFormatData); }
+template <class V>
+const char* HuxNumberRowBase<V>::WrapFormats(const HuxString& field) {
+  return TextOrNull(field.outputFormatData);
+}
+template struct HuxNumberRowBase<HuxBignumData>;
+template struct HuxNumberRowBase<HuxIntegerData>;
+template struct HuxNumberRowBase<HuxRealData>;
+
 const char* HuxBignumRow::BoundFormats(const HuxString& field) { return TextOrNull(field.inputFormatData); }
-const char* HuxIntegerRow::BoundFormats(const HuxString& field) { return TextOrNull(field.outputFormatData); }
-const char* HuxRealRow::BoundFormats(const HuxString& field) { return TextOrNull(field.outputFormatData); }
 
 const char HuxBignumRow::name[] = "HuxBignum";
 const char HuxIntegerRow::name[] = "HuxInteger";
