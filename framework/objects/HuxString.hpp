@@ -192,6 +192,9 @@ class HuxString : public HuxWindowObject {
   HuxStringStyles CreationStyles(uint8_t systemDraws3D);
   // What a key pressed in a field does.
   static HuxFieldKey KeyRole(uint32_t virtualKey);
+  // The keys with which an edit control copies or cuts its selection
+  // (Ctrl+C, Ctrl+X, Ctrl+Insert, Shift+Delete): a password field drops them.
+  static uint8_t CopiesOut(uint32_t virtualKey, bool control, bool shift);
   // The character a variable-name field takes for a typed one.
   static char VariableNameChar(char character);
   // A variable-name paste: each space as "_", cut to the room (-1 none).
@@ -246,8 +249,6 @@ class HuxString : public HuxWindowObject {
   // S_CUT, S_COPY, S_PASTE to the control (nothing for a password's cut or
   // copy).
   void SendOSClipboard(int32_t code);
-  // The control's colours (WM_CTLCOLOREDIT); answers the background brush.
-  int32_t ControlColors(const HuxNativeMessage& message);
   // A variable-name paste typed in; false without clipboard text.
   bool PasteVariableName();
 };

@@ -14,6 +14,8 @@ constexpr uint32_t kTab = 0x09;
 constexpr uint32_t kReturn = 0x0D;
 constexpr uint32_t kSpace = 0x20;
 constexpr uint32_t kDown = 0x28;
+constexpr uint32_t kInsert = 0x2D;
+constexpr uint32_t kDelete = 0x2E;
 
 struct KeyRange {
   uint32_t first;
@@ -52,6 +54,11 @@ HuxFieldKey HuxString::KeyRole(uint32_t virtualKey) {
   for (const KeyRange& range : kKeptKeys)
     if (virtualKey >= range.first && virtualKey <= range.last) return HuxFieldKey::kKept;
   return HuxFieldKey::kPassed;
+}
+
+uint8_t HuxString::CopiesOut(uint32_t virtualKey, bool control, bool shift) {
+  if (control && (virtualKey == 'C' || virtualKey == 'X' || virtualKey == kInsert)) return 1;
+  return shift && !control && virtualKey == kDelete;
 }
 
 char HuxString::VariableNameChar(char character) { return character == ' ' ? kNameSpace : character; }

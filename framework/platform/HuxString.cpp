@@ -17,7 +17,6 @@
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {
-constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
 constexpr uint16_t kEnabledActive = 33;
 constexpr int32_t kMouseCategory = 30;
@@ -30,13 +29,7 @@ int32_t CallClass(const HuxNativeMessage& message) {
       HuxCallClassProcedure(AsWindow(message.window), message.message, message.wParam, message.lParam));
 }
 
-uint32_t ColorOf(const HuxPaletteStruct& palette, bool foreground) {
-  int8_t index = foreground ? palette.colorForeground : palette.colorBackground;
-  int32_t literal = foreground ? palette.rgbForeground : palette.rgbBackground;
-  return HuxDisplay::colorTable.ContextColorOf(index, static_cast<uint32_t>(literal));
-}
-
-HuxDisplay* FieldDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
+bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // An ISO 8859-1 text in the local code set, as the control takes it.
 std::string ToLocal(const std::string& iso) {
@@ -105,6 +98,8 @@ int32_t HuxString::HandleOSEvent(HuxEventStruct& event) {
     case WM_KEYDOWN:
     case WM_KEYUP: {
       const auto key = static_cast<uint32_t>(message.wParam);
+      // The control would copy or cut without asking: the key goes nowhere.
+      if (password && CopiesOut(key, Held(VK_CONTROL), Held(VK_SHIFT))) return 0;
       switch (KeyRole(key)) {
         case HuxFieldKey::kAction:
           return message.message == WM_KEYDOWN ? SendSelf(kAction) : 0;
@@ -129,8 +124,6 @@ int32_t HuxString::HandleOSEvent(HuxEventStruct& event) {
         unanswered = 0;
       }
       return event.type;
-    case WM_CTLCOLOREDIT:
-      return ControlColors(message);
     case WM_LBUTTONDOWN:
       if (!osDraw) SetFocus(1);
       return HuxWindowObject::HandleOSEvent(event);
@@ -145,22 +138,6 @@ int32_t HuxString::HandleOSEvent(HuxEventStruct& event) {
     default:
       return HuxWindowObject::HandleOSEvent(event);
   }
-}
-
-int32_t HuxString::ControlColors(const HuxNativeMessage& message) {
-  HuxDisplay* display = FieldDisplay();
-  HDC context = reinterpret_cast<HDC>(message.wParam);
-  if (display == nullptr) return CallClass(message);
-  if (display->colorPalette != nullptr) SelectPalette(context, static_cast<HPALETTE>(display->colorPalette), FALSE);
-  const uint16_t state = GetPaletteState();
-  const HuxPaletteStruct text = ResolvePalette(kTextType, state);
-  const HuxPaletteStruct background = ResolvePalette(kBackgroundType, state);
-  ::SetTextColor(context, ColorOf(text, true));
-  ::SetBkColor(context, ColorOf(background, false));
-  // The cache keeps the brush while the control paints.
-  void* brush = display->AcquireBrush(background);
-  display->ReleaseCachedObject(brush);
-  return static_cast<int32_t>(reinterpret_cast<intptr_t>(brush));
 }
 
 // The clipboard's text typed into the control one character at a time, as

@@ -9,11 +9,11 @@
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxSystemColors.hpp"
-#include "objects_test_support.hpp"
+#include "string_test_support.hpp"
 #include "recording_display.hpp"
 
 using objecttest::FakeHandle;
-using objecttest::ObjectTest;
+using stringtest::StringTest;
 using objecttest::RecordingDisplay;
 
 namespace {
@@ -25,7 +25,7 @@ std::vector<std::string> Texts(const std::vector<std::string>& drawn) {
   return kept;
 }
 
-class StringDraw : public ObjectTest {
+class StringDraw : public StringTest {
  protected:
   StringDraw() {
     field.SetCoordinateType(2);
@@ -100,7 +100,7 @@ TEST_F(StringDraw, AnUnsetBackgroundIsTheSystemWindowColour) {
   EXPECT_EQ(int32_t{set.rgbForeground}, -1) << "a colour-table entry takes no literal";
 }
 
-class StringShown : public ObjectTest {};
+class StringShown : public StringTest {};
 
 TEST_F(StringShown, AnUnansweredFieldEmptiesItsTextWhenItIsNextShown) {
   HuxString field(0, 0, 5, "");

@@ -8,15 +8,15 @@
 
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxString.hpp"
-#include "objects_test_support.hpp"
+#include "string_test_support.hpp"
 
-using objecttest::ObjectTest;
+using stringtest::StringTest;
 using objecttest::StoredObjects;
 using storagetest::VrnBuilder;
 
 namespace {
 
-class StringRecord : public ObjectTest {
+class StringRecord : public StringTest {
  protected:
   std::unique_ptr<HuxString> ReadBack(const char* name) {
     stored.SaveAndReopen();

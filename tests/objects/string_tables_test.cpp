@@ -7,13 +7,13 @@
 
 #include "objects/HuxFrameStyles.hpp"
 #include "objects/HuxString.hpp"
-#include "objects_test_support.hpp"
+#include "string_test_support.hpp"
 
-using objecttest::ObjectTest;
+using stringtest::StringTest;
 
 namespace {
 
-class StringStyles : public ObjectTest {};
+class StringStyles : public StringTest {};
 
 constexpr uint32_t kAlways = HUX_WS_CHILD | HUX_WS_CLIPSIBLINGS | HUX_ES_AUTOHSCROLL | HUX_WS_VISIBLE;
 
@@ -78,6 +78,22 @@ TEST(StringKeys, TheFieldKeepsDigitsLettersKeypadCaretKeysAndBackspace) {
       {0x2F, HuxFieldKey::kPassed}, {0x3A, HuxFieldKey::kPassed},    {0x12, HuxFieldKey::kPassed},
   };
   for (const Case& c : cases) EXPECT_EQ(HuxString::KeyRole(c.key), c.role) << std::hex << c.key;
+}
+
+TEST(StringKeys, APasswordDropsTheKeysThatCopyOrCut) {
+  struct Case {
+    uint32_t key;
+    bool control;
+    bool shift;
+    uint8_t copies;
+  };
+  const Case cases[] = {
+      {'C', true, false, 1},  {'X', true, false, 1},   {0x2D, true, false, 1}, {0x2E, false, true, 1},
+      {'C', false, false, 0}, {'V', true, false, 0},   {0x2D, false, true, 0}, {0x2E, false, false, 0},
+      {0x2E, true, true, 0},  {'X', false, true, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HuxString::CopiesOut(c.key, c.control, c.shift), c.copies) << std::hex << c.key << c.control << c.shift;
 }
 
 TEST(StringPaste, AVariableNamePasteTurnsSpacesAndStopsAtTheRoom) {

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDragRules.hpp"
 #include "objects/HuxString.hpp"
-#include "objects_test_support.hpp"
+#include "string_test_support.hpp"
 
 using objecttest::FakeHandle;
-using objecttest::ObjectTest;
+using stringtest::StringTest;
 using objecttest::StandInWindow;
 
 namespace {
 
-class StringField : public ObjectTest {};
+class StringField : public StringTest {};
 
 // A data object that is shared (not destroyable): the test deletes it.
 HuxStringData* SharedText(const char* text) {
@@ -41,6 +41,7 @@ TEST_F(StringField, IsBuiltOneCellHighBorderedWithItsTextAndMaximum) {
   EXPECT_EQ(field.Increment(nullptr, 0), 9);
   EXPECT_EQ(field.Decrement(nullptr, 1), 9);
   EXPECT_EQ(field.Validate(1), 0);
+  EXPECT_EQ(field.SetCursorPosition(2), 8) << "no native edit control";
 
   HuxString empty(0, 0, 5, static_cast<HuxStringData*>(nullptr));
   ASSERT_NE(empty.stringData, nullptr) << "a field never lacks its text";
@@ -193,6 +194,39 @@ TEST_F(StringField, SharesAndCopiesAnotherFieldsValue) {
   EXPECT_EQ(field.stringData, before);
 }
 
+TEST_F(StringField, APasswordIsNeverDraggedAndGivesNoTextToADrop) {
+  HuxString secret(0, 0, 5, "secret");
+  secret.SetPassword(1);
+  secret.SetMoveDraggable(1);
+  secret.SetCopyDraggable(1);
+  HuxString target(0, 0, 5, "");
+  target.SetAcceptDrop(1);
+  HuxEventStruct begin(S_BEGIN_DRAG, 0u);
+  EXPECT_EQ(secret.HandleDragDrop(begin), -1);
+  HuxEventStruct drop(S_DROP_COPY, 0u);
+  HuxDragDropAnswer(target, drop, &secret);
+  EXPECT_STREQ(target.GetText(), "");
+  EXPECT_STREQ(secret.GetText(), "secret");
+
+  HuxString open(0, 0, 5, "open");
+  open.SetCopyDraggable(1);
+  HuxDragDropAnswer(target, drop, &open);
+  EXPECT_STREQ(target.GetText(), "open") << "a plain field's text is carried";
+}
+
+TEST_F(StringField, ItsBackgroundRowTakesTheSystemsColours) {
+  HuxString field(0, 0, 5, "");
+  const HuxPaletteStruct* row = field.MapPalette(2, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row, &HuxString::stringPaletteMap[0].palette);
+  EXPECT_EQ(int{row->colorForeground}, -3);
+  EXPECT_EQ(int{row->colorBackground}, -3);
+  EXPECT_EQ(int{row->monoForeground}, 2);
+  EXPECT_EQ(int{row->monoBackground}, 2);
+  EXPECT_EQ(int{row->font}, 1);
+  EXPECT_EQ(field.MapPalette(8, 0), HuxWindowObject(0, 0, 1, 1).MapPalette(8, 0)) << "other types: the window object's";
+}
+
 TEST_F(StringField, MapsItsKeysBeforeTheWindowObjects) {
   HuxString field(0, 0, 5, "");
   struct KeyCase {
@@ -253,18 +287,14 @@ int32_t RecordUser(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   return 0;
 }
 
-class StringValidation : public ObjectTest {
+class StringValidation : public StringTest {
  protected:
   StringValidation() {
     userCodes.clear();
     field.SetUserFunction(RecordUser);
     field.parent = &window;
   }
-  // A report starts the internationalisation service.
-  ~StringValidation() override {
-    field.parent = nullptr;
-    i18ntest::ResetI18n();
-  }
+  ~StringValidation() override { field.parent = nullptr; }
   StandInWindow window;
   CheckedField field;
 };
