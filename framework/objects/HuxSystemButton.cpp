@@ -51,6 +51,12 @@ HuxSystemButton::HuxSystemButton(const HuxSystemButton& source) : HuxDecorationB
 }
 
 HuxSystemButton::~HuxSystemButton() {
+  // A window deletes its support objects before its frame goes: the frame's
+  // system menu, which the embedded menu shows, is given back, not destroyed.
+  if (osHandle != nullptr) {
+    HuxEventStruct gone(S_NATIVE_WINDOW_GONE, 0);
+    HandleEvent(gone);
+  }
   ReleaseSystemImages(0);
   ReleaseMessages(0);
 }

@@ -1,9 +1,9 @@
 // The Windows half of the string field: the system "EDIT" control (or, with
 // OS draw off, a framework window the field draws itself), its text kept in
 // step with the field's string data, Return and Tab, the keys the field
-// keeps, typing changes, the clipboard, variable-name typing and paste, and
-// the control's colours. A password field's control gives nothing to the
-// clipboard.
+// keeps, typing changes, the clipboard and variable-name typing and paste;
+// the control's colours come from the window object's own handling. A
+// password field's control gives nothing to the clipboard.
 #include <cstdlib>
 #include <string>
 

@@ -56,5 +56,26 @@ else
   echo "$name: no X window titled \"$title\""
   status=1
 fi
+
+# A click on the caption makes the frame the active window, which the keys reach.
+xdotool mousemove --window "$desktop" $((frame_left + 150)) $((frame_top + 10))
+sleep 0.3
+xdotool click 1
+sleep 0.5
+xdotool key alt+space
+if screen_wait_line "menu open"; then
+  sleep 0.5
+  chosen=$(grep '^chosen ' "$result")
+  [ -z "$chosen" ] || { echo "$name: opening the system menu chose \"$chosen\""; status=1; }
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  screen_wait_line "chosen About" &&
+    echo "$name: Alt+Space opened the system menu; Down and Return chose About"
+  chosen=$(grep -c '^chosen ' "$result")
+  [ "$chosen" -eq 1 ] || { echo "$name: $chosen items chosen, not only About"; status=1; }
+else
+  echo "$name: the system menu did not stay open; chosen: $(grep '^chosen ' "$result" | tr '\n' ' ')"
+fi
 [ "$status" -eq 0 ] && echo "$name: the caption shows \"$title\", set before the window existed"
 exit "$status"

@@ -2,8 +2,9 @@
 // before the window exists and whose system button shows its own two items,
 // 31 "Open" and 32 "About". Once painted it writes to the result file the
 // frame's place on the screen, the client area's top, the caption the frame
-// shows and the texts of its system menu; it ends when the test asks (the
-// result's ".stop" file).
+// shows and the texts of its system menu; then a line "menu open" once the
+// system menu shows (opened by the test with Alt+Space) and "chosen TEXT" for
+// every item chosen. It ends when the test asks (the result's ".stop" file).
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,32 @@
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
+
+namespace {
+
+FILE* result = nullptr;
+
+void Line(const std::string& text) {
+  std::fprintf(result, "%s\n", text.c_str());
+  std::fflush(result);
+}
+
+int32_t Chosen(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  if (code == 1002) Line("chosen " + std::string(object->GetText() != nullptr ? object->GetText() : "?"));
+  return 0;
+}
+
+// The menu loop dispatches thread timers too: the open menu is seen from here.
+void CALLBACK NoteOpenMenu(HWND, UINT, UINT_PTR, DWORD) {
+  static bool seen = false;
+  HWND menu = FindWindowA("#32768", nullptr);
+  if (!seen && menu != nullptr && IsWindowVisible(menu)) {
+    seen = true;
+    Line("menu open");
+  }
+}
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   const std::string resultPath = commandLine != nullptr ? commandLine : "";
@@ -30,6 +57,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   for (const char* text : {"Open", "About"}) {
     auto* item = new HuxPopUpItem(text);
     item->numberID = number++;
+    item->SetUserFunction(Chosen);
     systemButton->Add(item);
   }
   window.SendSelf(S_MAKE_NATIVE_WINDOW);
@@ -52,13 +80,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     GetMenuStringA(systemMenu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
     menu += std::string(i > 0 ? "|" : "") + text;
   }
-  FILE* result = std::fopen(resultPath.c_str(), "wb");
+  result = std::fopen(resultPath.c_str(), "wb");
   if (result == nullptr) return 4;
   std::fprintf(result, "frame %ld %ld %ld %ld\nclient %ld %ld\ncaption %s\nmenu %s\n", place.left, place.top,
                place.right, place.bottom, origin.x, origin.y, caption, menu.c_str());
-  std::fclose(result);
+  std::fflush(result);
+  SetTimer(nullptr, 0, 100, NoteOpenMenu);
 
   screentest::Pump(120000, resultPath + ".stop");
   window.SendSelf(S_RELEASE_NATIVE_WINDOW);
+  std::fclose(result);
   return 0;
 }

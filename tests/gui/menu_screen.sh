@@ -19,15 +19,6 @@ screen_desktop vornmenus
 screen_start || exit 1
 screen_find_desktop || exit 1
 
-waitline() {  # PATTERN: waits up to 10 s for a line of the result
-  for _ in $(seq 1 100); do
-    grep -qx "$1" "$result" && return 0
-    sleep 0.1
-  done
-  echo "$name: no line '$1'"
-  status=1
-  return 1
-}
 centre() {  # L T R B -> "X Y"
   echo $((($1 + $3) / 2)) $((($2 + $4) / 2))
 }
@@ -51,14 +42,14 @@ sleep 0.3
 xdotool key Down
 sleep 0.3
 xdotool key Right
-waitline "rect two .*"
+screen_wait_line "rect two .*"
 # Wine gives the entries of a cascaded submenu as if the submenu lay where its
 # parent menu lies; it opens beside Recent, its first entry level with it.
 read -r _ rt rr _ < <(rect_of recent)
 read -r ol ot _ _ < <(rect_of one)
 read -r tl tt tr tb < <(rect_of two)
 click_at $(((tl + tr) / 2 - ol + rr + 1)) $(((tt + tb) / 2 - ot + rt))
-waitline "chosen two"
+screen_wait_line "chosen two"
 grep -qx "chosen recent" "$result" && { echo "$name: the click on Two reached Recent"; status=1; }
 focus=$(grep -E '^(entered|leaving) ' "$result" | head -n 8 | tr '\n' ',')
 want="entered bar,entered file,entered fileMenu,entered open,leaving open,entered recent,entered recentMenu,entered one,"
@@ -68,7 +59,7 @@ grep -qx "entered separator" "$result" && { echo "$name: the arrow keys stopped 
 # A click on the separator chooses nothing and leaves the menu open.
 click_at "$file_x" "$file_y"
 xdotool key Down
-waitline "rect separator .*" || true
+screen_wait_line "rect separator .*" || true
 # shellcheck disable=SC2046
 click_at $(centre $(rect_of separator))
 xdotool key Escape
@@ -78,7 +69,7 @@ sleep 0.5
 grep -qx "chosen separator" "$result" && { echo "$name: the separator was chosen"; status=1; }
 
 touch "$result.stage2"
-waitline "stage2 done"
+screen_wait_line "stage2 done"
 read -r _ _ black _ grey < <(grep '^edit black ' "$result")
 [ "${black:-1}" -eq 0 ] && [ "${grey:-0}" -gt 0 ] ||
   { echo "$name: the disabled Edit shows $black black and $grey grey pixels"; status=1; }
@@ -91,17 +82,17 @@ click_at "$help_x" "$help_y"
 xdotool key Down
 sleep 0.3
 xdotool key Return
-waitline "chosen about"
+screen_wait_line "chosen about"
 
 touch "$result.stage3"
-waitline "first 300 300"
+screen_wait_line "first 300 300"
 sleep 1
 click_at 320 308
-waitline "chosen firstAlpha"
-waitline "second 300 300"
+screen_wait_line "chosen firstAlpha"
+screen_wait_line "second 300 300"
 sleep 1
 xdotool key Escape
-waitline "done"
+screen_wait_line "done"
 queued=$(grep -E '^(queued|chosen first|first|second)' "$result" | tr '\n' ',')
 want="first 300 300,chosen firstAlpha,queued -18,second 300 300,queued -18,"
 [ "$queued" = "$want" ] || { echo "$name: pop-up sequence $queued, not $want"; status=1; }

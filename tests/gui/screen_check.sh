@@ -29,6 +29,16 @@ screen_start() {
   status=0
 }
 
+screen_wait_line() {  # PATTERN: waits up to 10 s for a whole line of the result
+  for _ in $(seq 1 100); do
+    grep -qx "$1" "$result" && return 0
+    sleep 0.1
+  done
+  echo "$name: no line '$1'"
+  status=1
+  return 1
+}
+
 screen_desktop() {  # NAME
   local key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
   "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d 1024x768 /f >/dev/null 2>&1

@@ -6,9 +6,21 @@
 
 #include <string>
 
+#include "platform/HuxWindowBinding.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace screentest {
+
+// Dispatches a message as the framework's main loop does: only the keys of
+// windows that are not the framework's are translated here, for the
+// framework's windows translate their keys themselves (a second translation
+// would make each character twice: Alt+Space would open the system menu and
+// choose its first entry at once).
+inline void Dispatch(MSG& message) {
+  if ((message.message == WM_KEYDOWN || message.message == WM_KEYUP) && HuxObjectOfWindow(message.hwnd) == nullptr)
+    TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
 
 constexpr int kLeft = 100, kTop = 100;
 
@@ -51,10 +63,7 @@ inline bool Pump(DWORD milliseconds, const std::string& stopPath = std::string()
   const DWORD start = GetTickCount();
   MSG message;
   while (GetTickCount() - start < milliseconds) {
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) Dispatch(message);
     if (!stopPath.empty() && GetFileAttributesA(stopPath.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     Sleep(20);
   }
@@ -63,10 +72,7 @@ inline bool Pump(DWORD milliseconds, const std::string& stopPath = std::string()
 
 inline int RunMessageLoop() {
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
   return 0;
 }
 

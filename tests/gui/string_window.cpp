@@ -14,6 +14,7 @@
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "../windows/window_test_support.hpp"
 #include "screen_program.hpp"
 
 namespace {
@@ -46,13 +47,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
 
   HuxWindow window(100, 100, 300, 240);
   window.SetCoordinateType(kPixel);
-  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE}) {
-    auto* decoration = new HuxWindowObject(0, 0, 1, 1);
-    decoration->supportObject = 1;
-    decoration->ownOSWindow = 0;
-    decoration->numberID = number;
-    window.Add(decoration);
-  }
+  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE})
+    window.Add(windowtest::Decoration(number));
   HuxString* plain = Field(window, 10, "plain", true);
   HuxString* coloured = Field(window, 50, "coloured", true);
   coloured->SetBackgroundColor(kYellow, 0);

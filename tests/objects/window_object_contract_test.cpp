@@ -16,6 +16,7 @@
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxDateTimeFields.hpp"
+#include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
@@ -140,6 +141,11 @@ std::unique_ptr<HuxString> Make<HuxString>() {
   return std::make_unique<HuxString>(1, 2, 10, "text", 20);
 }
 
+template <>
+std::unique_ptr<HuxFormattedString> Make<HuxFormattedString>() {
+  return std::make_unique<HuxFormattedString>(1, 2, 10, "5551234", "NNNLNNNN", "___-____");
+}
+
 // The value fields, each with a value and a range.
 template <typename T, typename... Values>
 std::unique_ptr<T> MakeValueField(Values... values) {
@@ -215,8 +221,9 @@ class WindowObjectContract : public ::testing::Test {
 using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
-                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString, HuxBignum,
-                                           HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime>;
+                                           HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
+                                           HuxFormattedString, HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime,
+                                           HuxUTime>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

@@ -12,6 +12,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
+#include "shown_window_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
@@ -21,6 +22,9 @@
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
+
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 
 namespace {
 
@@ -37,21 +41,6 @@ int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   actions.push_back(GetTickCount());
   codes.push_back(code);
   return 0;
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
 }
 
 POINT CentreOf(const HuxButton& button) {
@@ -88,24 +77,8 @@ class Shot {
 
 class ButtonWindows : public ::testing::Test {
  protected:
-  // One shown window for every test: Wine takes long to take a shown
-  // top-level window off the screen.
-  static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
-  }
-  static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
-  }
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
@@ -158,14 +131,13 @@ class ButtonWindows : public ::testing::Test {
     Pump(100);
   }
 
-  static HuxDisplay* display;
-  static HuxWindow* window;
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
   std::vector<HuxButton*> made;
 };
 
-HuxDisplay* ButtonWindows::display = nullptr;
-HuxWindow* ButtonWindows::window = nullptr;
+shownwindow::SharedWindow ButtonWindows::shown;
 
 TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {
   HuxButton* button = Add(20, 20, "Click");

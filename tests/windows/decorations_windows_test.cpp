@@ -166,6 +166,22 @@ TEST_F(DecorationsWindows, ASystemButtonOfAnotherTypeShowsExactlyItsItems) {
   Release(*window);
 }
 
+// The system menu belongs to the frame. A window deletes its support objects
+// before its frame goes: the system button gives the frame its default menu
+// back and destroys nothing of the frame's.
+TEST_F(DecorationsWindows, ASystemButtonDeletedWhileTheFrameLivesLeavesTheFramesMenu) {
+  std::unique_ptr<HuxWindow> window = SystemMenuWindow(1);
+  Make(*window);
+  HWND frame = AsWindow(window->GetOSHandle(2));
+  window->supportObjects.DeleteAll();
+  ASSERT_TRUE(IsWindow(frame));
+  HMENU systemMenu = GetSystemMenu(frame, FALSE);
+  ASSERT_TRUE(IsMenu(systemMenu));
+  EXPECT_NE(GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1)) << "the default menu";
+  EXPECT_EQ(GetMenuState(systemMenu, 31, MF_BYCOMMAND), static_cast<UINT>(-1));
+  Release(*window);
+}
+
 TEST_F(DecorationsWindows, ASystemButtonOfTypeZeroKeepsTheSystemsMenu) {
   std::unique_ptr<HuxWindow> window = SystemMenuWindow(0);
   Make(*window);

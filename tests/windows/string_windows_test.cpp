@@ -16,6 +16,7 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "real_input_support.hpp"
+#include "shown_window_support.hpp"
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxString.hpp"
@@ -25,6 +26,9 @@
 #include "platform/HuxWindows.hpp"
 
 using realinput::PressKey;
+
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 
 namespace {
 
@@ -36,21 +40,6 @@ std::vector<int32_t> codes;
 int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   if (code == 1002) codes.push_back(code);
   return 0;
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
 }
 
 void PutClipboard(HWND owner, const std::string& text) {
@@ -113,24 +102,8 @@ class CheckedField : public HuxString {
 
 class StringWindows : public ::testing::Test {
  protected:
-  // One shown window for every test: Wine takes long to take a shown
-  // top-level window off the screen.
-  static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
-  }
-  static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
-  }
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
@@ -185,14 +158,13 @@ class StringWindows : public ::testing::Test {
     Pump(50);
   }
 
-  static HuxDisplay* display;
-  static HuxWindow* window;
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
   std::vector<HuxString*> made;
 };
 
-HuxDisplay* StringWindows::display = nullptr;
-HuxWindow* StringWindows::window = nullptr;
+shownwindow::SharedWindow StringWindows::shown;
 
 TEST_F(StringWindows, TypingMarksTheFieldChangedAndAnsweredButCreatingItDoesNot) {
   HuxString* field = AddText(20, 20, "start", [](HuxString& f) { f.SetUnanswered(1); });
@@ -341,6 +313,12 @@ TEST_F(StringWindows, RightAndCentreJustificationMakeAMultiLineControl) {
     top += 40;
     LONG style = GetWindowLongA(AsWindow(field->osHandle), GWL_STYLE);
     EXPECT_EQ(style & (ES_RIGHT | ES_CENTER | ES_MULTILINE), c.styles) << c.justify;
+    // Return is the action, never a new line.
+    Focus(*field);
+    Key(VK_END);
+    Key(VK_RETURN);
+    Type("k");
+    EXPECT_STREQ(field->GetText(), "jk") << c.justify;
   }
 }
 
@@ -399,6 +377,41 @@ TEST_F(StringWindows, APasswordLooksLikeAPlainFieldOfStars) {
   size_t background = 0;
   for (COLORREF pixel : a) background += pixel == a[0];
   EXPECT_LT(background, a.size());
+}
+
+TEST_F(StringWindows, AFieldTheFrameworkDrawsTakesTheFocusOnAClick) {
+  HuxString* other = AddText(20, 20, "");
+  HuxString* drawn = AddText(20, 60, "drawn", [](HuxString& f) { f.SetOSDraw(0); });
+  Focus(*other);
+  RECT place;
+  GetWindowRect(AsWindow(drawn->osHandle), &place);
+  realinput::MovePointer((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  Pump(50);
+  realinput::PressLeftButton(true);
+  Pump(30);
+  realinput::PressLeftButton(false);
+  Pump(100);
+  EXPECT_EQ(GetFocus(), AsWindow(drawn->osHandle));
+  EXPECT_EQ(drawn->focus, 1);
+}
+
+// Sized, a field the framework draws has the strips its border covers at
+// the right and the bottom drawn again, and nothing else.
+TEST_F(StringWindows, AFrameworkDrawnFieldRedrawsItsBorderStripsWhenSized) {
+  HuxString* drawn = AddText(20, 20, "drawn", [](HuxString& f) { f.SetOSDraw(0); });
+  HWND control = AsWindow(drawn->osHandle);
+  Pump(100);
+  RECT client;
+  GetClientRect(control, &client);
+  ValidateRect(control, nullptr);
+  drawn->SendSelf(S_SIZED);
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetUpdateRgn(control, update, FALSE), ERROR);
+  EXPECT_TRUE(PtInRegion(update, client.right - 1, client.bottom / 2)) << "the right strip";
+  EXPECT_TRUE(PtInRegion(update, client.right / 2, client.bottom - 1)) << "the bottom strip";
+  EXPECT_FALSE(PtInRegion(update, client.right / 2, client.bottom / 2)) << "not the middle";
+  DeleteObject(update);
+  Pump(50);
 }
 
 // A list stand-in over a real LISTBOX whose entry is a password field.
