@@ -12,41 +12,27 @@
 #include <thread>
 #include <vector>
 
-#include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxDateTimeFields.hpp"
 #include "objects/HuxNumberFields.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "real_input_support.hpp"
+#include "shown_window_support.hpp"
 
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
+using shownwindow::Pump;
+using shownwindow::PumpUntil;
 
 namespace {
 
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 200;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-  DWORD start = GetTickCount();
-  for (;;) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (done()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
-  }
-}
-
-void Pump(DWORD milliseconds) {
-  PumpUntil([] { return false; }, milliseconds);
-}
 
 void Key(WORD key) {
   PressKey(key, true);
@@ -120,22 +106,8 @@ class MessageBoxAnswer {
 
 class ValueFieldWindows : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    display = new HuxDisplay();
-    HuxDisplay::cellWidth = 8;
-    HuxDisplay::cellHeight = 20;
-    window = new HuxWindow(0, 0, 1, 1);
-    window->SetCoordinateType(2);
-    window->SetRegion(HuxPixelRegion(kLeft, kTop, kLeft + kWidth - 1, kTop + kHeight - 1));
-    window->SendSelf(S_MAKE_NATIVE_WINDOW);
-  }
-  static void TearDownTestSuite() {
-    delete window;
-    window = nullptr;
-    i18ntest::ResetI18n();
-    delete display;
-    display = nullptr;
-  }
+  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
+  static void TearDownTestSuite() { shown.Close(); }
 
   void SetUp() override {
     ASSERT_NE(window->osHandle, nullptr);
@@ -199,15 +171,14 @@ class ValueFieldWindows : public ::testing::Test {
     return answer.text;
   }
 
-  static HuxDisplay* display;
-  static HuxWindow* window;
+  static shownwindow::SharedWindow shown;
+  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
   HuxErrorSystem errors;
   std::vector<HuxString*> made;
 };
 
-HuxDisplay* ValueFieldWindows::display = nullptr;
-HuxWindow* ValueFieldWindows::window = nullptr;
+shownwindow::SharedWindow ValueFieldWindows::shown;
 
 TEST_F(ValueFieldWindows, ANumberOutOfRangeBringsTheMessageOkKeepsAndCancelRestores) {
   HuxInteger* field = Add(std::make_unique<HuxInteger>(0, 0, 1, int32_t{3}), 20, "1..10");
