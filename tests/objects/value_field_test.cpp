@@ -166,6 +166,23 @@ TEST_F(ValueField, EveryClassStepsByADeltaOfItsOwnValueClass) {
   }
 }
 
+// A time steps by a span of hours on 1 January of year 1; past the range
+// it wraps to the first item's low bound, or down to its high bound.
+TEST_F(ValueField, ATimeStepsAndWrapsWithinItsRange) {
+  HuxTime field(1, 1, 10, 16, 0, 0, 0);
+  field.SetRange("9:00..17:00");
+  HuxTimeData oneHour;
+  oneHour.SetValue(1, 1, 1, 1, 0, 0, 0);
+  EXPECT_EQ(field.Increment(&oneHour, 1), 0);
+  EXPECT_EQ(TextOf(field), "05:00:00 p.m.");
+  EXPECT_EQ(field.Increment(&oneHour, 1), 0);
+  EXPECT_EQ(TextOf(field), "09:00:00 a.m.");
+  EXPECT_EQ(field.Decrement(&oneHour, 0), 0);
+  EXPECT_EQ(TextOf(field), "09:00:00 a.m.");
+  EXPECT_EQ(field.Decrement(&oneHour, 1), 0);
+  EXPECT_EQ(TextOf(field), "05:00:00 p.m.");
+}
+
 TEST_F(ValueField, ADeltaOfAnotherClassIsRefused) {
   HuxInteger integer(1, 1, 10, int32_t{5});
   HuxRealData real(1.0);
