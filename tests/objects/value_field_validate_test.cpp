@@ -213,6 +213,16 @@ TEST_F(ValueFieldValidate, LeavingTheFieldValidatesToo) {
   EXPECT_EQ(field.valueData->value, 9);
 }
 
+// An empty date is accepted without a message: the value is read from the
+// empty text as the date value reads it.
+TEST_F(ValueFieldValidate, AnEmptyDateWithoutARangeIsAccepted) {
+  HuxDate field(1, 1, 10, 2001, 12, 20);
+  EXPECT_EQ(TypeAndReturn(field, ""), 0);
+  EXPECT_TRUE(errors->reports.empty());
+  EXPECT_EQ(TextOf(field), ShownValue(field));
+  EXPECT_EQ(field.invalid, 0);
+}
+
 // Without an error system the value is refused as without a range.
 TEST_F(ValueFieldValidate, WithoutAnErrorSystemAnOutOfRangeValueIsRefusedSilently) {
   errors.reset();
