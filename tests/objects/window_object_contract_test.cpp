@@ -29,6 +29,7 @@
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSystemButton.hpp"
+#include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -146,6 +147,11 @@ std::unique_ptr<HuxFormattedString> Make<HuxFormattedString>() {
   return std::make_unique<HuxFormattedString>(1, 2, 10, "5551234", "NNNLNNNN", "___-____");
 }
 
+template <>
+std::unique_ptr<HuxText> Make<HuxText>() {
+  return std::make_unique<HuxText>(1, 2, 3, 4, "Notes");
+}
+
 // The value fields, each with a value and a range.
 template <typename T, typename... Values>
 std::unique_ptr<T> MakeValueField(Values... values) {
@@ -222,8 +228,8 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeom
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
-                                           HuxFormattedString, HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime,
-                                           HuxUTime>;
+                                           HuxFormattedString, HuxText, HuxBignum, HuxInteger, HuxReal, HuxDate,
+                                           HuxTime, HuxUTime>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
