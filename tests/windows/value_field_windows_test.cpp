@@ -21,18 +21,18 @@
 #include "platform/HuxWindows.hpp"
 #include "real_input_support.hpp"
 #include "shown_window_support.hpp"
+#include "window_test_support.hpp"
 
 using realinput::MovePointer;
 using realinput::PressKey;
 using realinput::PressLeftButton;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using windowtest::AsWindow;
 
 namespace {
 
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 200;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 void Key(WORD key) {
   PressKey(key, true);
