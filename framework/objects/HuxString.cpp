@@ -170,8 +170,8 @@ uint8_t HuxString::SetUnanswered(uint8_t flag) {
   return unanswered = flag;
 }
 
-int32_t HuxString::Decrement(HuxStringData*, uint8_t) { return kNoStepping; }
-int32_t HuxString::Increment(HuxStringData*, uint8_t) { return kNoStepping; }
+int32_t HuxString::Decrement(HuxData*, uint8_t) { return kNoStepping; }
+int32_t HuxString::Increment(HuxData*, uint8_t) { return kNoStepping; }
 int32_t HuxString::Validate(uint8_t) { return kAccepted; }
 
 // ---------------------------------------------------------------- formats

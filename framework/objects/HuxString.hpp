@@ -148,8 +148,8 @@ class HuxString : public HuxWindowObject {
   virtual uint8_t SetViewOnly(uint8_t flag);
   virtual uint8_t SetVariableName(uint8_t flag);
   // Step the value by the delta data; 9 when the field or the delta cannot.
-  virtual int32_t Decrement(HuxStringData* delta, uint8_t wrap);
-  virtual int32_t Increment(HuxStringData* delta, uint8_t wrap);
+  virtual int32_t Decrement(HuxData* delta, uint8_t wrap);
+  virtual int32_t Increment(HuxData* delta, uint8_t wrap);
   // 0 acceptable, 12 kept by the user after the message, other refused;
   // report 0 shows no message. The plain field accepts every text.
   virtual int32_t Validate(uint8_t report);

@@ -16,6 +16,7 @@
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxChartStub.hpp"
+#include "objects/HuxDateTimeFields.hpp"
 #include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxGroup.hpp"
@@ -23,6 +24,7 @@
 #include "objects/HuxImage.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxNumberFields.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxProgressBar.hpp"
@@ -172,6 +174,44 @@ std::unique_ptr<HuxChartStub> Make<HuxChartStub>() {
   return chart;
 }
 
+// The value fields, each with a value and a range.
+template <typename T, typename... Values>
+std::unique_ptr<T> MakeValueField(Values... values) {
+  auto field = std::make_unique<T>(1, 2, 3, values...);
+  field->SetRange("1..10");
+  return field;
+}
+
+template <>
+std::unique_ptr<HuxBignum> Make<HuxBignum>() {
+  return MakeValueField<HuxBignum>(int32_t{5});
+}
+
+template <>
+std::unique_ptr<HuxInteger> Make<HuxInteger>() {
+  return MakeValueField<HuxInteger>(int32_t{5});
+}
+
+template <>
+std::unique_ptr<HuxReal> Make<HuxReal>() {
+  return MakeValueField<HuxReal>(5.5);
+}
+
+template <>
+std::unique_ptr<HuxDate> Make<HuxDate>() {
+  return MakeValueField<HuxDate>(2001, 12, 24);
+}
+
+template <>
+std::unique_ptr<HuxTime> Make<HuxTime>() {
+  return MakeValueField<HuxTime>(10, 30, 0, 0);
+}
+
+template <>
+std::unique_ptr<HuxUTime> Make<HuxUTime>() {
+  return MakeValueField<HuxUTime>(2001, 12, 24, 10, 30, 0, 0);
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -210,7 +250,8 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeom
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
-                                           HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub>;
+                                           HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
+                                           HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
