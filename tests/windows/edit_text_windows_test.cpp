@@ -63,7 +63,7 @@ TEST(EditText, ClipboardTextEndsAtItsTerminatorOrItsBlock) {
   EXPECT_EQ(text, "abc");
   // A block without a terminator ends with the block: nothing past it is read.
   // (Wine puts a terminator in the block's last byte itself; Windows hands the
-  // block over as written.)
+  // block over unchanged.)
   size_t blockSize = PutClipboardBlock(owner.handle, "unterminated");
   EXPECT_TRUE(HuxReadClipboardText(owner.handle, text));
   EXPECT_GE(text.size(), 11u);
