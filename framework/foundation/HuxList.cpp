@@ -15,16 +15,56 @@ void HuxList::DeleteAll() {
   }
 }
 
+namespace {
+
+// Merges two runs linked by next; on equal keys the left run's element comes
+// first, so the sort is stable. Answers the merged run's head.
+HuxElement* MergeRuns(HuxElement* left, HuxElement* right, HuxCompareFunction compare) {
+  HuxElement* merged = nullptr;
+  HuxElement** link = &merged;
+  while (left != nullptr && right != nullptr) {
+    HuxElement*& taken = compare(left, right) > 0 ? right : left;
+    *link = taken;
+    link = &taken->next;
+    taken = taken->next;
+  }
+  *link = left != nullptr ? left : right;
+  return merged;
+}
+
+}  // namespace
+
+// A bottom-up merge sort over the next links: O(n log n) comparisons and link
+// steps, where adding every element again with the sorted Add walked the list
+// once per element. Elements of equal keys keep their order.
 void HuxList::Sort() {
   if (first == nullptr || compareFunction == nullptr) return;
+  // runs[i] holds a sorted run of 2^i elements, or null.
+  HuxElement* runs[32] = {};
   HuxElement* e = first;
-  first = last = nullptr;
   while (e != nullptr) {
     HuxElement* following = e->next;
-    e->previous = e->next = nullptr;
-    Add(e);
+    e->next = nullptr;
+    HuxElement* carry = e;
+    int i = 0;
+    for (; i < 31 && runs[i] != nullptr; ++i) {
+      carry = MergeRuns(runs[i], carry, compareFunction);
+      runs[i] = nullptr;
+    }
+    runs[i] = runs[i] == nullptr ? carry : MergeRuns(runs[i], carry, compareFunction);
     e = following;
   }
+  HuxElement* sorted = nullptr;
+  for (HuxElement* run : runs)
+    if (run != nullptr) sorted = sorted == nullptr ? run : MergeRuns(run, sorted, compareFunction);
+  // The previous links and the ends follow the new order.
+  first = sorted;
+  HuxElement* before = nullptr;
+  for (HuxElement* step = sorted; step != nullptr; step = step->next) {
+    step->previous = before;
+    before = step;
+  }
+  last = before;
 }
 
 HuxCompareFunction HuxList::GetCompareFunction() const { return compareFunction; }

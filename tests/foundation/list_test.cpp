@@ -228,6 +228,54 @@ TEST(ListSort, ResortsAfterCompareChangeAndNotWithout) {
   ExpectConsistent(list);
 }
 
+// Sorting keeps elements of equal keys in their order, whatever the list's
+// length (the runs of the merge meet at every power of two).
+TEST(ListSort, IsStableAndOrdersEveryLength) {
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, static_cast<int>((seed >> 16) % 7); };
+  for (int length : {1, 2, 3, 5, 8, 31, 32, 33, 100, 1000}) {
+    HuxList list(CompareKeys);
+    std::vector<std::pair<int, int>> expected;
+    // Appended unsorted (Add with a position), then sorted at once.
+    for (int tag = 0; tag < length; ++tag) {
+      int key = next();
+      list.Add(new Item(key, tag), nullptr);
+      expected.emplace_back(key, tag);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    list.Sort();
+    std::vector<int> keys, tags;
+    for (const auto& pair : expected) {
+      keys.push_back(pair.first);
+      tags.push_back(pair.second);
+    }
+    EXPECT_EQ(Keys(list), keys) << length;
+    EXPECT_EQ(Tags(list), tags) << length;
+    ExpectConsistent(list);
+  }
+}
+
+int compares = 0;
+int CountedCompare(HuxElement* inList, HuxElement* placed) {
+  ++compares;
+  return CompareKeys(inList, placed);
+}
+
+// A sort costs O(n log n) compares: 10,000 elements take fewer than
+// 10,000 x 14 of them.
+TEST(ListSort, TakesFewComparesPerElement) {
+  HuxList list(CountedCompare);
+  for (int i = 0; i < 10000; ++i) list.Add(new Item((i * 7919) % 10007), nullptr);
+  compares = 0;
+  list.Sort();
+  EXPECT_LT(compares, 10000 * 14);
+  HuxElement* e = list.first;
+  for (; e != nullptr && e->next != nullptr; e = e->next)
+    ASSERT_LE(static_cast<Item*>(e)->key, static_cast<Item*>(e->next)->key);
+  ExpectConsistent(list);
+}
+
 TEST(ListOwnership, DeleteAllAndDestructorDeleteEveryElement) {
   Item::destroyed = 0;
   {
