@@ -35,8 +35,6 @@ void LetGo(Data* old, Data* kept, HuxButton* button, HuxUpdateFunction function)
 }
 }  // namespace
 
-HUX_DEFINE_CLASS(HuxButton, HuxWindowObject, 2, "HuxButton")
-
 // Space pressed and released act as the primary mouse button's press and
 // release.
 const HuxEventMapStruct HuxButton::buttonEventMap[] = {
@@ -56,7 +54,7 @@ const HuxPaletteMapStruct HuxButton::buttonPaletteMap[] = {
 
 HuxButton::HuxButton(int32_t left, int32_t top, int32_t width, int32_t height, const char* text,
                      HuxBitmapData* bitmap, int32_t type)
-    : HuxWindowObject(left, top, width, height), buttonType(type), givenRegion(region) {
+    : HuxGivenRegionObject(left, top, width, height), buttonType(type) {
   if (type == kFlat) depth = 0;
   CreateButtonImages();
   if (bitmap != nullptr) SetBitmapData(bitmap);
@@ -65,7 +63,7 @@ HuxButton::HuxButton(int32_t left, int32_t top, int32_t width, int32_t height, c
 
 HuxButton::HuxButton(int32_t left, int32_t top, int32_t width, int32_t height, HuxStringData* text,
                      HuxBitmapData* bitmap, int32_t type)
-    : HuxWindowObject(left, top, width, height), buttonType(type), givenRegion(region) {
+    : HuxGivenRegionObject(left, top, width, height), buttonType(type) {
   if (type == kFlat) depth = 0;
   CreateButtonImages();
   if (bitmap != nullptr) SetBitmapData(bitmap);
@@ -73,7 +71,7 @@ HuxButton::HuxButton(int32_t left, int32_t top, int32_t width, int32_t height, H
 }
 
 HuxButton::HuxButton(const HuxButton& source)
-    : HuxWindowObject(source),
+    : HuxGivenRegionObject(source),
       value(source.value),
       sendMessageText(DuplicateString(source.sendMessageText)),
       depth(source.depth),
@@ -88,8 +86,7 @@ HuxButton::HuxButton(const HuxButton& source)
       sendOnDownClick(source.sendOnDownClick),
       sendMessage(source.sendMessage),
       hzJustify(source.hzJustify),
-      vtJustify(source.vtJustify),
-      givenRegion(source.givenRegion) {
+      vtJustify(source.vtJustify) {
   CreateButtonImages();
   SetBitmapData(CopyOrShare(source.bitmapData));
   SetStringData(CopyOrShare(source.stringData));
@@ -217,27 +214,6 @@ const HuxPaletteStruct* HuxButton::MapPalette(uint16_t type, uint16_t state) {
 int32_t HuxButton::MapClassEvent(HuxWindowObject* object, HuxEventStruct& event) {
   int32_t logical = object->SearchEventMap(buttonEventMap, event);
   return logical != kNoMatch ? logical : HuxWindowObject::MapClassEvent(object, event);
-}
-
-// ---------------------------------------------------------------- region
-
-HuxRegionStruct HuxButton::GetRegion() const { return givenRegion; }
-
-void HuxButton::SetRegion(const HuxRegionStruct& newRegion) {
-  givenRegion = newRegion;
-  HuxWindowObject::SetRegion(newRegion);
-}
-
-void HuxButton::ConvertCoordinates(int32_t type) {
-  ConvertRegion(givenRegion, type);
-  HuxWindowObject::ConvertCoordinates(type);
-}
-
-int32_t HuxButton::SetCoordinateType(int32_t type) {
-  if (osHandle != nullptr) return coordinateType;
-  HuxWindowObject::SetCoordinateType(type);
-  givenRegion.coordinateType = coordinateType;
-  return coordinateType;
 }
 
 // ---------------------------------------------------------------- action

@@ -4,8 +4,8 @@
 // observing both, and stands for a value: an event code it puts into the
 // event queue in send-message mode.
 //
-// The button keeps the region it was given (givenRegion) apart from the
-// region it shows (region): the native half derives the live region from the
+// The button keeps the region it was given apart from the region it shows
+// (HuxGivenRegionObject): the native half derives the live region from the
 // given one at every S_COMPUTE_SIZE (auto size, the default frame in edit
 // mode), and the record stores the given one.
 //
@@ -27,7 +27,7 @@
 
 #include <cstdint>
 
-#include "objects/HuxWindowObject.hpp"
+#include "objects/HuxGivenRegionObject.hpp"
 
 class HuxBitmapData;
 class HuxStringData;
@@ -45,7 +45,7 @@ struct HuxButtonStyles {
   uint32_t extendedStyle = 0;
 };
 
-class HuxButton : public HuxWindowObject {
+class HuxButton : public HuxGivenRegionObject {
   HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxButton);
 
  public:
@@ -84,7 +84,6 @@ class HuxButton : public HuxWindowObject {
   uint8_t sendMessage = 0;
   int32_t hzJustify = 2;  // 0 left, 1 right, 2 centre
   int32_t vtJustify = 2;  // 0 top, 1 bottom, 2 centre
-  HuxRegionStruct givenRegion;
 
   // check, checkPressed, checkSelected, checkSelectedPressed, then the same
   // four of the radio button; null until the first button is made.
@@ -174,13 +173,9 @@ class HuxButton : public HuxWindowObject {
   // rest goes to the window object.
   int32_t HandleEvent(HuxEventStruct& event) override;
   HuxWindowObject* Duplicate() const override;
-  HuxRegionStruct GetRegion() const override;
   const char* GetText() override;
-  void SetRegion(const HuxRegionStruct& newRegion) override;
   int32_t SetText(const char* text) override;
   uint8_t SetParentPalette(uint8_t flag) override;
-  void ConvertCoordinates(int32_t type) override;
-  int32_t SetCoordinateType(int32_t type) override;
   int32_t HandleDragDrop(HuxEventStruct& event) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
   int32_t Draw(HuxEventStruct& event, int32_t code) override;

@@ -1,10 +1,6 @@
 // The stored button: the window object's record with the region the button
-// was given, then the button's own fields and, beside them, its string and
-// bitmap data.
-//
-// The frame is the persistent classes' (HuxPersistentClass.hpp) written out,
-// because writing puts the given region in place of the shown one around
-// the window object's record.
+// was given (GetRegion), then the button's own fields and, beside them, its
+// string and bitmap data.
 #include <string>
 
 #include "foundation/HuxBitmapData.hpp"
@@ -34,40 +30,12 @@ const char* NameOf(const HuxData* data) {
 }
 }  // namespace
 
-HuxButton::HuxButton(const char* readName, HuxObjectPersistence* persistence)
-    : HuxButton(readName, persistence, HuxPersistenceLevel(persistence, className, classID, kLevelType)) {
-  FinishReading(persistence);
-}
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxButton, HuxGivenRegionObject, 2, "HuxButton", kLevelType)
 
-// The level lives until the constructor above has finished: it is a
-// temporary of that constructor, which delegates to this one.
-HuxButton::HuxButton(const char* readName, HuxObjectPersistence* persistence, HuxPersistenceLevel&& level)
-    : HuxWindowObject(readName, persistence), givenRegion(region) {
-  level.PassErrorTo(error);
-  CreateButtonImages();
-  if (HuxFile* stream = level.Stream()) ReadRecord(*stream, *persistence);
-}
-
-HuxObjectReadFunction HuxButton::GetReadFunction() const { return Read; }
-
-HuxElement* HuxButton::Read(const char* readName, HuxObjectPersistence* persistence) {
-  return new HuxButton(readName, persistence);
-}
-
+// A read button draws the built-in images like a made one.
 void HuxButton::FinishReading(HuxObjectPersistence*) {
+  CreateButtonImages();
   if (sendMessage) userFunctionDispatcher = static_cast<HuxUserFunctionDispatcher>(&HuxButton::SendMessageDispatcher);
-}
-
-int32_t HuxButton::Write(HuxObjectPersistence* persistence) {
-  HuxRegionStruct shown = region;
-  region = givenRegion;
-  HuxPersistenceLevel level(persistence, className, classID, kLevelType);
-  level.PassErrorTo(error);
-  HuxWindowObject::Write(persistence);
-  if (HuxFile* stream = level.Stream()) WriteRecord(*stream, *persistence);
-  int32_t answer = level.Leave();
-  region = shown;
-  return answer;
 }
 
 void HuxButton::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) {

@@ -19,13 +19,12 @@ const char* NameOf(const HuxStringData* data) {
 }
 }  // namespace
 
-HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxPrompt, HuxWindowObject, 11, "HuxPrompt", 2)
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxPrompt, HuxGivenRegionObject, 11, "HuxPrompt", 2)
 
 HuxPrompt::HuxPrompt(int32_t left, int32_t top, int32_t width, HuxStringData* data)
-    : HuxWindowObject(left, top, width, 1) {
+    : HuxGivenRegionObject(left, top, width, 1) {
   noncurrent = 1;
   SetBordered(1);
-  givenRegion = region;
   SetStringData(data);
 }
 
@@ -33,14 +32,13 @@ HuxPrompt::HuxPrompt(int32_t left, int32_t top, int32_t width, const char* text)
     : HuxPrompt(left, top, width, new HuxStringData(text != nullptr ? text : "")) {}
 
 HuxPrompt::HuxPrompt(const HuxPrompt& source)
-    : HuxWindowObject(source),
+    : HuxGivenRegionObject(source),
       autoSize(source.autoSize),
       hotKeyChar(source.hotKeyChar),
       hotKeyIndex(source.hotKeyIndex),
       hzJustify(source.hzJustify),
       vtJustify(source.vtJustify),
-      transparentBackground(source.transparentBackground),
-      givenRegion(source.givenRegion) {
+      transparentBackground(source.transparentBackground) {
   SetStringData(HuxCopyOrShareStringData(source.stringData));
 }
 
@@ -102,33 +100,11 @@ int32_t HuxPrompt::SetRegionType(int32_t) { return regionType = 0; }
 HuxUserFunction HuxPrompt::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
 const char* HuxPrompt::SetHelpContext(const char*) { return nullptr; }
 
-// ---------------------------------------------------------------- region
-
-HuxRegionStruct HuxPrompt::GetRegion() const { return givenRegion; }
-
-void HuxPrompt::SetRegion(const HuxRegionStruct& newRegion) {
-  givenRegion = newRegion;
-  HuxWindowObject::SetRegion(newRegion);
-}
-
-void HuxPrompt::ConvertCoordinates(int32_t type) {
-  ConvertRegion(givenRegion, type);
-  HuxWindowObject::ConvertCoordinates(type);
-}
-
-int32_t HuxPrompt::SetCoordinateType(int32_t type) {
-  if (osHandle != nullptr) return coordinateType;
-  HuxWindowObject::SetCoordinateType(type);
-  givenRegion.coordinateType = coordinateType;
-  return coordinateType;
-}
-
 // ---------------------------------------------------------------- record
 
 // A prompt read without a string-data name, or not read at all, shows
 // nothing.
 void HuxPrompt::FinishReading(HuxObjectPersistence*) {
-  givenRegion = region;
   if (stringData == nullptr) SetStringData(nullptr);
 }
 

@@ -6,8 +6,8 @@
 // A prompt always holds a string data: one made empty when it is built,
 // read or given none, so its text is never null.
 //
-// Like the button, the prompt keeps the region it was given (givenRegion)
-// apart from the region it shows (region): S_COMPUTE_SIZE derives the live
+// Like the button, the prompt keeps the region it was given apart from the
+// region it shows (HuxGivenRegionObject): S_COMPUTE_SIZE derives the live
 // region from the given one, and the record stores the given one.
 //
 // Settings that shape the native control (auto size, justifications,
@@ -21,11 +21,11 @@
 #include <cstdint>
 #include <string>
 
-#include "objects/HuxWindowObject.hpp"
+#include "objects/HuxGivenRegionObject.hpp"
 
 class HuxStringData;
 
-class HuxPrompt : public HuxWindowObject {
+class HuxPrompt : public HuxGivenRegionObject {
   HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxPrompt);
 
  public:
@@ -38,7 +38,6 @@ class HuxPrompt : public HuxWindowObject {
   int32_t hzJustify = 0;  // 0 left, 1 right, 2 centre
   int32_t vtJustify = 0;  // 0 top, 1 bottom, 2 centre
   uint8_t transparentBackground = 0;
-  HuxRegionStruct givenRegion;
 
   // One cell high at (left, top), width cells wide; bordered and
   // noncurrent. The string data is shared; null gives a new empty one.
@@ -75,14 +74,10 @@ class HuxPrompt : public HuxWindowObject {
   // object's.
   int32_t HandleEvent(HuxEventStruct& event) override;
   HuxWindowObject* Duplicate() const override;
-  HuxRegionStruct GetRegion() const override;
   const char* GetText() override;
-  void SetRegion(const HuxRegionStruct& newRegion) override;
   int32_t SetText(const char* text) override;
   // A prompt that sizes itself takes its new size at once.
   int8_t SetFont(int8_t font) override;
-  void ConvertCoordinates(int32_t type) override;
-  int32_t SetCoordinateType(int32_t type) override;
   // The text in the text palette; a disabled prompt's is engraved.
   int32_t Draw(HuxEventStruct& event, int32_t code) override;
   // The text's colours: window text on the window colour, a disabled

@@ -1,4 +1,5 @@
-// Edit-control and clipboard texts read whole and within their real bounds.
+// Edit-control texts and selections, and clipboard texts read whole and
+// within their real bounds.
 #include "platform/HuxEditText.hpp"
 
 #include <cstdlib>
@@ -18,6 +19,15 @@ std::string HuxReadEditText(HWND control) {
                                 reinterpret_cast<LPARAM>(&text[0]));
   text.resize(copied > 0 && copied <= length ? static_cast<size_t>(copied) : 0);
   return text;
+}
+
+void HuxSetEditText(HWND control, const char* text) {
+  SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : ""));
+}
+
+void HuxSelectEditText(HWND control, int32_t start, int32_t end) {
+  SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+  SendMessageA(control, EM_SCROLLCARET, 0, 0);
 }
 
 namespace {

@@ -50,10 +50,7 @@ class ControlModel : public HuxMaskEditModel {
     start = static_cast<int32_t>(from);
     end = static_cast<int32_t>(to);
   }
-  void SetSelection(int32_t start, int32_t end) override {
-    SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
-    SendMessageA(window, EM_SCROLLCARET, 0, 0);
-  }
+  void SetSelection(int32_t start, int32_t end) override { HuxSelectEditText(window, start, end); }
   std::string ReadText() override {
     field.ReadNativeText();
     return field.stringData->text != nullptr ? field.stringData->text : "";

@@ -59,21 +59,11 @@ HuxNativeHandle HuxString::CreateOSWindow() {
   return osHandle;
 }
 
-void HuxString::SelectAllOSText() {
-  HWND window = AsWindow(osHandle);
-  SendMessageA(window, EM_SETSEL, 0, -1);
-  SendMessageA(window, EM_SCROLLCARET, 0, 0);
-}
+void HuxString::SelectAllOSText() { HuxSelectEditText(AsWindow(osHandle), 0, -1); }
 
-void HuxString::PlaceOSCaret(int32_t position) {
-  HWND window = AsWindow(osHandle);
-  SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(position), static_cast<LPARAM>(position));
-  SendMessageA(window, EM_SCROLLCARET, 0, 0);
-}
+void HuxString::PlaceOSCaret(int32_t position) { HuxSelectEditText(AsWindow(osHandle), position, position); }
 
-void HuxString::SetOSText(const char* text) {
-  SendMessageA(AsWindow(osHandle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : ""));
-}
+void HuxString::SetOSText(const char* text) { HuxSetEditText(AsWindow(osHandle), text); }
 
 bool HuxString::ReadOSText(std::string& text) {
   if (osHandle == nullptr) return false;

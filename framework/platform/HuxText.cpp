@@ -104,14 +104,9 @@ int32_t HuxText::Draw(HuxEventStruct&, int32_t code) {
   return code;
 }
 
-void HuxText::SelectAllOSText() {
-  SendMessageA(AsWindow(osHandle), EM_SETSEL, 0, -1);
-  SendMessageA(AsWindow(osHandle), EM_SCROLLCARET, 0, 0);
-}
+void HuxText::SelectAllOSText() { HuxSelectEditText(AsWindow(osHandle), 0, -1); }
 
-void HuxText::SetOSText(const char* text) {
-  SendMessageA(AsWindow(osHandle), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-}
+void HuxText::SetOSText(const char* text) { HuxSetEditText(AsWindow(osHandle), text); }
 
 // A control the system has destroyed already has nothing to give: its
 // empty answer must not empty the string data.
@@ -131,9 +126,7 @@ void HuxText::HoldParentDrawing(uint8_t hold) {
 
 int32_t HuxText::SetCursorPosition(int32_t index) {
   if (!HasNativeEdit()) return kNoControl;
-  HWND window = AsWindow(osHandle);
-  SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(index), static_cast<LPARAM>(index));
-  SendMessageA(window, EM_SCROLLCARET, 0, 0);
+  HuxSelectEditText(AsWindow(osHandle), index, index);
   return 0;
 }
 

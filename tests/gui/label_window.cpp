@@ -13,12 +13,10 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGroup.hpp"
 #include "objects/HuxPrompt.hpp"
-#include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
-#include "../windows/window_test_support.hpp"
 #include "screen_program.hpp"
 
 namespace {
@@ -27,7 +25,7 @@ constexpr int kPixel = 2;
 constexpr int8_t kLightGrey = 7;
 constexpr char kTitle[] = "Colours";
 
-unsigned Hex(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+using screentest::Hex;
 
 unsigned HexOf(const HuxPaletteStruct& palette, bool foreground) {
   int8_t index = foreground ? palette.colorForeground : palette.colorBackground;
@@ -54,9 +52,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   HuxDisplay screen;
 
   HuxWindow window(100, 100, 460, 300);
-  window.SetCoordinateType(kPixel);
-  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE})
-    window.Add(windowtest::Decoration(number));
+  screentest::Decorate(window);
   // Light grey behind the prompt, so that the highlight shows.
   auto* prompt = new HuxPrompt(0, 0, 1, "Disabled prompt");
   prompt->SetCoordinateType(kPixel);
@@ -79,12 +75,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   group->Add(radio);
   window.Add(group);
 
-  window.SendSelf(S_MAKE_NATIVE_WINDOW);
-  HWND frame = static_cast<HWND>(window.GetOSHandle(2));
-  if (frame == nullptr || prompt->osHandle == nullptr || group->osHandle == nullptr) return 3;
-  SetWindowTextA(frame, "Vorn prompt and group");
-  UpdateWindow(frame);
-  screentest::Pump(1000);
+  if (!screentest::Show(window, "Vorn prompt and group") || prompt->osHandle == nullptr ||
+      group->osHandle == nullptr)
+    return 3;
 
   const HuxPaletteStruct text = prompt->ResolvePalette(8, prompt->GetPaletteState());
   const HuxPaletteStruct behind = prompt->ResolvePalette(2, prompt->GetPaletteState());
@@ -105,7 +98,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
                static_cast<int>(HuxDisplay::cellHeight), gapEnd, HexOf(dark, true));
   std::fclose(result);
 
-  screentest::Pump(120000, resultPath + ".stop");
-  window.SendSelf(S_RELEASE_NATIVE_WINDOW);
-  return 0;
+  return screentest::WaitForStop(window, resultPath);
 }

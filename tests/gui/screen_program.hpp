@@ -1,13 +1,19 @@
 // What the programs of the screenshot tests share: the result file named on
 // the command line, a top-most pop-up window at a fixed place whose timer
 // ends the program once the test asks (a file of the result's name with
-// ".stop" appended), the message loop and a pump for a while.
+// ".stop" appended), the message loop and a pump for a while; and for the
+// programs that show a framework window, its decorations, showing it, the
+// places and colours they write and the wait for the stop.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
+#include "objects/HuxSupportObjectIDs.hpp"
+#include "objects/HuxWindow.hpp"
 #include "platform/HuxWindowBinding.hpp"
 #include "platform/HuxWindows.hpp"
+#include "../windows/window_test_support.hpp"
 
 namespace screentest {
 
@@ -73,6 +79,47 @@ inline bool Pump(DWORD milliseconds, const std::string& stopPath = std::string()
 inline int RunMessageLoop() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+  return 0;
+}
+
+// A colour as the result files write it (RRGGBB).
+inline unsigned Hex(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+// The framework window in pixels, with the border, system menu and title of
+// a top-level window.
+inline void Decorate(HuxWindow& window) {
+  window.SetCoordinateType(2);
+  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE})
+    window.Add(windowtest::Decoration(number));
+}
+
+// Makes the framework window's native window, titles its frame and lets it
+// paint for a second; false when it has no frame.
+inline bool Show(HuxWindow& window, const char* title) {
+  window.SendSelf(S_MAKE_NATIVE_WINDOW);
+  HWND frame = static_cast<HWND>(window.GetOSHandle(2));
+  if (frame == nullptr) return false;
+  SetWindowTextA(frame, title);
+  UpdateWindow(frame);
+  Pump(1000);
+  return true;
+}
+
+// Writes the name and where the window's client area lies on the screen
+// (left, top, width, height), without ending the line.
+inline void WriteClientPlace(FILE* result, const char* name, HWND window) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  std::fprintf(result, "%s %ld %ld %ld %ld", name, origin.x, origin.y, client.right, client.bottom);
+}
+
+// Pumps until the test asks to stop (the result's ".stop" file), then
+// releases the framework window's native window; answers 0.
+inline int WaitForStop(HuxWindow& window, const std::string& resultPath) {
+  Pump(120000, resultPath + ".stop");
+  window.SendSelf(S_RELEASE_NATIVE_WINDOW);
   return 0;
 }
 

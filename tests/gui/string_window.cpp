@@ -10,11 +10,9 @@
 #include <string>
 
 #include "objects/HuxString.hpp"
-#include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
-#include "../windows/window_test_support.hpp"
 #include "screen_program.hpp"
 
 namespace {
@@ -25,7 +23,8 @@ constexpr int8_t kYellow = 14;
 constexpr int8_t kWhite = 15;
 constexpr int8_t kRed = 4;
 
-unsigned Hex(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+using screentest::Hex;
+
 unsigned Entry(int8_t index) { return Hex(HuxDisplay::colorTable.ColorOf(index, 0)); }
 
 HuxString* Field(HuxWindow& window, int top, const char* text, bool systemDrawn) {
@@ -46,9 +45,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   HuxDisplay screen;
 
   HuxWindow window(100, 100, 300, 240);
-  window.SetCoordinateType(kPixel);
-  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE})
-    window.Add(windowtest::Decoration(number));
+  screentest::Decorate(window);
   HuxString* plain = Field(window, 10, "plain", true);
   HuxString* coloured = Field(window, 50, "coloured", true);
   coloured->SetBackgroundColor(kYellow, 0);
@@ -63,12 +60,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   HuxString* stars = Field(window, 170, "******", false);
   stars->SetBackgroundColor(kWhite, 0);
   stars->SetTextColor(kRed, 0);
-  window.SendSelf(S_MAKE_NATIVE_WINDOW);
-  HWND frame = static_cast<HWND>(window.GetOSHandle(2));
-  if (frame == nullptr || plain->osHandle == nullptr || drawn->osHandle == nullptr) return 3;
-  SetWindowTextA(frame, "Vorn string fields");
-  UpdateWindow(frame);
-  screentest::Pump(1000);
+  if (!screentest::Show(window, "Vorn string fields") || plain->osHandle == nullptr || drawn->osHandle == nullptr)
+    return 3;
 
   FILE* result = std::fopen(resultPath.c_str(), "wb");
   if (result == nullptr) return 4;
@@ -88,17 +81,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
       {"stars", stars, Entry(kWhite), Entry(kRed)},
   };
   for (const Shown& s : shown) {
-    HWND control = static_cast<HWND>(s.field->osHandle);
-    RECT client;
-    GetClientRect(control, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(control, &origin);
-    std::fprintf(result, "%s %ld %ld %ld %ld %06X %06X\n", s.name, origin.x, origin.y, client.right, client.bottom,
-                 s.background, s.text);
+    screentest::WriteClientPlace(result, s.name, static_cast<HWND>(s.field->osHandle));
+    std::fprintf(result, " %06X %06X\n", s.background, s.text);
   }
   std::fclose(result);
 
-  screentest::Pump(120000, resultPath + ".stop");
-  window.SendSelf(S_RELEASE_NATIVE_WINDOW);
-  return 0;
+  return screentest::WaitForStop(window, resultPath);
 }

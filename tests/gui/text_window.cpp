@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPixel = 2;
 
-unsigned Hex(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+using screentest::Hex;
 
 HuxText* Text(int top, const char* text) {
   auto* shown = new HuxText(0, 0, 1, 1, text);
@@ -38,9 +38,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   HuxDisplay screen;
 
   HuxWindow window(100, 100, 300, 260);
-  window.SetCoordinateType(kPixel);
-  for (int16_t number : {HUX_NUMID_BORDER, HUX_NUMID_SYSTEM, HUX_NUMID_TITLE})
-    window.Add(windowtest::Decoration(number));
+  screentest::Decorate(window);
   std::string lines;
   for (int line = 1; line <= 12; ++line) lines += (line > 1 ? "\r\nline " : "line ") + std::to_string(line);
   HuxText* scrolled = Text(10, lines.c_str());
@@ -49,12 +47,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   HuxText* drawn = Text(130, "a framework drawn text that breaks into lines at its words");
   drawn->SetOSDraw(0);
   window.Add(drawn);
-  window.SendSelf(S_MAKE_NATIVE_WINDOW);
-  HWND frame = static_cast<HWND>(window.GetOSHandle(2));
-  if (frame == nullptr || scrolled->osHandle == nullptr || drawn->osHandle == nullptr) return 3;
-  SetWindowTextA(frame, "Vorn texts");
-  UpdateWindow(frame);
-  screentest::Pump(1000);
+  if (!screentest::Show(window, "Vorn texts") || scrolled->osHandle == nullptr || drawn->osHandle == nullptr) return 3;
 
   FILE* result = std::fopen(resultPath.c_str(), "wb");
   if (result == nullptr) return 4;
@@ -62,18 +55,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
   const unsigned windowText = Hex(GetSysColor(COLOR_WINDOWTEXT));
   for (HuxText* text : {scrolled, drawn}) {
     HWND control = static_cast<HWND>(text->osHandle);
-    RECT client;
-    GetClientRect(control, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(control, &origin);
     const bool bar = (GetWindowLongA(control, GWL_STYLE) & WS_VSCROLL) != 0;
-    std::fprintf(result, "%s %ld %ld %ld %ld %06X %06X %d\n", text == scrolled ? "scrolled" : "drawn", origin.x,
-                 origin.y, client.right, client.bottom, windowColour, windowText,
-                 bar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    screentest::WriteClientPlace(result, text == scrolled ? "scrolled" : "drawn", control);
+    std::fprintf(result, " %06X %06X %d\n", windowColour, windowText, bar ? GetSystemMetrics(SM_CXVSCROLL) : 0);
   }
   std::fclose(result);
 
-  screentest::Pump(120000, resultPath + ".stop");
-  window.SendSelf(S_RELEASE_NATIVE_WINDOW);
-  return 0;
+  return screentest::WaitForStop(window, resultPath);
 }

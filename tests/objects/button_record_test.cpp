@@ -15,6 +15,7 @@ using buttontest::Bitmap;
 using buttontest::ButtonTest;
 using buttontest::Pixels;
 using buttontest::Text;
+using objecttest::EndsWith;
 using objecttest::StoredObjects;
 using storagetest::VrnBuilder;
 
@@ -30,10 +31,6 @@ class ButtonRecord : public ButtonTest {
   }
   StoredObjects stored;
 };
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 TEST_F(ButtonRecord, IsWrittenAfterTheObjectRecordByteForByte) {
   auto* text = new HuxStringData("OK");

@@ -16,14 +16,11 @@
 using buttontest::ButtonTest;
 using buttontest::Pixels;
 using buttontest::Text;
+using objecttest::EndsWith;
 using objecttest::StoredObjects;
 using storagetest::VrnBuilder;
 
 namespace {
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 class LabelRecord : public ButtonTest {
  protected:

@@ -241,4 +241,10 @@ class StoredObjects {
   std::unique_ptr<HuxObjectPersistence> persistenceHeld;
 };
 
+// Whether a stored stream ends with a record: an object's own record follows
+// the records of its bases.
+inline bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 }  // namespace objecttest

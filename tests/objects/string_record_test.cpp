@@ -11,6 +11,7 @@
 #include "string_test_support.hpp"
 
 using stringtest::StringTest;
+using objecttest::EndsWith;
 using objecttest::StoredObjects;
 using storagetest::VrnBuilder;
 
@@ -46,10 +47,6 @@ class StringRecord : public StringTest {
   }
   StoredObjects stored;
 };
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 TEST_F(StringRecord, IsWrittenAfterTheObjectRecordByteForByte) {
   HuxString field(1, 2, 10, "", 20);

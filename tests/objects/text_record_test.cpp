@@ -12,6 +12,7 @@
 #include "objects_test_support.hpp"
 
 using objecttest::ObjectTest;
+using objecttest::EndsWith;
 using objecttest::StoredObjects;
 using storagetest::VrnBuilder;
 
@@ -40,10 +41,6 @@ class TextRecord : public ObjectTest {
   }
   StoredObjects stored;
 };
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 TEST_F(TextRecord, IsWrittenAfterTheWindowRecordByteForByte) {
   auto* data = new HuxStringData("line one\r\nline two");

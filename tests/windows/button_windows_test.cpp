@@ -25,12 +25,11 @@ using realinput::PressLeftButton;
 
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using windowtest::AsWindow;
 
 namespace {
 
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 300;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 // When each action reached the user function, in milliseconds; the focus
 // entering and leaving reach it too and are not counted.
@@ -75,69 +74,41 @@ class Shot {
   std::vector<COLORREF> pixels;
 };
 
-class ButtonWindows : public ::testing::Test {
+class ButtonWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
-  static void TearDownTestSuite() { shown.Close(); }
-
   void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
     actions.clear();
     codes.clear();
-    Pump(50);
+    ShownWindowTest::SetUp();
   }
   void TearDown() override {
-    PressLeftButton(false);
-    MovePointer(1200, 1000);
+    shownwindow::LetGoOfThePointer();
     Pump(50);
     window->SetDefaultButton(nullptr, 1);
     window->SetDefaultButton(nullptr, 0);
-    for (HuxButton* button : made) delete window->Subtract(button);
-    made.clear();
-    Pump(50);
+    ShownWindowTest::TearDown();
   }
 
   // A button of the type at pixels inside the window, with the recording
   // user function.
   HuxButton* Add(int left, int top, const char* text, int32_t type = HuxButton::kNative,
                  const std::function<void(HuxButton&)>& set = nullptr) {
-    auto* button = new HuxButton(0, 0, 1, 1, text, nullptr, type);
-    button->SetCoordinateType(2);
-    button->SetRegion(HuxPixelRegion(left, top, left + 99, top + 29));
+    auto* button = shownwindow::Placed(new HuxButton(0, 0, 1, 1, text, nullptr, type), left, top, left + 99, top + 29);
     button->SetAutoSize(0);
     button->SetUserFunction(Record);
     if (set) set(*button);
-    made.push_back(button);
-    window->Add(button);
-    EXPECT_NE(button->osHandle, nullptr);
-    return button;
+    return ShownWindowTest::Add(button);
   }
 
   void Click(const HuxButton& button) {
     POINT centre = CentreOf(button);
-    MovePointer(centre.x, centre.y);
-    Pump(50);
-    PressLeftButton(true);
-    Pump(50);
-    PressLeftButton(false);
-    Pump(100);
+    shownwindow::ClickAt(centre.x, centre.y);
   }
 
-  void Key(WORD key) {
-    PressKey(key, true);
-    Pump(30);
-    PressKey(key, false);
-    Pump(100);
-  }
+  void Key(WORD key) { shownwindow::Tap(key, 30, 100); }
 
-  static shownwindow::SharedWindow shown;
-  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
-  std::vector<HuxButton*> made;
 };
-
-shownwindow::SharedWindow ButtonWindows::shown;
 
 TEST_F(ButtonWindows, AClickRunsTheUserFunctionOnce) {
   HuxButton* button = Add(20, 20, "Click");

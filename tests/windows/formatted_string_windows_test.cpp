@@ -11,7 +11,6 @@
 
 #include "../objects/objects_test_support.hpp"
 #include "../objects/phone_mask_cases.hpp"
-#include "real_input_support.hpp"
 #include "shown_window_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxFormattedString.hpp"
@@ -22,77 +21,39 @@
 using masktest::Op;
 using masktest::PhoneCase;
 using masktest::Step;
-using realinput::MovePointer;
-using realinput::PressKey;
-using realinput::PressLeftButton;
 using shownwindow::Pump;
+using windowtest::AsWindow;
 
 namespace {
 
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 200;
 
-void Tap(WORD key) {
-  PressKey(key, true);
-  Pump(20);
-  PressKey(key, false);
-  Pump(40);
-}
+void Tap(WORD key) { shownwindow::Tap(key, 20, 40); }
 
-void TapWith(WORD modifier, WORD key) {
-  PressKey(modifier, true);
-  Pump(20);
-  Tap(key);
-  PressKey(modifier, false);
-  Pump(40);
-}
+void TapWith(WORD modifier, WORD key) { shownwindow::TapWith(modifier, key, 20, 40); }
 
 // A character as its key: a letter unshifted gives its small letter.
 void TypeKeys(const char* text) {
   for (const char* c = text; *c != 0; ++c) Tap(static_cast<WORD>(LOBYTE(VkKeyScanA(*c))));
 }
 
-void PutClipboard(const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
+void PutClipboard(const std::string& text) { shownwindow::PutClipboard(nullptr, text); }
 
-std::string ClipboardText() {
-  std::string text;
-  HuxReadClipboardText(nullptr, text);
-  return text;
-}
+std::string ClipboardText() { return shownwindow::ClipboardText(nullptr); }
 
-class FormattedStringWindows : public ::testing::Test {
+class FormattedStringWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
-  static void TearDownTestSuite() { shown.Close(); }
-
-  void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
-    Pump(50);
-  }
   void TearDown() override {
-    PressLeftButton(false);
-    MovePointer(1200, 1000);
+    shownwindow::LetGoOfThePointer();
     if (field != nullptr) delete window->Subtract(field);
     field = nullptr;
-    Pump(50);
+    ShownWindowTest::TearDown();
   }
 
   // An empty field of the mask, its text limited to the mask's length, the
   // focus given to it.
   HWND AddField(const char* mask, const char* blank, uint8_t autoClear = 0) {
-    field = new HuxFormattedString(0, 0, 1, "", mask, blank);
-    field->SetCoordinateType(2);
-    field->SetRegion(HuxPixelRegion(20, 20, 219, 45));
+    field = shownwindow::Placed(new HuxFormattedString(0, 0, 1, "", mask, blank), 20, 20, 219, 45);
     field->SetAutoClear(autoClear);
     field->stringData->SetMaxLength(static_cast<int32_t>(std::strlen(mask)));
     window->Add(field);
@@ -132,13 +93,9 @@ class FormattedStringWindows : public ::testing::Test {
     Pump(30);
   }
 
-  static shownwindow::SharedWindow shown;
-  HuxWindow* window = shown.window;
   objecttest::GlobalsScope globals;
   HuxFormattedString* field = nullptr;
 };
-
-shownwindow::SharedWindow FormattedStringWindows::shown;
 
 TEST_F(FormattedStringWindows, PhoneMaskTable) {
   for (const PhoneCase& c : masktest::PhoneCases()) {
@@ -195,12 +152,7 @@ TEST_F(FormattedStringWindows, TheMouseReleaseSettlesTheCaret) {
   HWND control = AddPhoneField();
   RECT place;
   GetWindowRect(control, &place);
-  MovePointer(place.left + 4, (place.top + place.bottom) / 2);
-  Pump(50);
-  PressLeftButton(true);
-  Pump(50);
-  PressLeftButton(false);
-  Pump(100);
+  shownwindow::ClickAt(place.left + 4, (place.top + place.bottom) / 2);
   DWORD start = 0, end = 0;
   SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 1u);

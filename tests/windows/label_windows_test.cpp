@@ -20,17 +20,15 @@
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
-using realinput::MovePointer;
 using realinput::PressKey;
-using realinput::PressLeftButton;
+using shownwindow::Placed;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using windowtest::AsWindow;
 
 namespace {
 
 constexpr int kLeft = 120, kTop = 120, kWidth = 500, kHeight = 360;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 std::string WindowText(HuxNativeHandle handle) {
   char text[256] = {};
@@ -44,42 +42,15 @@ std::string ClassOf(HuxNativeHandle handle) {
   return name;
 }
 
-template <class Object>
-Object* Placed(Object* object, int left, int top, int right, int bottom) {
-  object->SetCoordinateType(2);
-  object->SetRegion(HuxPixelRegion(left, top, right, bottom));
-  return object;
-}
-
-class LabelWindows : public ::testing::Test {
+class LabelWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  // One shown window for every test: Wine takes long to take a shown
-  // top-level window off the screen.
-  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
-  static void TearDownTestSuite() { shown.Close(); }
-
-  void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
-    Pump(50);
-  }
   void TearDown() override {
     PressKey(VK_MENU, false);
-    PressLeftButton(false);
-    MovePointer(1200, 1000);
+    shownwindow::LetGoOfThePointer();
     Pump(30);
-    for (HuxWindowObject* object : made) delete window->Subtract(object);
-    made.clear();
-    Pump(50);
+    ShownWindowTest::TearDown();
   }
 
-  template <class Object>
-  Object* Add(Object* object) {
-    made.push_back(object);
-    window->Add(object);
-    EXPECT_NE(object->osHandle, nullptr);
-    return object;
-  }
   HuxButton* Field(int left, int top, const char* text, int32_t type = HuxButton::kNative) {
     auto* button = Placed(new HuxButton(0, 0, 1, 1, text, nullptr, type), left, top, left + 99, top + 23);
     button->SetAutoSize(0);
@@ -87,43 +58,22 @@ class LabelWindows : public ::testing::Test {
     return button;
   }
 
-  void Key(WORD key) {
-    PressKey(key, true);
-    Pump(30);
-    PressKey(key, false);
-    Pump(100);
-  }
+  void Key(WORD key) { shownwindow::Tap(key, 30, 100); }
   // Alt held, the key pressed.
-  void AltKey(WORD key) {
-    PressKey(VK_MENU, true);
-    Pump(30);
-    Key(key);
-    PressKey(VK_MENU, false);
-    Pump(100);
-  }
+  void AltKey(WORD key) { shownwindow::TapWith(VK_MENU, key, 30, 100); }
   // A real click at a point of the object's native window.
   void ClickAt(const HuxWindowObject& object, int x, int y) {
     RECT place;
     GetWindowRect(AsWindow(object.osHandle), &place);
-    MovePointer(place.left + x, place.top + y);
-    Pump(50);
-    PressLeftButton(true);
-    Pump(50);
-    PressLeftButton(false);
-    Pump(100);
+    shownwindow::ClickAt(place.left + x, place.top + y);
   }
   void ArrowDownInGroup(uint8_t autoSelect, HuxButton*& small, HuxButton*& large);
   bool FocusReaches(const HuxWindowObject& object) {
     return PumpUntil([&] { return GetFocus() == AsWindow(object.osHandle); }, 1000);
   }
 
-  static shownwindow::SharedWindow shown;
-  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
-  std::vector<HuxWindowObject*> made;
 };
-
-shownwindow::SharedWindow LabelWindows::shown;
 
 TEST_F(LabelWindows, APromptIsAStaticControlWithItsHotKeyMarked) {
   auto* prompt = Placed(new HuxPrompt(0, 0, 1, "Save & Exit"), 20, 20, 219, 39);

@@ -1,15 +1,24 @@
 // What the tests with real input under Wine share: the messages pumped as
-// the main loop's dispatch does, and one shown framework window kept for a
-// whole suite (Wine takes long to take a shown top-level window off the
-// screen).
+// the main loop's dispatch does, keys and clicks as a person's with the
+// messages pumped between them, the clipboard, and one shown framework
+// window kept for a whole suite (Wine takes long to take a shown top-level
+// window off the screen) with the fixture that adds objects to it.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
+#include "platform/HuxEditText.hpp"
 #include "platform/HuxWindows.hpp"
+#include "real_input_support.hpp"
+#include "window_test_support.hpp"
 
 namespace shownwindow {
 
@@ -28,6 +37,58 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
 
 inline void Pump(DWORD milliseconds) {
   PumpUntil([] { return false; }, milliseconds);
+}
+
+// The key pressed, held for held milliseconds and let go, the messages
+// pumped for after milliseconds then.
+inline void Tap(WORD key, DWORD held, DWORD after) {
+  realinput::PressKey(key, true);
+  Pump(held);
+  realinput::PressKey(key, false);
+  Pump(after);
+}
+
+// The key tapped while the modifier is held.
+inline void TapWith(WORD modifier, WORD key, DWORD held, DWORD after) {
+  realinput::PressKey(modifier, true);
+  Pump(held);
+  Tap(key, held, after);
+  realinput::PressKey(modifier, false);
+  Pump(after);
+}
+
+// A click of the left button at a point of the screen.
+inline void ClickAt(int x, int y) {
+  realinput::MovePointer(x, y);
+  Pump(50);
+  realinput::PressLeftButton(true);
+  Pump(50);
+  realinput::PressLeftButton(false);
+  Pump(100);
+}
+
+// The left button let go and the pointer moved off the shown window, so
+// that the next test starts with neither.
+inline void LetGoOfThePointer() {
+  realinput::PressLeftButton(false);
+  realinput::MovePointer(1200, 1000);
+}
+
+// The clipboard opened on the owner window (null: none) holding the text.
+inline void PutClipboard(HWND owner, const std::string& text) {
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+}
+
+inline std::string ClipboardText(HWND owner) {
+  std::string text;
+  HuxReadClipboardText(owner, text);
+  return text;
 }
 
 // A display with cells of 8 by 20 pixels and a framework window at the
@@ -52,6 +113,49 @@ struct SharedWindow {
     delete display;
     display = nullptr;
   }
+};
+
+// The object given pixel coordinates and the region from (left, top) to
+// (right, bottom), before it has a native window.
+template <class Object>
+Object* Placed(Object* object, int left, int top, int right, int bottom) {
+  object->SetCoordinateType(2);
+  object->SetRegion(HuxPixelRegion(left, top, right, bottom));
+  return object;
+}
+
+// A suite over one shared window at the pixels given: each test starts
+// with the window in front and its messages pumped; the objects a test adds
+// are taken out and deleted when it ends.
+template <int left, int top, int width, int height>
+class ShownWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { shown.Open(left, top, width, height); }
+  static void TearDownTestSuite() { shown.Close(); }
+
+  void SetUp() override {
+    ASSERT_NE(window->osHandle, nullptr);
+    SetForegroundWindow(windowtest::AsWindow(window->GetOSHandle(2)));
+    Pump(50);
+  }
+  void TearDown() override {
+    for (HuxWindowObject* object : made) delete window->Subtract(object);
+    made.clear();
+    Pump(50);
+  }
+
+  // The object added to the window, where it gets its native window.
+  template <class Object>
+  Object* Add(Object* object) {
+    made.push_back(object);
+    window->Add(object);
+    EXPECT_NE(object->osHandle, nullptr);
+    return object;
+  }
+
+  inline static SharedWindow shown;
+  HuxWindow* const& window = shown.window;
+  std::vector<HuxWindowObject*> made;
 };
 
 }  // namespace shownwindow

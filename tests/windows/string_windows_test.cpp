@@ -8,54 +8,33 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
-#include "real_input_support.hpp"
 #include "shown_window_support.hpp"
 #include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxWindows.hpp"
 
-using realinput::PressKey;
-
+using shownwindow::ClipboardText;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using shownwindow::PutClipboard;
+using windowtest::AsWindow;
 
 namespace {
 
 constexpr int kLeft = 100, kTop = 100, kWidth = 400, kHeight = 300;
 
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
 std::vector<int32_t> codes;
 int32_t Record(HuxWindowObject*, HuxEventStruct&, int32_t code) {
   if (code == 1002) codes.push_back(code);
   return 0;
-}
-
-void PutClipboard(HWND owner, const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
-
-std::string ClipboardText(HWND owner) {
-  std::string text;
-  HuxReadClipboardText(owner, text);
-  return text;
 }
 
 // The pixels of a window's client area as the screen shows them.
@@ -100,35 +79,21 @@ class CheckedField : public HuxString {
   ScriptedErrors errors;
 };
 
-class StringWindows : public ::testing::Test {
+class StringWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
-  static void TearDownTestSuite() { shown.Close(); }
-
   void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
     codes.clear();
-    Pump(50);
-  }
-  void TearDown() override {
-    for (HuxString* field : made) delete window->Subtract(field);
-    made.clear();
-    Pump(50);
+    ShownWindowTest::SetUp();
   }
 
   // The field at pixels inside the window, set up before its native window
   // is made.
   template <typename Field>
   Field* Place(Field* field, int left, int top, const std::function<void(Field&)>& set) {
-    field->SetCoordinateType(2);
-    field->SetRegion(HuxPixelRegion(left, top, left + 149, top + 23));
+    shownwindow::Placed(field, left, top, left + 149, top + 23);
     field->SetUserFunction(Record);
     if (set) set(*field);
-    made.push_back(field);
-    window->Add(field);
-    EXPECT_NE(field->osHandle, nullptr);
-    return field;
+    return Add(field);
   }
   HuxString* AddText(int left, int top, const char* text, const std::function<void(HuxString&)>& set = nullptr,
                      int32_t maxLength = -1) {
@@ -140,31 +105,15 @@ class StringWindows : public ::testing::Test {
     Pump(50);
     ASSERT_EQ(GetFocus(), AsWindow(field.osHandle));
   }
-  void Key(WORD key) {
-    PressKey(key, true);
-    Pump(20);
-    PressKey(key, false);
-    Pump(40);
-  }
+  void Key(WORD key) { shownwindow::Tap(key, 20, 40); }
   void Type(const char* keys) {
     for (const char* k = keys; *k != '\0'; ++k) Key(static_cast<WORD>(*k == ' ' ? VK_SPACE : std::toupper(*k)));
     Pump(50);
   }
-  void Chord(WORD modifier, WORD key) {
-    PressKey(modifier, true);
-    Pump(20);
-    Key(key);
-    PressKey(modifier, false);
-    Pump(50);
-  }
+  void Chord(WORD modifier, WORD key) { shownwindow::TapWith(modifier, key, 20, 40); }
 
-  static shownwindow::SharedWindow shown;
-  HuxWindow* const& window = shown.window;
   objecttest::GlobalsScope globals;
-  std::vector<HuxString*> made;
 };
-
-shownwindow::SharedWindow StringWindows::shown;
 
 TEST_F(StringWindows, TypingMarksTheFieldChangedAndAnsweredButCreatingItDoesNot) {
   HuxString* field = AddText(20, 20, "start", [](HuxString& f) { f.SetUnanswered(1); });

@@ -51,37 +51,22 @@ void TypeKey(WORD key) {
   PressKey(key, false);
 }
 
-class TextWindows : public ::testing::Test {
+class TextWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:
-  static void SetUpTestSuite() { shown.Open(kLeft, kTop, kWidth, kHeight); }
-  static void TearDownTestSuite() { shown.Close(); }
-
-  void SetUp() override {
-    ASSERT_NE(window->osHandle, nullptr);
-    SetForegroundWindow(AsWindow(window->GetOSHandle(2)));
-    Pump(50);
-  }
   void TearDown() override {
     Pump(50);
-    for (HuxText* text : made) delete window->Subtract(text);
-    made.clear();
     window->SetHelpContext(nullptr);
     globalHelpSystem = nullptr;
-    Pump(50);
+    ShownWindowTest::TearDown();
   }
 
   // A text at pixels inside the window; set runs before it gets its
   // native window.
   HuxText* Add(int left, int top, int width, int height, const char* shown = "",
                void (*set)(HuxText&) = nullptr) {
-    auto* text = new HuxText(0, 0, 1, 1, shown);
-    text->SetCoordinateType(2);
-    text->SetRegion(HuxPixelRegion(left, top, left + width - 1, top + height - 1));
+    auto* text = shownwindow::Placed(new HuxText(0, 0, 1, 1, shown), left, top, left + width - 1, top + height - 1);
     if (set != nullptr) set(*text);
-    made.push_back(text);
-    window->Add(text);
-    EXPECT_NE(text->osHandle, nullptr);
-    return text;
+    return ShownWindowTest::Add(text);
   }
 
   // The text takes the focus, and the keys go to its control.
@@ -94,13 +79,7 @@ class TextWindows : public ::testing::Test {
     for (const char* key = keys; *key != '\0'; ++key) TypeKey(static_cast<WORD>(*key));
     Pump(100);
   }
-
-  static shownwindow::SharedWindow shown;
-  HuxWindow* const& window = shown.window;
-  std::vector<HuxText*> made;
 };
-
-shownwindow::SharedWindow TextWindows::shown;
 
 // What was typed reaches the string data when the text is read; typing
 // marks the text changed and answered. A first text does not mark it.
