@@ -27,6 +27,13 @@ void HuxValueField<Row>::ReleaseMessages(uint8_t flag) {
 }
 
 template <class Row>
+const char* HuxValueField<Row>::FindMessage(int32_t number) {
+  LoadMessages();
+  return messages.table != nullptr ? messages.table->FindMessage(static_cast<int16_t>(number), 1, nullptr, nullptr)
+                                   : nullptr;
+}
+
+template <class Row>
 HuxValueField<Row>::HuxValueField(int32_t left, int32_t top, int32_t width, Value* value)
     : HuxString(left, top, width, new HuxStringData(uint8_t{0})) {
   LoadMessages();

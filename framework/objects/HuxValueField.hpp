@@ -49,6 +49,8 @@ class HuxValueField : public HuxString {
   static HuxClassMessageTable messages;
   static void LoadMessages();
   static void ReleaseMessages(uint8_t flag);
+  // The loaded table's message of the number; null when it has none.
+  static const char* FindMessage(int32_t number);
 
   // Never null once the field is built; observed with ValueChanged.
   Value* valueData = nullptr;

@@ -12,7 +12,6 @@
 #include "objects/HuxWindowManager.hpp"
 
 namespace {
-constexpr int32_t kNotParsed = 5;
 constexpr uint16_t kOkCancel = HUX_BUTTON_OK | HUX_BUTTON_CANCEL;
 
 // The canonical locale is current for the life of the scope when the row
@@ -115,9 +114,7 @@ int32_t HuxValueField<Row>::Validate(uint8_t report) {
         shown = Formatted(*item.high);
       }
     }
-    LoadMessages();
-    const char* message =
-        messages.table != nullptr ? messages.table->FindMessage(static_cast<int16_t>(error), 1, nullptr, nullptr) : nullptr;
+    const char* message = FindMessage(error);
     if (message != nullptr) {
       auto* manager = dynamic_cast<HuxWindowManager*>(rootWindowManager);
       if (errorSystem->ReportError(manager, "", kOkCancel, message, text.c_str(), shown.c_str()) == S_DLG_OK)
