@@ -1,21 +1,9 @@
 #include "objects/HuxSpinArrows.hpp"
 
-namespace {
-HuxRegionStruct Pixels(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct box;
-  box.coordinateType = 2;
-  box.left = left;
-  box.top = top;
-  box.right = right;
-  box.bottom = bottom;
-  return box;
-}
-}  // namespace
-
 int32_t HuxSpinArrows::Width(int32_t height) { return height * 3 / 4; }
 
 HuxRegionStruct HuxSpinArrows::FieldRegion(int32_t width, int32_t height) {
-  return Pixels(0, 0, width - 1 - Width(height), height - 1);
+  return HuxPixelRegion(0, 0, width - 1 - Width(height), height - 1);
 }
 
 HuxSpinArrows::Place HuxSpinArrows::ControlPlace(int32_t width, int32_t height) {
@@ -36,8 +24,8 @@ HuxSpinArrows::Drawn HuxSpinArrows::Layout(const HuxRegionStruct& drawing) {
   const int32_t downBase = mid + q - s / 6;
 
   Drawn drawn;
-  drawn.upBox = Pixels(areaLeft, drawing.top, drawing.right, mid - 1);
-  drawn.downBox = Pixels(areaLeft, mid, drawing.right, mid + half - 1);
+  drawn.upBox = HuxPixelRegion(areaLeft, drawing.top, drawing.right, mid - 1);
+  drawn.downBox = HuxPixelRegion(areaLeft, mid, drawing.right, mid + half - 1);
   drawn.up[0] = {cx - s / 3, upBase};
   drawn.up[1] = {cx + s / 3, upBase};
   drawn.up[2] = {cx, upBase - s / 3};
