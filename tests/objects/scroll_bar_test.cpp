@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "foundation/HuxScrollData.hpp"
-#include "objects/HuxButton.hpp"
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -128,7 +127,7 @@ TEST_F(ScrollBar, AWindowFindsItsBarsByTheirNumbers) {
 
   // The first support object of the number counts, whatever its class.
   HuxWindow other(0, 0, 20, 10);
-  auto* impostor = new HuxButton(0, 0, 3, 1, "x");
+  auto* impostor = new HuxWindowObject(0, 0, 3, 1);
   impostor->numberID = -7;
   impostor->supportObject = 1;
   other.Add(impostor);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxIntegerData.hpp"
 #include "objects/HuxNumberFields.hpp"
 #include "objects/HuxSpinControl.hpp"
@@ -26,7 +27,13 @@ class WatchedField : public HuxString {
   bool& deleted;
 };
 
-class SpinControl : public objecttest::ObjectTest {};
+// The fields' texts start the internationalisation service.
+class SpinTest : public objecttest::ObjectTest {
+ protected:
+  void TearDown() override { i18ntest::ResetI18n(); }
+};
+
+class SpinControl : public SpinTest {};
 
 TEST_F(SpinControl, IsOneCellHighWrapsAndHasNoDeltaUnlessGiven) {
   HuxSpinControl spin(1, 2, 10);
@@ -165,7 +172,7 @@ TEST_F(SpinControl, ACopyDuplicatesTheDeltaOrHasNone) {
   EXPECT_EQ(steppedCopy->wrappedData, 0);
 }
 
-class StoredSpinControl : public objecttest::ObjectTest {
+class StoredSpinControl : public SpinTest {
  protected:
   // A spin control over an integer field, stepping by 5 under the name.
   void WriteSpin(const char* deltaName) {
