@@ -13,6 +13,7 @@
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxScrollBar.hpp"
 #include "objects/HuxSystemButton.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
@@ -243,6 +244,9 @@ HuxWindow* HuxWindow::AddDecorations(HuxStringData* titleText, HuxWindowObject* 
 }
 
 HuxIcon* HuxWindow::FindMinimizeIcon() { return FindSupportObject<HuxIcon>(HUX_NUMID_MIN_ICON); }
+HuxScrollBar* HuxWindow::FindCornerScrollBar() { return FindSupportObject<HuxScrollBar>(HUX_CORNER_SCROLL); }
+HuxScrollBar* HuxWindow::FindHorizontalScrollBar() { return FindSupportObject<HuxScrollBar>(HUX_HORIZONTAL_SCROLL); }
+HuxScrollBar* HuxWindow::FindVerticalScrollBar() { return FindSupportObject<HuxScrollBar>(HUX_VERTICAL_SCROLL); }
 
 // The window's text is its title's.
 

@@ -40,6 +40,7 @@ class HuxGeometryManager;
 class HuxMaximizeButton;
 class HuxMinimizeButton;
 class HuxPopUpMenu;
+class HuxScrollBar;
 class HuxStringData;
 class HuxSystemButton;
 class HuxTitle;
@@ -185,6 +186,10 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   HuxTitle* FindTitle();
   HuxIcon* FindMinimizeIcon();
   HuxGeometryManager* FindGeometryManager();
+  // The window's own scroll bars (numbers -8, -6, -7), found the same way.
+  HuxScrollBar* FindCornerScrollBar();
+  HuxScrollBar* FindHorizontalScrollBar();
+  HuxScrollBar* FindVerticalScrollBar();
   // The system button's menu, null without a system button.
   HuxPopUpMenu* FindSystemMenu();
   // Adds at the end, in this order, a new border, maximize button, minimize

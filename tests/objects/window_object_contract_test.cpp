@@ -28,6 +28,8 @@
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxProgressBar.hpp"
+#include "objects/HuxScrollBar.hpp"
+#include "objects/HuxSpinControl.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
@@ -64,6 +66,21 @@ std::unique_ptr<HuxGeometryManager> Make<HuxGeometryManager>() {
 template <>
 std::unique_ptr<HuxProgressBar> Make<HuxProgressBar>() {
   return std::make_unique<HuxProgressBar>(1, 2, 3, 4);
+}
+
+template <>
+std::unique_ptr<HuxScrollBar> Make<HuxScrollBar>() {
+  return std::make_unique<HuxScrollBar>(1, 2, 3, 4, 0, 50, 10, 2, 5, HuxScrollBar::kHorizontalSlider);
+}
+
+// Without its field: the headless stand-in's native windows do not go with
+// their parent's, as a child's does under Windows.
+template <>
+std::unique_ptr<HuxSpinControl> Make<HuxSpinControl>() {
+  auto spin = std::make_unique<HuxSpinControl>(1, 2, 10);
+  spin->SetWrappedData(0);
+  spin->SetViewOnly(1);
+  return spin;
 }
 
 template <>
@@ -251,7 +268,8 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeom
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
-                                           HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime>;
+                                           HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
+                                           HuxScrollBar, HuxSpinControl>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

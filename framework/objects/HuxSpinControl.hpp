@@ -1,0 +1,120 @@
+// A spin control: a window holding one entry field (most often a number,
+// date or time field) and a step value. Its native half adds up and down
+// arrows, which step the field's value with the field's Increment and
+// Decrement (the step data, the wrap flag) and then tell the spin
+// control's user function (code 1002); the Up and Down keys step it too.
+//
+// The field is the first child, added after construction with Add; the
+// spin control holds at most one. While the spin control has a native
+// window its field can be neither replaced nor removed. The field's
+// actions reach the spin control's user function (ForwardAction) unless the
+// field has a user function of its own.
+//
+// The step data is a value object of the field's value class; it is not
+// observed, and goes with the spin control when destroyable and unobserved.
+//
+// Files: HuxSpinControl.cpp (construction, the field, settings passed on),
+// HuxSpinControlRecord.cpp (the stored record), HuxSpinArrows.hpp (where
+// the arrows lie).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "objects/HuxWindow.hpp"
+
+class HuxData;
+
+class HuxSpinControl : public HuxWindow {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxSpinControl);
+
+ public:
+  // The longest delta name a stored spin control may give.
+  static constexpr size_t maximumDataName = 63;
+
+  uint8_t viewOnly = 0;        // passed on to a string field
+  uint8_t wrappedData = 1;     // stepping past the range goes to its other end
+  HuxData* deltaData = nullptr;  // the step; not observed
+
+  // One cell high; the delta is taken when one is given.
+  HuxSpinControl(int32_t left, int32_t top, int32_t width, HuxData* delta = nullptr);
+  // The window's copy (which duplicates the field), the flags and a
+  // duplicate of the delta.
+  HuxSpinControl(const HuxSpinControl& source);
+  HuxSpinControl& operator=(const HuxSpinControl&) = delete;
+  // The delta goes when destroyable and unobserved.
+  ~HuxSpinControl() override;
+
+  // The field held: the first child, null for none.
+  HuxWindowObject* Field() const;
+  // The user function a field without one is given: its action (1002)
+  // reaches the spin control's dispatcher with the same event. Answers 0.
+  static int32_t ForwardAction(HuxWindowObject* field, HuxEventStruct& event, int32_t code);
+
+  // The old delta goes when it differs, is destroyable and unobserved; the
+  // new one (null allowed) is kept. Answers 0.
+  virtual int32_t SetDeltaData(HuxData* data);
+  // At any time; answers it.
+  virtual uint8_t SetWrappedData(uint8_t flag);
+  // Only while there is no native window; a string field gets it too.
+  // Answers viewOnly.
+  virtual uint8_t SetViewOnly(uint8_t flag);
+
+  // The new field in place of the one held (which is deleted). Refused,
+  // answering the field held, while there is a native window; an object
+  // that already has a parent (the field held among them) or none is
+  // refused before anything changes and answered back.
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  // Refused, answering the field held, while there is a native window.
+  HuxWindowObject* Subtract(HuxWindowObject* object) override;
+
+  HuxWindowObject* Duplicate() const override;
+  // The field's text and changed flag; without a field null and the spin
+  // control's own flag.
+  const char* GetText() override;
+  int32_t SetText(const char* text) override;
+  uint8_t IsChanged() override;
+  // The spin control's, then the field's, text.
+  const char* SetHelpObjectTip(const char* text) override;
+  const char* SetHelpContext(const char* text) override;
+  const char* SetQuickTip(const char* text) override;
+  // With a field: the field's answer becomes the spin control's flag.
+  uint8_t SetBordered(uint8_t flag) override;
+  uint8_t SetChanged(uint8_t flag) override;
+  uint8_t SetCopyDraggable(uint8_t flag) override;
+  uint8_t SetLinkDraggable(uint8_t flag) override;
+  uint8_t SetMoveDraggable(uint8_t flag) override;
+  // The spin control's, then the field is given the flag in force.
+  uint8_t SetNoncurrent(uint8_t flag) override;
+  uint8_t SetOwnOSWindow(uint8_t flag) override;
+  const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // A spin control stores its field, not support objects.
+  int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
+
+  // Pinned settings: the argument is ignored.
+  uint8_t SetDestroyable(uint8_t flag) override;
+  uint8_t SetLocked(uint8_t flag) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  uint8_t SetMinimized(uint8_t flag) override;
+  uint8_t SetModal(uint8_t flag) override;
+  uint8_t SetMoveable(uint8_t flag) override;
+  uint8_t SetPlainHotKeys(uint8_t flag) override;
+  int32_t SetSelectionType(int32_t type) override;
+  uint8_t SetSizeable(uint8_t flag) override;
+  uint8_t SetTemporary(uint8_t flag) override;
+
+  static const HuxPaletteMapStruct paletteMap[];
+
+ protected:
+  void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void FinishReading(HuxObjectPersistence* persistence);
+
+ private:
+  // The delta stored under the name in the level's directory: only the
+  // entry of exactly that name, read by its class's read function; null
+  // when there is none or its class has no reader.
+  static HuxData* ReadDelta(const std::string& name, HuxObjectPersistence& persistence);
+  void PinSpin();
+};

@@ -1,0 +1,244 @@
+// The spin control: the one field it holds (Add, Subtract, the forwarded
+// action), its delta and flags, the settings it passes to its field, and its
+// stored record with the delta read only from the entry of its own name.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../foundation/i18n_test_support.hpp"
+#include "foundation/HuxIntegerData.hpp"
+#include "objects/HuxNumberFields.hpp"
+#include "objects/HuxSpinControl.hpp"
+#include "objects/HuxString.hpp"
+#include "objects_test_support.hpp"
+
+using objecttest::FakeHandle;
+using objecttest::StoredObjects;
+
+namespace {
+
+// A field that tells when it is deleted.
+class WatchedField : public HuxString {
+ public:
+  explicit WatchedField(bool& deleted) : HuxString(0, 0, 5, "x", 5), deleted(deleted) { deleted = false; }
+  ~WatchedField() override { deleted = true; }
+  bool& deleted;
+};
+
+// The fields' texts start the internationalisation service.
+class SpinTest : public objecttest::ObjectTest {
+ protected:
+  void TearDown() override { i18ntest::ResetI18n(); }
+};
+
+class SpinControl : public SpinTest {};
+
+TEST_F(SpinControl, IsOneCellHighWrapsAndHasNoDeltaUnlessGiven) {
+  HuxSpinControl spin(1, 2, 10);
+  EXPECT_EQ(spin.region.bottom - spin.region.top + 1, 1);
+  EXPECT_EQ(spin.wrappedData, 1);
+  EXPECT_EQ(spin.viewOnly, 0);
+  EXPECT_EQ(spin.deltaData, nullptr);
+  EXPECT_EQ(spin.Field(), nullptr);
+  EXPECT_EQ(spin.GetText(), nullptr);
+  EXPECT_EQ(spin.destroyable, 0);
+  EXPECT_EQ(spin.moveable, 0);
+  EXPECT_EQ(spin.sizeable, 0);
+  EXPECT_TRUE(spin.IsA(1017));
+  EXPECT_TRUE(spin.IsA(1007));
+}
+
+TEST_F(SpinControl, AddingASecondFieldDeletesTheFirst) {
+  HuxSpinControl spin(0, 0, 10);
+  bool firstDeleted = false;
+  bool secondDeleted = false;
+  auto* first = new WatchedField(firstDeleted);
+  EXPECT_EQ(spin.Add(first), first);
+  auto* second = new WatchedField(secondDeleted);
+  second->SetBordered(1);
+  EXPECT_EQ(spin.Add(second), second);
+  EXPECT_TRUE(firstDeleted);
+  EXPECT_FALSE(secondDeleted);
+  EXPECT_EQ(spin.Field(), second);
+  EXPECT_EQ(second->parentPalette, 1);
+  EXPECT_EQ(spin.bordered, 1) << "the spin control takes its field's border";
+}
+
+// Adding the field held, or one that another window holds, changes nothing:
+// the field held is neither deleted nor added again.
+TEST_F(SpinControl, AddingTheFieldItHoldsOrAnotherWindowsChangesNothing) {
+  HuxSpinControl spin(0, 0, 10);
+  bool deleted = false;
+  auto* field = new WatchedField(deleted);
+  spin.Add(field);
+  EXPECT_EQ(spin.Add(field), field);
+  EXPECT_FALSE(deleted);
+  EXPECT_EQ(spin.Field(), field);
+  EXPECT_EQ(field->parent, &spin);
+  EXPECT_EQ(field->next, nullptr);
+
+  HuxWindow other(0, 0, 10, 10);
+  bool otherDeleted = false;
+  auto* elsewhere = new WatchedField(otherDeleted);
+  other.Add(elsewhere);
+  EXPECT_EQ(spin.Add(elsewhere), elsewhere);
+  EXPECT_EQ(elsewhere->parent, &other);
+  EXPECT_FALSE(deleted) << "the field held stays";
+  EXPECT_EQ(spin.Field(), field);
+  EXPECT_EQ(spin.Add(nullptr), nullptr);
+  EXPECT_EQ(spin.Field(), field);
+}
+
+TEST_F(SpinControl, WithANativeWindowItsFieldStays) {
+  HuxSpinControl spin(0, 0, 10);
+  auto* field = new HuxString(0, 0, 5, "a", 5);
+  spin.Add(field);
+  FakeHandle handle(spin);
+  std::unique_ptr<HuxString> other(new HuxString(0, 0, 5, "b", 5));
+  EXPECT_EQ(spin.Add(other.get()), field);
+  EXPECT_EQ(spin.Subtract(field), field);
+  EXPECT_EQ(field->parent, &spin);
+  EXPECT_EQ(other->parent, nullptr);
+}
+
+std::vector<int32_t> heardCodes;
+int32_t Hear(HuxWindowObject*, HuxEventStruct& event, int32_t code) {
+  heardCodes.push_back(code);
+  heardCodes.push_back(event.type);
+  return 0;
+}
+int32_t OwnFunction(HuxWindowObject*, HuxEventStruct&, int32_t) { return 0; }
+
+TEST_F(SpinControl, AFieldWithoutUserFunctionForwardsItsActions) {
+  heardCodes.clear();
+  HuxSpinControl spin(0, 0, 10);
+  spin.SetUserFunction(Hear);
+  auto* field = new HuxString(0, 0, 5, "a", 5);
+  spin.Add(field);
+  ASSERT_EQ(field->userFunction, &HuxSpinControl::ForwardAction);
+  HuxEventStruct action(1234, 0);
+  EXPECT_EQ(HuxSpinControl::ForwardAction(field, action, 1001), 0);
+  EXPECT_TRUE(heardCodes.empty()) << "only the field's action";
+  EXPECT_EQ(HuxSpinControl::ForwardAction(field, action, 1002), 0);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1234}));
+
+  auto* own = new HuxString(0, 0, 5, "b", 5);
+  own->SetUserFunction(OwnFunction);
+  spin.Add(own);
+  EXPECT_EQ(own->userFunction, &OwnFunction) << "a field's own function is kept";
+}
+
+TEST_F(SpinControl, PassesItsSettingsToItsField) {
+  HuxSpinControl spin(0, 0, 10);
+  EXPECT_EQ(spin.SetCopyDraggable(1), 1) << "without a field its own";
+  auto* field = new HuxString(0, 0, 5, "a", 5);
+  spin.Add(field);
+  spin.SetHelpContext("topic");
+  EXPECT_STREQ(spin.helpContext, "topic");
+  EXPECT_STREQ(field->helpContext, "topic");
+  spin.SetQuickTip("tip");
+  EXPECT_STREQ(field->quickTip, "tip");
+  EXPECT_EQ(spin.SetLinkDraggable(1), field->linkDraggable);
+  EXPECT_EQ(spin.linkDraggable, field->linkDraggable);
+  spin.SetNoncurrent(1);
+  EXPECT_EQ(field->noncurrent, 1);
+  EXPECT_EQ(spin.SetText("b"), 0);
+  EXPECT_STREQ(spin.GetText(), "b");
+  EXPECT_EQ(spin.SetViewOnly(1), 1);
+  EXPECT_EQ(field->viewOnly, 1);
+  FakeHandle handle(spin);
+  EXPECT_EQ(spin.SetViewOnly(0), 1) << "fixed with a native window";
+  EXPECT_EQ(spin.SetWrappedData(0), 0) << "at any time";
+}
+
+TEST_F(SpinControl, ACopyDuplicatesTheDeltaOrHasNone) {
+  HuxSpinControl plain(0, 0, 10);
+  plain.Add(new HuxInteger(0, 0, 5, 3));
+  std::unique_ptr<HuxWindowObject> plainCopy(plain.Duplicate());
+  auto* copied = static_cast<HuxSpinControl*>(plainCopy.get());
+  EXPECT_EQ(copied->deltaData, nullptr);
+  ASSERT_NE(copied->Field(), nullptr);
+  EXPECT_NE(copied->Field(), plain.Field());
+
+  HuxSpinControl stepped(0, 0, 10, new HuxIntegerData(5));
+  stepped.SetWrappedData(0);
+  std::unique_ptr<HuxWindowObject> copy(stepped.Duplicate());
+  auto* steppedCopy = static_cast<HuxSpinControl*>(copy.get());
+  ASSERT_NE(steppedCopy->deltaData, nullptr);
+  EXPECT_NE(steppedCopy->deltaData, stepped.deltaData);
+  EXPECT_EQ(static_cast<HuxIntegerData*>(steppedCopy->deltaData)->value, 5);
+  EXPECT_EQ(steppedCopy->wrappedData, 0);
+}
+
+class StoredSpinControl : public SpinTest {
+ protected:
+  // A spin control over an integer field, stepping by 5 under the name.
+  void WriteSpin(const char* deltaName) {
+    auto* delta = new HuxIntegerData(5);
+    delta->SetStringID(deltaName);
+    HuxSpinControl spin(0, 0, 10, delta);
+    spin.SetStringID("spin");
+    spin.SetWrappedData(0);
+    spin.SetViewOnly(1);
+    spin.Add(new HuxInteger(0, 0, 5, 7));
+    ASSERT_EQ(stored.Write(spin), 0);
+  }
+  std::unique_ptr<HuxSpinControl> Read(bool withReader) {
+    stored.persistence().AddObjectClass(HuxInteger::className, HuxInteger::classID, &HuxInteger::Read);
+    if (withReader)
+      stored.persistence().AddDataClass(HuxIntegerData::className, HuxIntegerData::classID, &HuxIntegerData::Read);
+    std::unique_ptr<HuxElement> read(HuxSpinControl::Read("spin", &stored.persistence()));
+    EXPECT_EQ(stored.persistence().level, 0);
+    return std::unique_ptr<HuxSpinControl>(static_cast<HuxSpinControl*>(read.release()));
+  }
+  StoredObjects stored;
+};
+
+TEST_F(StoredSpinControl, FlagsFieldAndDeltaComeBack) {
+  WriteSpin("STEP");
+  stored.SaveAndReopen();
+  auto read = Read(true);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->error, 0);
+  EXPECT_EQ(read->viewOnly, 1);
+  EXPECT_EQ(read->wrappedData, 0);
+  ASSERT_NE(read->deltaData, nullptr);
+  EXPECT_TRUE(read->deltaData->IsA(HuxIntegerData::classID));
+  EXPECT_EQ(static_cast<HuxIntegerData*>(read->deltaData)->value, 5);
+  ASSERT_NE(read->Field(), nullptr);
+  EXPECT_TRUE(read->Field()->IsA(HuxInteger::classID));
+  EXPECT_EQ(read->Field()->next, nullptr) << "one field";
+}
+
+TEST_F(StoredSpinControl, ADeltaWhoseClassHasNoReaderIsNone) {
+  WriteSpin("STEP");
+  stored.SaveAndReopen();
+  auto read = Read(false);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->error, 0);
+  EXPECT_EQ(read->deltaData, nullptr);
+  ASSERT_NE(read->Field(), nullptr);
+}
+
+// A stored name is compared with the entries, not searched for: "ST*P" or
+// "ST?P" finds no entry "STEP".
+TEST_F(StoredSpinControl, TheDeltaComesOnlyFromTheEntryOfExactlyItsName) {
+  WriteSpin("STEP");
+  std::string record = *stored.Bytes("~spin~objectData");
+  const size_t at = record.rfind("STEP");
+  ASSERT_NE(at, std::string::npos);
+  for (const char* pattern : {"ST*P", "ST?P", "****"}) {
+    SCOPED_TRACE(pattern);
+    std::string patched = record;
+    patched.replace(at, 4, pattern);
+    stored.PutRecord("spin", patched);
+    auto read = Read(true);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->error, 0);
+    EXPECT_EQ(read->deltaData, nullptr);
+  }
+}
+
+}  // namespace
