@@ -10,6 +10,7 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
@@ -450,7 +451,15 @@ TEST_F(MessageWindowTest, ReadsBackTheMessageTitleIconAndButtons) {
     if (c.prepared) Prepare(window);
     ASSERT_EQ(stored.Write(window), 0);
     stored.SaveAndReopen();
-    std::unique_ptr<HuxElement> read(HuxMessageWindow::Read("ask", &stored.persistence()));
+    // A program knows the classes of the children: stored ones would be read.
+    HuxObjectPersistence& persistence = stored.persistence();
+    persistence.AddObjectClass(HuxButton::className, HuxButton::classID, HuxButton::Read);
+    persistence.AddObjectClass(HuxText::className, HuxText::classID, HuxText::Read);
+    persistence.AddObjectClass(HuxIcon::className, HuxIcon::classID, HuxIcon::Read);
+    persistence.AddObjectClass(HuxBorder::className, HuxBorder::classID, HuxBorder::Read);
+    persistence.AddObjectClass(HuxSystemButton::className, HuxSystemButton::classID, HuxSystemButton::Read);
+    persistence.AddObjectClass(HuxTitle::className, HuxTitle::classID, HuxTitle::Read);
+    std::unique_ptr<HuxElement> read(HuxMessageWindow::Read("ask", &persistence));
     auto* back = static_cast<HuxMessageWindow*>(read.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->error, 0);
