@@ -17,16 +17,6 @@ constexpr int32_t kTextMargin = 10;
 
 HuxDisplay* MeasuringDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
 
-HuxRegionStruct PixelRegion(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct r;
-  r.coordinateType = kPixel;
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}
-
 // The object's size in pixels.
 void PixelSize(HuxWindowObject& object, int32_t& width, int32_t& height) {
   HuxRegionStruct pixels = object.region;
@@ -59,7 +49,7 @@ HuxMessageWindow::Layout HuxMessageWindow::ComputeLayout(const Measures& measure
   const int32_t row = (cellWidth + buttonWidth) * buttonCount + 3 * cellWidth;
   layout.width = std::max(iconSpan + 4 * cellWidth + measures.textWidth, row);
   layout.height = 4 * cellHeight + measures.textHeight;
-  layout.text = PixelRegion(iconSpan + 2 * cellWidth, cellHeight, iconSpan + 2 * cellWidth + measures.textWidth - 1,
+  layout.text = HuxPixelRegion(iconSpan + 2 * cellWidth, cellHeight, iconSpan + 2 * cellWidth + measures.textWidth - 1,
                             cellHeight + measures.textHeight - 1);
   layout.buttonWidth = buttonWidth;
   layout.buttonBottom = std::max(iconHeight, measures.textHeight) + 3 * cellHeight - postSpace - 1;
@@ -120,10 +110,10 @@ int32_t HuxMessageWindow::ComputeSize(HuxEventStruct& event) {
     PixelSize(*button, width, height);
     const int32_t left = layout.buttonLefts[i];
     button->SetRegion(
-        PixelRegion(left, layout.buttonBottom - height + 1, left + layout.buttonWidth - 1, layout.buttonBottom));
+        HuxPixelRegion(left, layout.buttonBottom - height + 1, left + layout.buttonWidth - 1, layout.buttonBottom));
   }
-  clientRegion = PixelRegion(0, 0, layout.width - 1, layout.height - 1);
-  region = PixelRegion(0, 0, layout.width - 1 + 2 * cellWidth, layout.height - 1 + 2 * cellHeight);
+  clientRegion = HuxPixelRegion(0, 0, layout.width - 1, layout.height - 1);
+  region = HuxPixelRegion(0, 0, layout.width - 1 + 2 * cellWidth, layout.height - 1 + 2 * cellHeight);
   if (auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager)) manager->CenterWindow(this);
   return event.type;
 }

@@ -242,27 +242,17 @@ struct LayoutCase {
   int32_t buttonWidth, buttonBottom;
 };
 
-HuxRegionStruct Pixels(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct r;
-  r.coordinateType = 2;
-  r.left = left;
-  r.top = top;
-  r.right = right;
-  r.bottom = bottom;
-  return r;
-}
-
 // Cells of 8 by 20 pixels and a post-space of 2.
 TEST(MessageWindowLayout, PlacesTheTextAndCentresTheButtonRow) {
   const LayoutCase cases[] = {
-      {"two buttons wider than the text", {100, 32, 36}, 2, false, 0, 0, 200, 112, Pixels(16, 20, 115, 51),
+      {"two buttons wider than the text", {100, 32, 36}, 2, false, 0, 0, 200, 112, HuxPixelRegion(16, 20, 115, 51),
        {16, 104}, 80, 89},
-      {"no buttons: text and icon alone", {100, 32, 0}, 0, true, 32, 32, 180, 112, Pixels(64, 20, 163, 51), {},
+      {"no buttons: text and icon alone", {100, 32, 0}, 0, true, 32, 32, 180, 112, HuxPixelRegion(64, 20, 163, 51), {},
        80, 89},
       {"a wide button text, an icon taller than the text", {50, 30, 100}, 1, true, 32, 40, 148, 110,
-       Pixels(64, 20, 113, 49), {16}, 116, 97},
+       HuxPixelRegion(64, 20, 113, 49), {16}, 116, 97},
       {"the text wider than the row, rounded towards zero", {101, 21, 10}, 1, false, 0, 0, 133, 101,
-       Pixels(16, 20, 116, 40), {26}, 80, 78},
+       HuxPixelRegion(16, 20, 116, 40), {26}, 80, 78},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,7 +274,7 @@ TEST_F(MessageWindowTest, MeasuresACarriageReturnAndLineFeedAsOneLineEnd) {
   Prepare(window);
   LayOut(window);
   HuxRegionStruct text = window.messageText->region;
-  EXPECT_EQ(Box(text), Box(Pixels(16, 20, 16 + 58 - 1, 20 + 32 - 1)));
+  EXPECT_EQ(Box(text), Box(HuxPixelRegion(16, 20, 16 + 58 - 1, 20 + 32 - 1)));
 }
 
 TEST_F(MessageWindowTest, LaysItselfOutAndIsCentredOnTheScreen) {
@@ -300,13 +290,13 @@ TEST_F(MessageWindowTest, LaysItselfOutAndIsCentredOnTheScreen) {
       {kCharWidth * 10 + 10, kLineHeight + 1 + 10, kCharWidth * 6}, 2, false, 0, 0, kCellWidth, kCellHeight, 2);
   EXPECT_EQ(expected.width, 200);
   EXPECT_EQ(Box(window.clientRegion),
-            Box(Pixels(0, 0, expected.width - 1, expected.height - 1)));
+            Box(HuxPixelRegion(0, 0, expected.width - 1, expected.height - 1)));
   const int32_t width = expected.width + 2 * kCellWidth;
   const int32_t height = expected.height + 2 * kCellHeight;
   const int32_t left = (display.columns - width) / 2;
   const int32_t top = (display.lines - height) / 2;
   EXPECT_EQ(Box(window.region),
-            Box(Pixels(left, top, left + width - 1, top + height - 1)));
+            Box(HuxPixelRegion(left, top, left + width - 1, top + height - 1)));
   EXPECT_EQ(Box(window.messageText->region), Box(expected.text));
   const std::vector<HuxButton*> buttons = Buttons(window);
   ASSERT_EQ(buttons.size(), 2u);
