@@ -72,8 +72,6 @@ HuxMessageWindow::HuxMessageWindow(const char* titleText, uint16_t newImage, uin
 // The message is cut to the buffer: the formatter never writes past it.
 void HuxMessageWindow::SetUp(HuxTitle* newTitle, uint16_t newImage, uint16_t newButtons, uint16_t newDefault,
                              const char* format, va_list arguments) {
-  SetDestroyable(0);
-  SetSizeable(0);
   LoadLanguageData();
   char text[kMessageSize];
   text[0] = '\0';
