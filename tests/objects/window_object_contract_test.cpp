@@ -23,6 +23,7 @@
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxMaximizeButton.hpp"
+#include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxNumberFields.hpp"
 #include "objects/HuxPopUpItem.hpp"
@@ -56,6 +57,11 @@ std::unique_ptr<HuxWindowObject> Make<HuxWindowObject>() {
 template <>
 std::unique_ptr<HuxWindow> Make<HuxWindow>() {
   return std::make_unique<HuxWindow>(1, 2, 3, 4);
+}
+
+template <>
+std::unique_ptr<HuxMessageWindow> Make<HuxMessageWindow>() {
+  return std::make_unique<HuxMessageWindow>("Note", 3, 1 | 64, 64, "%s", "Saved");
 }
 
 template <>
@@ -263,7 +269,7 @@ class WindowObjectContract : public ::testing::Test {
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxGeometryManager, HuxProgressBar,
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMessageWindow, HuxGeometryManager, HuxProgressBar,
                                            HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
