@@ -269,8 +269,8 @@ class WindowObjectContract : public ::testing::Test {
   GlobalsScope globals;
 };
 
-using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMessageWindow, HuxGeometryManager, HuxProgressBar,
-                                           HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
+using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMessageWindow, HuxGeometryManager,
+                                           HuxProgressBar, HuxButton, HuxIcon, HuxImage, HuxPullDownMenu, HuxPopUpMenu,
                                            HuxPullDownItem, HuxPopUpItem, HuxBorder, HuxMaximizeButton,
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
