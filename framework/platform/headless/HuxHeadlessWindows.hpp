@@ -1,6 +1,7 @@
 // What the headless window objects did with their fake native windows.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ struct HuxHeadlessWindowCounts {
   int windowsDestroyed = 0;
   // Handles made and not destroyed yet.
   std::set<void*> liveWindows;
+  // The window each live window was made inside: destroying a window
+  // destroys the windows inside it, as the system does.
+  std::map<void*, void*> parentWindows;
   // Edit-mode device contexts taken and given back, in order.
   std::vector<void*> editContextsTaken;
   std::vector<void*> editContextsReleased;

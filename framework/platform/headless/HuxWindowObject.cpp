@@ -2,6 +2,7 @@
 // where a native window is expected; native messages are ignored and
 // nothing is drawn.
 #include <cstdint>
+#include <vector>
 
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -15,6 +16,18 @@ HuxNativeHandle MakeFakeWindow() {
   next += 16;
   return reinterpret_cast<HuxNativeHandle>(next);
 }
+
+// A live window goes, and with it every window made inside it; a window
+// already gone with its parent is not counted again.
+void DestroyFakeWindow(HuxHeadlessWindowCounts& counts, void* window) {
+  if (window == nullptr || counts.liveWindows.erase(window) == 0) return;
+  ++counts.windowsDestroyed;
+  counts.parentWindows.erase(window);
+  std::vector<void*> inside;
+  for (const auto& entry : counts.parentWindows)
+    if (entry.second == window) inside.push_back(entry.first);
+  for (void* child : inside) DestroyFakeWindow(counts, child);
+}
 }  // namespace
 
 HuxNativeHandle HuxWindowObject::CreateOSWindow() {
@@ -22,13 +35,16 @@ HuxNativeHandle HuxWindowObject::CreateOSWindow() {
   osHandle = MakeFakeWindow();
   ++counts.windowsMade;
   counts.liveWindows.insert(osHandle);
+  for (HuxWindowObject* p = parent; p != nullptr; p = p->parent)
+    if (p->osHandle != nullptr && p->ownOSWindow) {
+      counts.parentWindows[osHandle] = p->osHandle;
+      break;
+    }
   return osHandle;
 }
 
 void HuxWindowObject::DestroyOSWindow() {
-  HuxHeadlessWindowCounts& counts = HuxHeadless::state.windowCounts;
-  ++counts.windowsDestroyed;
-  counts.liveWindows.erase(GetOSHandle(2));
+  DestroyFakeWindow(HuxHeadless::state.windowCounts, GetOSHandle(2));
 }
 
 int32_t HuxWindowObject::HandleOSEvent(HuxEventStruct&) { return -2; }
