@@ -49,10 +49,13 @@ inline HuxList& ItemsOf(HuxListWindow& window) {
   return window;
 }
 
-// A string item of that text; an object without text for null.
+// A string item of that text, named so (stored items need names of their
+// own); an object without text for null.
 inline HuxWindowObject* Item(const char* text) {
   if (text == nullptr) return new HuxWindowObject(0, 0, 5, 1);
-  return new HuxString(0, 0, 5, text);
+  auto* item = new HuxString(0, 0, 5, text);
+  item->SetStringID(text);
+  return item;
 }
 
 // The items' texts in list order, "(none)" for an item without text.
