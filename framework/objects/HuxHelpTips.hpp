@@ -1,6 +1,20 @@
-// The help-tips device (device type 71). It carries the tip settings and
-// answers the pointer and help-bar events; it shows no tip yet and its Poll
-// leaves the queue alone.
+// The help-tips device (device type 71): the object under the pointer shows
+// its quick tip in a small box below the pointer after a delay, and its
+// help-object tip in the application's help bar (the window manager's
+// helpObject). The style chooses: 0 quick tips only, 1 the help bar only,
+// 2 both.
+//
+// The device is armed when the pointer enters an object with a tip and
+// disarmed when it leaves or a button or key is pressed; while armed its
+// poll looks at the front of the event queue without taking it: a press
+// hides the shown tip (or stops the delay), a move restarts the delay while
+// no tip shows and marks the time while one does, and the delay's timer
+// message shows the tip. A tip shown recently lets the next object's tip
+// show at once.
+//
+// Times come from an injected millisecond clock that only ever counts up
+// (the system's tick count); differences are taken unsigned, so the clock
+// may wrap.
 #pragma once
 
 #include <cstdint>
@@ -23,16 +37,21 @@ class HuxHelpTips : public HuxDevice {
   static int32_t tipDelay;
   // A tip shown this recently lets the next object's tip show at once.
   static int32_t tipContinueTime;
+  // The pointer is over an object with a tip and no button or key has been
+  // pressed since; shared by every tips device.
+  static uint8_t armed;
+  // The clock the device reads, in milliseconds.
+  static uint32_t (*milliseconds)();
 
   uint32_t timerID = 0;  // the delay's system timer; 0 when none runs
   uint8_t tipVisible = 0;
   uint8_t tipRecent = 0;
   int32_t tipStyle;  // 0 quick tips only, 1 help-bar tips only, 2 both
-  HuxPositionStruct tipPosition;
-  HuxRegionStruct tipRegion;
+  HuxPositionStruct tipPosition;  // the pointer on the screen when the delay last started
+  HuxRegionStruct tipRegion;      // the screen pixels the shown tip covers
   char* helpObjectText = nullptr;  // the help bar's own text, owned
   HuxNativeHandle savedScreen = nullptr;
-  int32_t lastMoveTime;  // the C library's clock in milliseconds
+  int32_t lastMoveTime;  // milliseconds of the clock
   HuxPaletteStruct tipPalette;
 
   HuxHelpTips(int32_t state, int32_t tipStyle);
@@ -41,13 +60,26 @@ class HuxHelpTips : public HuxDevice {
   int32_t HandleEvent(HuxEventStruct& event) override;
   void Poll() override;
 
-  // Nothing without an application window manager; for an object, its
+  // Nothing without an application window manager or when the object is
+  // the help bar already; otherwise the object becomes the help bar and its
   // current text is kept to be put back when a tip is hidden.
   virtual void SetHelpObject(HuxWindowObject* object);
   virtual int32_t SetTipStyle(int32_t style);
-  // Hides a shown tip and stops the delay.
+  // The pointer object's help-object tip into the help bar, its own text
+  // kept.
+  virtual void ShowHelpObjectTip();
+  // The pointer object's quick tip on the screen (styles 0 and 2).
+  virtual void ShowTip();
+  // The help bar's own text and the screen under the tip back.
   virtual void HideTip();
 
   static int32_t SetTipDelay(int32_t value);
   static int32_t SetTipContinueTime(int32_t value);
+
+ private:
+  // Stops a running delay; switched on, starts it again from the event's
+  // pointer position (when there is a pointer object to show a tip for).
+  void SetTipTimer(bool on, uint32_t delay, const HuxEventStruct* event);
+  void WatchQueue(const HuxEventStruct& next);
+  uint32_t Elapsed() const;
 };

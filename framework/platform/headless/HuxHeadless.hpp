@@ -52,6 +52,11 @@ struct HuxHeadlessDeviceCalls {
   HuxNativeHandle pointer = nullptr;  // the cursor last made the one shown
   int pointerSets = 0;
   uint32_t caretBlinkTime = 530;
+  // Timers: how many were started (the last one's identifier), the last
+  // one's period, and how many stops were asked.
+  uint32_t timersStarted = 0;
+  uint32_t timerDelay = 0;
+  int timersStopped = 0;
 };
 
 // All of it in one record, so that a scope starts and ends it whole; what
