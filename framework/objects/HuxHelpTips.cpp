@@ -184,23 +184,19 @@ void HuxHelpTips::ShowHelpObjectTip() {
 void HuxHelpTips::ShowTip() {
   HuxWindowObject* object = PointerObject();
   if (object == nullptr || object->quickTip == nullptr) return;
-  const std::string tip = object->quickTip;
   HuxDisplay* display = globalDisplay;
-  if (StylesScreen(tipStyle) && display != nullptr) {
-    HuxPaletteStruct palette = tipPalette;
-    if (palette.colorForeground == -3) palette.rgbForeground = static_cast<int32_t>(HuxGetSystemColor(kSystemInfoText));
-    if (palette.colorBackground == -3)
-      palette.rgbBackground = static_cast<int32_t>(HuxGetSystemColor(kSystemInfoBackground));
+  if (StylesScreen(tipStyle) && display != nullptr && tipWindow == nullptr) {
+    shownTip = object->quickTip;
+    // Measured in the tip's font on the screen.
     const HuxRegionStruct screen = display->WholeScreen();
     display->BeginDraw(nullptr, kWholeScreen, &screen, &screen);
-    display->SetPalette(palette);
-    const HuxTipBox box = HuxMeasureTip(*display, tip.c_str());
+    display->SetPalette(TipColours());
+    const HuxTipBox box = HuxMeasureTip(*display, shownTip.c_str());
+    display->EndDraw();
     const int32_t below = object->IsA(kStringClass) || object->IsA(kTextClass) ? 8 : 16;
     tipRegion = HuxPlaceTip(tipPosition.column, tipPosition.line, below, box.width, box.height, display->columns,
                             display->lines);
-    savedScreen = HuxSaveScreen(tipRegion);
-    HuxDrawTip(*display, box, tipRegion);
-    display->EndDraw();
+    tipWindow = HuxShowTipWindow(*this, tipRegion);
   }
   tipVisible = tipRecent = 1;
   SetTipTimer(false, 0, nullptr);
@@ -208,10 +204,29 @@ void HuxHelpTips::ShowTip() {
 
 void HuxHelpTips::HideTip() {
   if (HuxWindowObject* bar = HelpBar(); bar != nullptr && StylesHelpBar(tipStyle)) bar->SetText(helpObjectText);
-  // A drawn tip goes whatever the style has become since.
-  if (tipVisible && savedScreen != nullptr) HuxRestoreScreen(savedScreen, tipRegion);
+  // A shown tip goes whatever the style has become since.
+  if (tipWindow != nullptr) HuxHideTipWindow(tipWindow);
   tipVisible = 0;
   SetTipTimer(false, 0, nullptr);
+}
+
+HuxPaletteStruct HuxHelpTips::TipColours() const {
+  HuxPaletteStruct palette = tipPalette;
+  if (palette.colorForeground == -3) palette.rgbForeground = static_cast<int32_t>(HuxGetSystemColor(kSystemInfoText));
+  if (palette.colorBackground == -3)
+    palette.rgbBackground = static_cast<int32_t>(HuxGetSystemColor(kSystemInfoBackground));
+  return palette;
+}
+
+void HuxHelpTips::DrawTip(void* context) {
+  HuxDisplay* display = globalDisplay;
+  if (display == nullptr) return;
+  const HuxRegionStruct box =
+      HuxPixelRegion(0, 0, tipRegion.right - tipRegion.left, tipRegion.bottom - tipRegion.top);
+  display->BeginDraw(context, nullptr, &box, &box);
+  display->SetPalette(TipColours());
+  HuxDrawTip(*display, HuxMeasureTip(*display, shownTip.c_str()), box);
+  display->EndDraw();
 }
 
 int32_t HuxHelpTips::SetTipDelay(int32_t value) { return tipDelay = value; }

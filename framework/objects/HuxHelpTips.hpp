@@ -12,12 +12,18 @@
 // message shows the tip. A tip shown recently lets the next object's tip
 // show at once.
 //
+// The tip shows in a small pop-up window of its own that takes no
+// activation and lets the pointer through: drawn straight onto the screen,
+// anything repainting underneath would draw over it, and putting back the
+// pixels saved from under it would then leave the old drawing behind.
+//
 // Times come from an injected millisecond clock that only ever counts up
 // (the system's tick count); differences are taken unsigned, so the clock
 // may wrap.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/HuxDevice.hpp"
 #include "foundation/HuxImageData.hpp"
@@ -50,7 +56,7 @@ class HuxHelpTips : public HuxDevice {
   HuxPositionStruct tipPosition;  // the pointer on the screen when the delay last started
   HuxRegionStruct tipRegion;      // the screen pixels the shown tip covers
   char* helpObjectText = nullptr;  // the help bar's own text, owned
-  HuxNativeHandle savedScreen = nullptr;
+  HuxNativeHandle tipWindow = nullptr;  // the shown tip's pop-up window
   int32_t lastMoveTime;  // milliseconds of the clock
   HuxPaletteStruct tipPalette;
 
@@ -70,8 +76,11 @@ class HuxHelpTips : public HuxDevice {
   virtual void ShowHelpObjectTip();
   // The pointer object's quick tip on the screen (styles 0 and 2).
   virtual void ShowTip();
-  // The help bar's own text and the screen under the tip back.
+  // The help bar's own text back, and the tip's window gone.
   virtual void HideTip();
+  // The shown tip drawn into a context whose origin is the tip's top left
+  // (its window's, while it paints).
+  void DrawTip(void* context);
 
   static int32_t SetTipDelay(int32_t value);
   static int32_t SetTipContinueTime(int32_t value);
@@ -82,4 +91,15 @@ class HuxHelpTips : public HuxDevice {
   void SetTipTimer(bool on, uint32_t delay, const HuxEventStruct* event);
   void WatchQueue(const HuxEventStruct& next);
   uint32_t Elapsed() const;
+  HuxPaletteStruct TipColours() const;
+
+  std::string shownTip;  // the text the tip's window shows
 };
+
+// Native half: framework/platform/HuxHelpTips.cpp; headless the window is a
+// counted fake handle and is drawn once when shown.
+// The tip's pop-up window over the screen's region, shown at once above
+// every window without taking the activation; it paints with the device's
+// DrawTip. Hiding destroys it and clears the handle.
+HuxNativeHandle HuxShowTipWindow(HuxHelpTips& tips, const HuxRegionStruct& region);
+void HuxHideTipWindow(HuxNativeHandle& window);

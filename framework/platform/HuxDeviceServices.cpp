@@ -31,35 +31,3 @@ uint32_t HuxStartTimer(uint32_t milliseconds) {
 }
 
 void HuxStopTimer(uint32_t timer) { KillTimer(nullptr, timer); }
-
-HuxNativeHandle HuxSaveScreen(const HuxRegionStruct& region) {
-  const int width = region.right - region.left + 1;
-  const int height = region.bottom - region.top + 1;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  if (memory != nullptr && bitmap != nullptr) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, region.left, region.top, SRCCOPY);
-    SelectObject(memory, previous);
-  }
-  if (memory != nullptr) DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return bitmap;
-}
-
-void HuxRestoreScreen(HuxNativeHandle& saved, const HuxRegionStruct& region) {
-  if (saved == nullptr) return;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  if (memory != nullptr) {
-    HGDIOBJ previous = SelectObject(memory, saved);
-    BitBlt(screen, region.left, region.top, region.right - region.left + 1, region.bottom - region.top + 1, memory,
-           0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-  }
-  ReleaseDC(nullptr, screen);
-  DeleteObject(saved);
-  saved = nullptr;
-}

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "foundation/HuxImageData.hpp"
-#include "foundation/HuxRegion.hpp"
 
 // Shows (true) or hides the pointer one step; answers the system's display
 // count, at 0 or above the pointer is visible.
@@ -30,7 +29,3 @@ uint32_t HuxTickCount();
 // that identifier.
 uint32_t HuxStartTimer(uint32_t milliseconds);
 void HuxStopTimer(uint32_t timer);
-// The screen's pixels of the region into a new native bitmap, and back to
-// the region from it (the bitmap then goes and the handle is cleared).
-HuxNativeHandle HuxSaveScreen(const HuxRegionStruct& region);
-void HuxRestoreScreen(HuxNativeHandle& saved, const HuxRegionStruct& region);

@@ -19,6 +19,39 @@ using objecttest::StandInWindow;
 
 namespace {
 
+TEST(TipPlacement, TheBoxHasExactlyItsSizeAndStaysOnTheScreen) {
+  struct Case {
+    const char* what;
+    int32_t x, y, below, width, height;
+    int32_t left, top, right, bottom;
+  };
+  // A screen of 640 by 480; boxes of 48 by 24.
+  const Case cases[] = {
+      {"below the pointer", 100, 100, 16, 48, 24, 100, 116, 147, 139},
+      {"a field's, nearer", 100, 100, 8, 48, 24, 100, 108, 147, 131},
+      {"ending on the last column", 592, 100, 16, 48, 24, 592, 116, 639, 139},
+      {"past the right edge", 620, 100, 16, 48, 24, 592, 116, 639, 139},
+      {"past the bottom edge", 100, 470, 16, 48, 24, 100, 456, 147, 479},
+      {"in the bottom right corner", 639, 479, 16, 48, 24, 592, 456, 639, 479},
+      {"left of the left edge", -30, 100, 16, 48, 24, 0, 116, 47, 139},
+      {"above the top edge", 100, -40, 16, 48, 24, 100, 0, 147, 23},
+      {"wider than the screen", 100, 100, 16, 700, 24, 0, 116, 699, 139},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HuxRegionStruct r = HuxPlaceTip(c.x, c.y, c.below, c.width, c.height, 640, 480);
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.top, c.top);
+    EXPECT_EQ(r.right, c.right);
+    EXPECT_EQ(r.bottom, c.bottom);
+    EXPECT_EQ(r.coordinateType, 2);
+  }
+}
+
+// The device's tests read what the headless stand-in records of its timers
+// and tip windows.
+#ifndef _WIN32
+
 constexpr uint32_t kMove = 0x200;
 constexpr uint32_t kTimer = 0x113;
 
@@ -98,8 +131,10 @@ class HelpTips : public objecttest::ObjectTest {
     }
   }
   void TimerComes() { PollWith(Native(kTimer, 0, 0, tips->timerID)); }
-  bool TipOnScreen() const { return tips->savedScreen != nullptr; }
-  int LiveScreens() const { return static_cast<int>(HuxHeadless::state.liveImageHandles.size()); }
+  bool TipOnScreen() const { return tips->tipWindow != nullptr; }
+  int LiveScreens() const {
+    return HuxHeadless::state.deviceCalls.tipWindowsShown - HuxHeadless::state.deviceCalls.tipWindowsHidden;
+  }
   HuxHeadlessDeviceCalls& calls() { return HuxHeadless::state.deviceCalls; }
 
   objecttest::RecordingDisplay display;  // the global display
@@ -129,10 +164,16 @@ TEST_F(HelpTips, ATipShowsOnlyWhenItsOwnTimerComes) {
   EXPECT_EQ(tips->tipRecent, 1);
   EXPECT_EQ(tips->timerID, 0u);
   EXPECT_TRUE(TipOnScreen());
-  // "Save": 4 cells of 8 and a cell each side; a line of 20 and 2 above and below.
+  // "Save": 4 cells of 8 and a cell each side; a line of 20 and 2 above and
+  // below; 16 pixels below the pointer. The window draws from its own origin.
+  const HuxRegionStruct& shown = calls().tipWindowRegion;
+  EXPECT_EQ((std::vector<int32_t>{shown.left, shown.top, shown.right, shown.bottom}),
+            (std::vector<int32_t>{30, 56, 77, 79}));
+  EXPECT_EQ(tips->tipRegion.left, 30);
+  EXPECT_EQ(tips->tipRegion.bottom, 79);
   EXPECT_EQ(display.drawn.size(), 2u);
-  EXPECT_EQ(display.drawn.at(0).rfind("rect 30,56,77,79 w1 fill1", 0), 0u) << display.drawn.at(0);
-  EXPECT_EQ(display.drawn.at(1).rfind("text 30,56,77,79 \"Save\" 4 22 -1 fill0", 0), 0u) << display.drawn.at(1);
+  EXPECT_EQ(display.drawn.at(0).rfind("rect 0,0,47,23 w1 fill1", 0), 0u) << display.drawn.at(0);
+  EXPECT_EQ(display.drawn.at(1).rfind("text 0,0,47,23 \"Save\" 4 22 -1 fill0", 0), 0u) << display.drawn.at(1);
 }
 
 TEST_F(HelpTips, AMoveRestartsTheDelayBeforeTheTipAndMarksTheTimeWhileItShows) {
@@ -276,35 +317,6 @@ TEST_F(HelpTips, TheDeviceGoingStopsTheDelay) {
   delete tips;
 }
 
-TEST(TipPlacement, TheBoxHasExactlyItsSizeAndStaysOnTheScreen) {
-  struct Case {
-    const char* what;
-    int32_t x, y, below, width, height;
-    int32_t left, top, right, bottom;
-  };
-  // A screen of 640 by 480; boxes of 48 by 24.
-  const Case cases[] = {
-      {"below the pointer", 100, 100, 16, 48, 24, 100, 116, 147, 139},
-      {"a field's, nearer", 100, 100, 8, 48, 24, 100, 108, 147, 131},
-      {"ending on the last column", 592, 100, 16, 48, 24, 592, 116, 639, 139},
-      {"past the right edge", 620, 100, 16, 48, 24, 592, 116, 639, 139},
-      {"past the bottom edge", 100, 470, 16, 48, 24, 100, 456, 147, 479},
-      {"in the bottom right corner", 639, 479, 16, 48, 24, 592, 456, 639, 479},
-      {"left of the left edge", -30, 100, 16, 48, 24, 0, 116, 47, 139},
-      {"above the top edge", 100, -40, 16, 48, 24, 100, 0, 147, 23},
-      {"wider than the screen", 100, 100, 16, 700, 24, 0, 116, 699, 139},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    HuxRegionStruct r = HuxPlaceTip(c.x, c.y, c.below, c.width, c.height, 640, 480);
-    EXPECT_EQ(r.left, c.left);
-    EXPECT_EQ(r.top, c.top);
-    EXPECT_EQ(r.right, c.right);
-    EXPECT_EQ(r.bottom, c.bottom);
-    EXPECT_EQ(r.coordinateType, 2);
-  }
-}
-
 TEST_F(HelpTips, FieldsAndTextsHaveTheirTipNearerThePointer) {
   struct Case {
     int16_t kind;
@@ -328,9 +340,11 @@ TEST_F(HelpTips, ATipOfSeveralLinesIsDrawnLineByLineFromTheLeft) {
   EXPECT_EQ(tips->tipRegion.right - tips->tipRegion.left + 1, 8 * 8 + 16);
   EXPECT_EQ(tips->tipRegion.bottom - tips->tipRegion.top + 1, 2 * 20 + 4);
   ASSERT_EQ(display.drawn.size(), 3u);
-  EXPECT_EQ(display.drawn[0].rfind("rect 10,26,89,69 w1 fill1", 0), 0u) << display.drawn[0];
-  EXPECT_EQ(display.drawn[1].rfind("text 18,28,81,47 \"Open\nthe file\" 4 00 -1 fill0", 0), 0u) << display.drawn[1];
-  EXPECT_EQ(display.drawn[2].rfind("text 18,48,81,67 \"the file\" 8 00 -1 fill0", 0), 0u) << display.drawn[2];
+  EXPECT_EQ(tips->tipRegion.left, 10);
+  EXPECT_EQ(tips->tipRegion.top, 26);
+  EXPECT_EQ(display.drawn[0].rfind("rect 0,0,79,43 w1 fill1", 0), 0u) << display.drawn[0];
+  EXPECT_EQ(display.drawn[1].rfind("text 8,2,71,21 \"Open\nthe file\" 4 00 -1 fill0", 0), 0u) << display.drawn[1];
+  EXPECT_EQ(display.drawn[2].rfind("text 8,22,71,41 \"the file\" 8 00 -1 fill0", 0), 0u) << display.drawn[2];
 }
 
 TEST_F(HelpTips, TheTipTakesTheSystemsTipColours) {
@@ -440,5 +454,7 @@ TEST_F(HelpTips, AMenuItemsTipGoesToTheHelpBarWhileTheDeviceIsOn) {
     EXPECT_EQ(bar.text, c.shown);
   }
 }
+
+#endif  // _WIN32
 
 }  // namespace

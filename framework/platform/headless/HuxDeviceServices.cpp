@@ -49,11 +49,3 @@ uint32_t HuxStartTimer(uint32_t milliseconds) {
 }
 
 void HuxStopTimer(uint32_t) { ++Calls().timersStopped; }
-
-HuxNativeHandle HuxSaveScreen(const HuxRegionStruct&) {
-  return HuxHeadlessMakeImageHandle(HuxHeadless::state.imageCounts.bitmapsMade);
-}
-
-void HuxRestoreScreen(HuxNativeHandle& saved, const HuxRegionStruct&) {
-  HuxHeadlessDestroyImageHandle(saved, 0, HuxHeadless::state.imageCounts.bitmapsDestroyed);
-}

@@ -10,6 +10,7 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxImageData.hpp"
+#include "foundation/HuxRegion.hpp"
 #include "platform/HuxLocalClock.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadlessWindows.hpp"
@@ -57,6 +58,10 @@ struct HuxHeadlessDeviceCalls {
   uint32_t timersStarted = 0;
   uint32_t timerDelay = 0;
   int timersStopped = 0;
+  // Tip windows shown and hidden, and where the last one was shown.
+  int tipWindowsShown = 0;
+  int tipWindowsHidden = 0;
+  HuxRegionStruct tipWindowRegion;
 };
 
 // All of it in one record, so that a scope starts and ends it whole; what
