@@ -5,7 +5,8 @@
 # adjacent button shows its tip at once; the panel under the tips repaints
 # while a tip shows; once the pointer rests where no tip is, the screen is
 # exactly what the window paints anew (no pixels of a tip, nor of the panel
-# as it was, left behind). Screenshots before, during and after a tip are
+# as it was, left behind); a press hides a tip for as long as the pointer
+# stays on its button. Screenshots before, during and after a tip are
 # kept beside SCREENSHOT.
 # Usage: tips_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
 # Needs DISPLAY (the test command starts its own Xvfb).
@@ -21,7 +22,7 @@ status=0
 screen_desktop vorntips
 screen_start || exit 1
 read -r _ save_x save_y open_x open_y away_x away_y panel_left panel_top panel_right panel_bottom \
-  first second tip_text tip_back <"$result"
+  first _ tip_text tip_back <"$result"
 screen_find_desktop || exit 1
 eval "$(xdotool getwindowgeometry --shell "$desktop")"
 # The program's places are the desktop's; the screenshot's are the X screen's.
@@ -69,8 +70,10 @@ line=$(wait_line '^tip save ') || exit 1
 read -r _ _ tl tt tr tb _ after <<<"$line"
 echo "$name: the first tip at ($tl, $tt)-($tr, $tb), $after ms after the pointer came"
 [ "$after" -ge 400 ] || { echo "$name: the first tip showed after $after ms, before the delay"; status=1; }
-[ "$tl" -eq $((save_x + 1)) ] && [ "$tt" -eq $((save_y + 16)) ] ||
-  { echo "$name: the first tip is not 16 pixels below the pointer"; status=1; }
+if [ "$tl" -ne $((save_x + 1)) ] || [ "$tt" -ne $((save_y + 16)) ]; then
+  echo "$name: the first tip is not 16 pixels below the pointer"
+  status=1
+fi
 sleep 0.3
 shoot "$base-during.png"
 cp "$base-during.png" "$shot"
@@ -79,8 +82,10 @@ back=$(count_colour "$shot" "$tip_back" "$((tl + 1))" "$((tt + 1))" "$((tr - 1))
 inner=$(( (tr - tl - 1) * (tb - tt - 1) ))
 echo "$name: the tip's top edge holds $frame of $((tr - tl + 1)) frame pixels; its inside $back of $inner background"
 [ "$frame" -eq $((tr - tl + 1)) ] || { echo "$name: the tip's frame is not drawn"; status=1; }
-[ "$back" -gt $((inner / 2)) ] && [ "$back" -lt "$inner" ] ||
-  { echo "$name: the tip's inside is not its background with text on it"; status=1; }
+if [ "$back" -le $((inner / 2)) ] || [ "$back" -ge "$inner" ]; then
+  echo "$name: the tip's inside is not its background with text on it"
+  status=1
+fi
 
 # Something repaints underneath while the tip shows.
 touch "$result.repaint"
@@ -115,6 +120,27 @@ for region in "$tl $tt $tr $tb" "$ol $ot $or $ob"; do
   echo "$name: after the tip at ($1, $2)-($3, $4): $diff pixels differ from the window painted anew"
   [ "$diff" = 0 ] || { echo "$name: the tip left pixels behind"; status=1; }
 done
+
+# A press hides a tip, and none comes back while the pointer rests on the
+# same button.
+move "$save_x" "$save_y"
+sleep 0.2
+move $((save_x + 1)) "$save_y"
+for _ in $(seq 1 100); do
+  [ "$(grep -c '^tip save ' "$result")" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(grep -c '^tip save ' "$result")" -ge 2 ] || { echo "$name: the first button's tip did not show again"; exit 1; }
+hidden_before=$(grep -c '^hidden' "$result")
+xdotool click 1
+for _ in $(seq 1 50); do
+  [ "$(grep -c '^hidden' "$result")" -gt "$hidden_before" ] && break
+  sleep 0.1
+done
+[ "$(grep -c '^hidden' "$result")" -gt "$hidden_before" ] || { echo "$name: a press did not hide the tip"; status=1; }
+move $((save_x + 2)) "$save_y"
+sleep 1.5
+[ "$(grep -c '^tip save ' "$result")" -eq 2 ] || { echo "$name: a tip came back after the press"; status=1; }
 panel_now=$(count_colour "$base-after.png" "$first" "$panel_left" "$panel_top" "$panel_right" "$panel_bottom")
 [ "$panel_now" -eq 0 ] || { echo "$name: $panel_now pixels of the panel's old colour are left"; status=1; }
 exit "$status"
