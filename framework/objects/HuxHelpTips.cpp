@@ -76,7 +76,12 @@ HuxHelpTips::HuxHelpTips(int32_t initialState, int32_t style)
   SetNumberID(classID);
 }
 
-HuxHelpTips::~HuxHelpTips() { std::free(helpObjectText); }
+// A shown tip's window goes with the device: it paints through it.
+HuxHelpTips::~HuxHelpTips() {
+  HuxHideTipWindow(tipWindow);
+  SetTipTimer(false, 0, nullptr);
+  std::free(helpObjectText);
+}
 
 uint32_t HuxHelpTips::Elapsed() const { return milliseconds() - static_cast<uint32_t>(lastMoveTime); }
 

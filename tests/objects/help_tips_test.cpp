@@ -307,6 +307,15 @@ TEST_F(HelpTips, ATipShownAtOnceIsHiddenByAPressToo) {
   EXPECT_EQ(LiveScreens(), 0);
 }
 
+TEST_F(HelpTips, AShownTipsWindowGoesWithTheDevice) {
+  Enter(save);
+  TimerComes();
+  ASSERT_EQ(LiveScreens(), 1);
+  events.RemoveDevice(tips);
+  delete tips;
+  EXPECT_EQ(LiveScreens(), 0);
+}
+
 TEST_F(HelpTips, TheDeviceGoingStopsTheDelay) {
   Enter(save);
   ASSERT_NE(tips->timerID, 0u);
