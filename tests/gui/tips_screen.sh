@@ -5,7 +5,8 @@
 # adjacent button shows its tip at once; the panel under the tips repaints
 # while a tip shows; once the pointer rests where no tip is, the screen is
 # exactly what the window paints anew (no pixels of a tip, nor of the panel
-# as it was, left behind); a press hides a tip for as long as the pointer
+# as it was, left behind); the help bar shows the first button's help-object
+# tip while the pointer is on it and its own text again after; a press hides a tip for as long as the pointer
 # stays on its button. Screenshots before, during and after a tip are
 # kept beside SCREENSHOT.
 # Usage: tips_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
@@ -95,12 +96,22 @@ shoot "$base-repainted.png"
 frame=$(count_colour "$base-repainted.png" "$tip_text" "$tl" "$tb" "$tr" "$tb")
 [ "$frame" -eq $((tr - tl + 1)) ] || { echo "$name: the panel's repaint drew over the tip"; status=1; }
 
-# Straight onto the adjacent button: its tip at once.
+wait_line '^bar Saves the document under its name$' >/dev/null ||
+  { echo "$name: the help bar did not show the button's help-object tip"; status=1; }
+
+# Straight onto the adjacent button: its tip at once; the help bar has its
+# own text back.
 move "$open_x" "$open_y"
 line=$(wait_line '^tip open ') || exit 1
 read -r _ _ ol ot or ob _ after <<<"$line"
 echo "$name: the second tip at ($ol, $ot)-($or, $ob), $after ms after the pointer came"
 [ "$after" -lt 300 ] || { echo "$name: the second tip waited $after ms"; status=1; }
+for _ in $(seq 1 20); do
+  [ "$(grep '^bar ' "$result" | tail -n 1)" = "bar Ready" ] && break
+  sleep 0.1
+done
+[ "$(grep '^bar ' "$result" | tail -n 1)" = "bar Ready" ] ||
+  { echo "$name: the help bar did not get its own text back"; status=1; }
 sleep 0.3
 shoot "$base-second.png"
 

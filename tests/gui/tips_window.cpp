@@ -1,6 +1,7 @@
 // A whole framework program (its own application main, the framework's main
 // loop and help-tips device): a window holding two adjacent buttons with
-// quick tips above a panel of the program's own that repaints itself in a
+// quick tips (the first also with a help-object tip) and a string field
+// that is the help bar, above a panel of the program's own that repaints itself in a
 // second colour when the test asks (the result's ".repaint" file), so that
 // the tips show over something repainting underneath. The test moves the
 // real pointer; the program writes to the result file (argument 1), in the
@@ -10,6 +11,7 @@
 //   tip NAME LEFT TOP RIGHT BOTTOM after MS   a tip showed, MS after the
 //                                             pointer entered its button
 //   hidden                                    the tip went
+//   bar TEXT                                  the help bar's text changed
 //   repainted / refreshed                     the panel, or the whole window,
 //                                             painted anew (".refresh")
 // It ends when the test asks (".stop").
@@ -21,6 +23,7 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxHelpTips.hpp"
 #include "objects/HuxPointerObjects.hpp"
+#include "objects/HuxString.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxWindows.hpp"
@@ -39,6 +42,7 @@ HuxHelpTips* tips = nullptr;
 HuxWindowObject* buttons[2] = {nullptr, nullptr};
 const char* const kNames[2] = {"save", "open"};
 HuxWindow* window = nullptr;
+HuxWindowObject* helpBar = nullptr;
 
 void Write(const char* line) {
   std::fprintf(result, "%s\n", line);
@@ -73,6 +77,12 @@ void Watch(HWND panel) {
   } else if (!tips->tipVisible && shownFor != nullptr) {
     shownFor = nullptr;
     Write("hidden");
+  }
+  static std::string barText = "Ready";
+  const char* text = helpBar->GetText();
+  if (barText != (text != nullptr ? text : "")) {
+    barText = text != nullptr ? text : "";
+    Write(("bar " + barText).c_str());
   }
   if (Requested(".repaint")) {
     panelColour = kSecond;
@@ -155,9 +165,17 @@ int32_t HuxApplication::Main() {
   window->SetCoordinateType(2);
   buttons[0] = Button("Save", "Save the file", 20);
   buttons[1] = Button("Open", "Open a file\nfrom the disk", 140);
+  buttons[0]->SetHelpObjectTip("Saves the document under its name");
+  helpBar = new HuxString(0, 0, 1, "Ready");
+  helpBar->SetCoordinateType(2);
+  helpBar->SetRegion(HuxPixelRegion(270, 20, 394, 49));
   window->Add(buttons[0]);
   window->Add(buttons[1]);
+  window->Add(helpBar);
   manager->Add(window);
+  HuxEventStruct barRequest(S_TIP_TEXT, 0);
+  barRequest.SetPayloadPointer(helpBar);
+  tips->HandleEvent(barRequest);
   HWND client = static_cast<HWND>(window->osHandle);
   if (client == nullptr || buttons[0]->osHandle == nullptr) return 4;
   manager->osHandle = window->osHandle;
