@@ -10,6 +10,8 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxIntegerData.hpp"
 #include "objects/HuxNumberFields.hpp"
+#include "objects/HuxScrollMapping.hpp"
+#include "objects/HuxSpinArrows.hpp"
 #include "objects/HuxSpinControl.hpp"
 #include "objects/HuxString.hpp"
 #include "objects_test_support.hpp"
@@ -172,6 +174,104 @@ TEST_F(SpinControl, ACopyDuplicatesTheDeltaOrHasNone) {
   EXPECT_EQ(steppedCopy->wrappedData, 0);
 }
 
+// ---------------------------------------------------------------- stepping
+
+TEST(SpinArrowDirection, OnlyAMovedPositionSteps) {
+  struct Case {
+    uint32_t notification;
+    uint32_t position;
+    int32_t direction;
+  };
+  const Case cases[] = {
+      {HUX_SB_THUMBPOSITION, 2, +1}, {HUX_SB_THUMBPOSITION, 0, -1}, {HUX_SB_THUMBPOSITION, 7, +1},
+      {HUX_SB_THUMBPOSITION, 1, 0},  {HUX_SB_ENDSCROLL, 1, 0},      {HUX_SB_ENDSCROLL, 2, 0},
+      {HUX_SB_ENDSCROLL, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.notification) + " at " + std::to_string(c.position));
+    EXPECT_EQ(HuxSpinControl::ArrowDirection(c.notification, c.position), c.direction);
+  }
+}
+
+class SpinStepping : public SpinTest {
+ protected:
+  void SetUp() override {
+    heardCodes.clear();
+    spin.SetUserFunction(Hear);
+    field = new HuxInteger(0, 0, 5, 9);
+    field->SetRange("1..10");
+    spin.Add(field);
+  }
+  // What the up-down control sends for one click: the moved position, then
+  // the end of the scrolling with the position set back to the middle.
+  void Click(uint32_t position) {
+    HuxEventStruct event(1, 0);
+    spin.ArrowClicked(event, HUX_SB_THUMBPOSITION, position);
+    spin.ArrowClicked(event, HUX_SB_ENDSCROLL, 1);
+  }
+  int32_t Value() const { return field->valueData->value; }
+
+  HuxSpinControl spin{0, 0, 10, new HuxIntegerData(1)};
+  HuxInteger* field = nullptr;
+};
+
+TEST_F(SpinStepping, OneClickIsOneStepAndTheUserFunctionHearsItOnce) {
+  Click(2);
+  EXPECT_EQ(Value(), 10);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1})) << "one action for the click";
+  heardCodes.clear();
+  Click(0);
+  Click(0);
+  EXPECT_EQ(Value(), 8);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1, 1002, 1}));
+}
+
+TEST_F(SpinStepping, APositionLeftInTheMiddleStepsAndCallsNothing) {
+  HuxEventStruct event(1, 0);
+  EXPECT_FALSE(spin.ArrowClicked(event, HUX_SB_THUMBPOSITION, 1));
+  EXPECT_EQ(Value(), 9);
+  EXPECT_TRUE(heardCodes.empty());
+}
+
+TEST_F(SpinStepping, TheFieldWrapsAtTheEndsOfItsRangeOnlyWithTheWrapFlag) {
+  Click(2);
+  Click(2);
+  EXPECT_EQ(Value(), 1) << "past 10 to the low end";
+  Click(0);
+  EXPECT_EQ(Value(), 10) << "below 1 to the high end";
+  spin.SetWrappedData(0);
+  Click(2);
+  EXPECT_EQ(Value(), 10) << "kept at the end";
+  EXPECT_EQ(spin.StepField(-1), 0);
+  EXPECT_EQ(Value(), 9);
+}
+
+// A first child that is no string field is not stepped, and the user
+// function hears no step.
+TEST_F(SpinStepping, AFirstChildThatIsNoStringFieldIsNotStepped) {
+  HuxSpinControl other(0, 0, 10, new HuxIntegerData(1));
+  other.SetUserFunction(Hear);
+  other.Add(new HuxWindowObject(0, 0, 5, 1));
+  EXPECT_EQ(other.SteppedField(), nullptr);
+  HuxEventStruct event(1, 0);
+  EXPECT_FALSE(other.ArrowClicked(event, HUX_SB_THUMBPOSITION, 2));
+  EXPECT_EQ(other.StepField(+1), HuxString::kNoStepping);
+  EXPECT_TRUE(heardCodes.empty());
+}
+
+TEST_F(SpinStepping, TheFieldLiesLeftOfTheArrowsWhenSized) {
+  spin.SetCoordinateType(2);
+  spin.SetRegion(HuxPixelRegion(10, 10, 109, 29));
+  HuxEventStruct sized(S_SIZED, 0);
+  EXPECT_EQ(spin.HandleEvent(sized), S_SIZED);
+  const HuxRegionStruct expected = HuxSpinArrows::FieldRegion(100, 20);
+  EXPECT_EQ(field->region.left, 0);
+  EXPECT_EQ(field->region.top, 0);
+  EXPECT_EQ(field->region.right, expected.right);
+  EXPECT_EQ(field->region.bottom, 19);
+  EXPECT_EQ(expected.right, 100 - 1 - 15) << "the arrows take three quarters of the height";
+}
+
 class StoredSpinControl : public SpinTest {
  protected:
   // A spin control over an integer field, stepping by 5 under the name.
@@ -210,6 +310,25 @@ TEST_F(StoredSpinControl, FlagsFieldAndDeltaComeBack) {
   ASSERT_NE(read->Field(), nullptr);
   EXPECT_TRUE(read->Field()->IsA(HuxInteger::classID));
   EXPECT_EQ(read->Field()->next, nullptr) << "one field";
+}
+
+// The window reads the field with its own Add: the field read back is the
+// spin control's as one given to it, its actions reaching the spin
+// control's user function.
+TEST_F(StoredSpinControl, TheFieldReadBackForwardsItsActions) {
+  WriteSpin("STEP");
+  stored.SaveAndReopen();
+  auto read = Read(true);
+  ASSERT_NE(read, nullptr);
+  HuxWindowObject* field = read->Field();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->userFunction, &HuxSpinControl::ForwardAction);
+  EXPECT_EQ(field->parentPalette, 1);
+  heardCodes.clear();
+  read->SetUserFunction(Hear);
+  HuxEventStruct action(1234, 0);
+  field->DispatchUserFunction(action, 1002);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1234}));
 }
 
 TEST_F(StoredSpinControl, ADeltaWhoseClassHasNoReaderIsNone) {
