@@ -181,6 +181,12 @@ int32_t HuxScrollBar::HandleEvent(HuxEventStruct& event) {
       scrollData->SetCurrent(static_cast<int32_t>(moved));
       return event.type;
     }
+    case S_ATTACH_NATIVE_WINDOW: {
+      // A support bar has no control to make: it shows in its window's.
+      int32_t answer = HuxWindow::HandleEvent(event);
+      if (supportObject) UpdateNativeScroll();
+      return answer;
+    }
     case S_COMPUTE_SIZE: {
       int32_t answer = HuxWindow::HandleEvent(event);
       if (autoSize) region = AutoSizedRegion(HuxRegionStruct(region, 2));

@@ -76,7 +76,8 @@ class HuxScrollBar : public HuxWindow {
   // -302 and -303 set the five values from the payload, -300 and -301 add
   // the payload's delta to the current value; they answer the code. After
   // the window's S_COMPUTE_SIZE an auto-sized bar takes the system's
-  // thickness. The rest is the window's.
+  // thickness; after its S_ATTACH_NATIVE_WINDOW a support bar shows its
+  // values in its window's bar. The rest is the window's.
   int32_t HandleEvent(HuxEventStruct& event) override;
   // A bar has no children to pass the focus to, and no frame to fit.
   uint8_t SetFocus(uint8_t flag) override;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 
+#include "objects/HuxSpinArrows.hpp"
 #include "objects/HuxWindow.hpp"
 
 class HuxData;
@@ -111,6 +112,13 @@ class HuxSpinControl : public HuxWindow {
   uint8_t SetNoncurrent(uint8_t flag) override;
   uint8_t SetOwnOSWindow(uint8_t flag) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // Nothing for the focus changes, nor with a native window of its own (the
+  // system draws the up-down control). Without one: the two arrow boxes in
+  // the rightmost part, raised and silver, with a black triangle each; then
+  // the window object's drawing left of them.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The background's unset literal colours are the system's window colour.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
   // A spin control stores its field, not support objects.
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
 
@@ -146,6 +154,7 @@ class HuxSpinControl : public HuxWindow {
   // The field gets the area left of the arrows, and the up-down control
   // lies over them.
   void LayOut();
+  void DrawArrow(HuxRegionStruct box, const HuxSpinArrows::Point (&triangle)[3]);
 
   // Native half: framework/platform/HuxSpinControl.cpp; the headless
   // stand-in's framework/platform/headless/HuxSpinControl.cpp.

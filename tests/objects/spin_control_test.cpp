@@ -14,7 +14,9 @@
 #include "objects/HuxSpinArrows.hpp"
 #include "objects/HuxSpinControl.hpp"
 #include "objects/HuxString.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "objects_test_support.hpp"
+#include "recording_display.hpp"
 
 using objecttest::FakeHandle;
 using objecttest::StoredObjects;
@@ -270,6 +272,52 @@ TEST_F(SpinStepping, TheFieldLiesLeftOfTheArrowsWhenSized) {
   EXPECT_EQ(field->region.right, expected.right);
   EXPECT_EQ(field->region.bottom, 19);
   EXPECT_EQ(expected.right, 100 - 1 - 15) << "the arrows take three quarters of the height";
+}
+
+// ---------------------------------------------------------------- drawing
+
+// A spin control without a native window of its own (as in a table row)
+// draws its arrows itself: 20 pixels high, they are 15 wide.
+TEST_F(SpinControl, WithoutAWindowOfItsOwnItDrawsItsArrows) {
+  objecttest::RecordingDisplay display;
+  HuxWindow window(0, 0, 200, 100);
+  window.SetCoordinateType(2);
+  auto* spin = new HuxSpinControl(0, 0, 10);
+  spin->SetCoordinateType(2);
+  spin->SetRegion(HuxPixelRegion(0, 0, 99, 19));
+  spin->SetOwnOSWindow(0);
+  window.Add(spin);
+  HuxEventStruct redisplay(S_REDISPLAY, 0);
+  EXPECT_EQ(spin->Draw(redisplay, S_REDISPLAY), S_REDISPLAY);
+  std::vector<std::string> filled;
+  std::vector<std::string> triangles;
+  for (const std::string& line : display.drawn) {
+    if (line.rfind("rect", 0) == 0 && line.find(" w0 fill1 bg 7") != std::string::npos) filled.push_back(line);
+    if (line.rfind("polygon", 0) == 0) triangles.push_back(line);
+  }
+  // The boxes (85, 0, 99, 9) and (85, 10, 99, 19) inside their 2-pixel edges.
+  EXPECT_EQ(filled, (std::vector<std::string>{"rect 87,2,97,7 w0 fill1 bg 7", "rect 87,12,97,17 w0 fill1 bg 7"}));
+  // s = 7, q = 5, cx = 92.
+  EXPECT_EQ(triangles, (std::vector<std::string>{"polygon 90,6 94,6 92,4 w1 fill1 close1 fg 0",
+                                                 "polygon 90,14 94,14 92,16 w1 fill1 close1 fg 0"}));
+  EXPECT_EQ(spin->region.right, 99) << "the region is given back";
+
+  display.drawn.clear();
+  HuxEventStruct focus(S_FOCUS_GAINED, 0);
+  spin->Draw(focus, S_FOCUS_GAINED);
+  EXPECT_TRUE(display.drawn.empty()) << "a focus change draws nothing";
+}
+
+TEST_F(SpinControl, ItsBackgroundTakesTheSystemsWindowColour) {
+  HuxSpinControl spin(0, 0, 10);
+  HuxPaletteStruct background = spin.ResolvePalette(2, 0);
+  background.rgbForeground = background.rgbBackground = -1;
+  spin.MapSystemColors(background, 2, 0);
+  // The palette is packed: its members are read by value.
+  const int32_t foreground = background.rgbForeground;
+  const int32_t behind = background.rgbBackground;
+  EXPECT_EQ(foreground, static_cast<int32_t>(HuxGetSystemColor(5)));
+  EXPECT_EQ(behind, static_cast<int32_t>(HuxGetSystemColor(5)));
 }
 
 class StoredSpinControl : public SpinTest {
