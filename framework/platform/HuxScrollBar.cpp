@@ -18,11 +18,6 @@ constexpr int32_t kNotTaken = -2;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
-int32_t CallClass(const HuxNativeMessage& message) {
-  return static_cast<int32_t>(
-      HuxCallClassProcedure(AsWindow(message.window), message.message, message.wParam, message.lParam));
-}
-
 bool IsKeyMessage(UINT message) {
   return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;
 }
@@ -104,14 +99,16 @@ int32_t HuxScrollBar::SystemThickness(bool vertical) {
 int32_t HuxScrollBar::HandleOSEvent(HuxEventStruct& event) {
   const HuxNativeMessage& message = event.message;
   if (editMode && ClassifyEvent(event, 0) == kMouseCategory) return HuxWindowObject::HandleEvent(event);
-  if (IsKeyMessage(message.message)) return message.wParam == VK_TAB ? kNotTaken : CallClass(message);
+  // Tab moves the focus on; the control's class takes the other keys.
+  if (IsKeyMessage(message.message))
+    return message.wParam == VK_TAB ? kNotTaken : HuxCallClassProcedure(message);
   switch (message.message) {
     case WM_HSCROLL:
     case WM_VSCROLL:
       UserScrolled(LOWORD(message.wParam), static_cast<int16_t>(HIWORD(message.wParam)));
       return 0;
     case WM_PAINT:
-      return CallClass(message);
+      return HuxCallClassProcedure(message);
     case WM_CTLCOLORSTATIC: {
       if (!IsSlider(scrollType)) return HuxWindowObject::HandleOSEvent(event);
       HuxWindowObject* owner = parent != nullptr ? parent : this;

@@ -11,11 +11,6 @@ constexpr int32_t kMouseCategory = 30;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
-int32_t CallClass(const HuxNativeMessage& message) {
-  return static_cast<int32_t>(
-      HuxCallClassProcedure(AsWindow(message.window), message.message, message.wParam, message.lParam));
-}
-
 bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
 
 void CentreArrows(HWND arrows) { SendMessageA(arrows, UDM_SETPOS, 0, MAKELONG(1, 0)); }
@@ -72,7 +67,7 @@ int32_t HuxSpinControl::HandleOSEvent(HuxEventStruct& event) {
       }
       return HuxWindow::HandleOSEvent(event);
     case WM_PAINT:
-      return CallClass(message);
+      return HuxCallClassProcedure(message);
     case WM_NOTIFY:
       return 0;
     case WM_CTLCOLOREDIT:

@@ -33,7 +33,8 @@ class RecordingDisplay : public HuxDisplay {
   }
   int32_t DrawPolygon(int32_t count, const int32_t* points, int32_t width, int32_t fill, int32_t close) override {
     std::string line = "polygon";
-    for (int32_t i = 0; i < count; ++i) line += " " + std::to_string(points[2 * i]) + "," + std::to_string(points[2 * i + 1]);
+    for (int32_t i = 0; i < count; ++i)
+      line += " " + std::to_string(points[2 * i]) + "," + std::to_string(points[2 * i + 1]);
     Record(line + " w" + std::to_string(width) + " fill" + std::to_string(fill) + " close" + std::to_string(close) +
            Foreground());
     return 0;
