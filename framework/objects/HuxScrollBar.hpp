@@ -17,7 +17,8 @@
 // the native range.
 //
 // Files: HuxScrollBar.cpp (construction, type, support form, settings, scroll
-// data, events), HuxScrollBarRecord.cpp (the stored record).
+// data, events, the user's scrolling, auto size), HuxScrollBarRecord.cpp
+// (the stored record).
 #pragma once
 
 #include <cstddef>

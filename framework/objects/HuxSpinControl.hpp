@@ -13,9 +13,10 @@
 // The step data is a value object of the field's value class; it is not
 // observed, and goes with the spin control when destroyable and unobserved.
 //
-// Files: HuxSpinControl.cpp (construction, the field, settings passed on),
-// HuxSpinControlRecord.cpp (the stored record), HuxSpinArrows.hpp (where
-// the arrows lie).
+// Files: HuxSpinControl.cpp (construction, the field, stepping it, events,
+// settings passed on), HuxSpinControlDraw.cpp (layout, the arrows drawn
+// without a native window of its own, colours), HuxSpinControlRecord.cpp
+// (the stored record), HuxSpinArrows.hpp (where the arrows lie).
 #pragma once
 
 #include <cstddef>

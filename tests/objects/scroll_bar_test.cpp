@@ -183,18 +183,21 @@ TEST_F(ScrollBar, EventsSetAndStepItsValues) {
   EXPECT_EQ(wide.scrollData->scroll.current, INT_MAX);
 }
 
-// The headless system's scroll bars are 16 pixels thick.
+// A bar takes the system's thickness, a slider 23 pixels, the corner piece
+// and a bar that is not auto-sized keep theirs.
 TEST_F(ScrollBar, AnAutoSizedBarTakesTheSystemsThickness) {
   struct Case {
     int32_t type;
     uint8_t autoSize;
     int32_t right, bottom;
   };
+  const int32_t high = HuxScrollBar::SystemThickness(false);
+  const int32_t wide = HuxScrollBar::SystemThickness(true);
   // Each bar lies at (10, 20) to (109, 69) before it computes its size.
   const Case cases[] = {
-      {HuxScrollBar::kHorizontal, 1, 109, 35},       {HuxScrollBar::kVertical, 1, 25, 69},
-      {HuxScrollBar::kHorizontalSlider, 1, 109, 42}, {HuxScrollBar::kVerticalSlider, 1, 32, 69},
-      {HuxScrollBar::kCorner, 1, 109, 69},           {HuxScrollBar::kVerticalSlider, 0, 109, 69},
+      {HuxScrollBar::kHorizontal, 1, 109, 20 + high - 1}, {HuxScrollBar::kVertical, 1, 10 + wide - 1, 69},
+      {HuxScrollBar::kHorizontalSlider, 1, 109, 42},      {HuxScrollBar::kVerticalSlider, 1, 32, 69},
+      {HuxScrollBar::kCorner, 1, 109, 69},                {HuxScrollBar::kVerticalSlider, 0, 109, 69},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + (c.autoSize ? " auto" : " fixed"));
