@@ -126,13 +126,9 @@ HuxHelpSystem::~HuxHelpSystem() {
     if (manager->IndexOf(this) != -1) manager->Subtract(this);
   }
   SubtractIndexView();
-  delete selectPrompt;
-  delete typePrompt;
-  delete indexList;
-  delete topicField;
+  for (HuxWindowObject* control : IndexView()) delete control;
   SubtractTopicView();
-  delete topicTitle;
-  delete topicText;
+  for (HuxWindowObject* control : TopicView()) delete control;
 }
 
 HuxWindowObject* HuxHelpSystem::Duplicate() const { return new HuxHelpSystem(*this); }

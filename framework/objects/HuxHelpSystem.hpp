@@ -24,6 +24,7 @@
 // own: the window's serves.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "foundation/HuxClassMessages.hpp"
@@ -112,7 +113,11 @@ class HuxHelpSystem : public HuxHelpStub, public HuxWindow {
   bool IsIndexButton(const HuxWindowObject* button) const;
   void BuildFrame();
   void BuildViews();
-  // The four controls of the index view, the two of the topic view.
+  // The four controls of the index view, in the order the view adds them,
+  // and the two of the topic view.
+  std::array<HuxWindowObject*, 4> IndexView() const;
+  std::array<HuxWindowObject*, 2> TopicView() const;
+  void SubtractView(const HuxWindowObject* const* controls, size_t count);
   void SubtractIndexView();
   void SubtractTopicView();
   void ShowIndexView();
@@ -122,7 +127,8 @@ class HuxHelpSystem : public HuxHelpStub, public HuxWindow {
   // before Close.
   void SetToggle(int16_t message, int32_t value);
   // Adds the controls with automatic update off, then redraws the client area.
-  void AddView(std::initializer_list<HuxWindowObject*> controls);
+  template <size_t count>
+  void AddView(const std::array<HuxWindowObject*, count>& controls);
   void ShowWindow();
   int32_t Close();
   // The index button in the event's payload, null when it is no longer one.

@@ -37,10 +37,8 @@ void HuxHelpSystem::ArrangeControls() {
   client.left = client.top = 0;
   const int32_t margin = 2 * cellWidth;
 
-  for (HuxWindowObject* control : {static_cast<HuxWindowObject*>(selectPrompt), static_cast<HuxWindowObject*>(typePrompt),
-                                   static_cast<HuxWindowObject*>(topicField), static_cast<HuxWindowObject*>(indexList),
-                                   static_cast<HuxWindowObject*>(topicTitle), static_cast<HuxWindowObject*>(topicText)})
-    control->region.right = client.right - margin;
+  for (HuxWindowObject* control : IndexView()) control->region.right = client.right - margin;
+  for (HuxWindowObject* control : TopicView()) control->region.right = client.right - margin;
 
   const HuxRegionStruct close(closeButton->region, kPixel);
   const int32_t height = close.bottom - close.top + 1;

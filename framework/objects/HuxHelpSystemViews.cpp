@@ -56,15 +56,25 @@ void HuxHelpSystem::ShowWindow() {
   else SetFocus(1);
 }
 
+std::array<HuxWindowObject*, 4> HuxHelpSystem::IndexView() const {
+  return {selectPrompt, typePrompt, indexList, topicField};
+}
+
+std::array<HuxWindowObject*, 2> HuxHelpSystem::TopicView() const { return {topicTitle, topicText}; }
+
+void HuxHelpSystem::SubtractView(const HuxWindowObject* const* controls, size_t count) {
+  for (size_t i = 0; i < count; ++i)
+    if (controls[i] != nullptr && controls[i]->parent == this) Subtract(const_cast<HuxWindowObject*>(controls[i]));
+}
+
 void HuxHelpSystem::SubtractIndexView() {
-  for (HuxWindowObject* control : {static_cast<HuxWindowObject*>(selectPrompt), static_cast<HuxWindowObject*>(typePrompt),
-                                   static_cast<HuxWindowObject*>(topicField), static_cast<HuxWindowObject*>(indexList)})
-    if (control != nullptr && control->parent == this) Subtract(control);
+  const auto controls = IndexView();
+  SubtractView(controls.data(), controls.size());
 }
 
 void HuxHelpSystem::SubtractTopicView() {
-  for (HuxWindowObject* control : {static_cast<HuxWindowObject*>(topicTitle), static_cast<HuxWindowObject*>(topicText)})
-    if (control != nullptr && control->parent == this) Subtract(control);
+  const auto controls = TopicView();
+  SubtractView(controls.data(), controls.size());
 }
 
 // Read once per storage: later index views keep the buttons.
@@ -96,7 +106,8 @@ void HuxHelpSystem::SetToggle(int16_t message, int32_t value) {
   HuxWindow::SetDefaultButton(toggleButton, 1);
 }
 
-void HuxHelpSystem::AddView(std::initializer_list<HuxWindowObject*> controls) {
+template <size_t count>
+void HuxHelpSystem::AddView(const std::array<HuxWindowObject*, count>& controls) {
   SetAutomaticUpdate(0);
   for (HuxWindowObject* control : controls)
     if (control->parent != this) Add(control);
@@ -112,7 +123,7 @@ void HuxHelpSystem::ShowIndexView() {
   FillIndex();
   title->SetText(Message(kIndexTitle));
   SetToggle(kShowTopic, S_HELP_SHOW_TYPED_TOPIC);
-  AddView({selectPrompt, typePrompt, indexList, topicField});
+  AddView(IndexView());
 }
 
 void HuxHelpSystem::ShowTopicView(const char* topicTitleText, const char* text) {
@@ -120,5 +131,5 @@ void HuxHelpSystem::ShowTopicView(const char* topicTitleText, const char* text) 
   topicText->stringData->SetText(text, static_cast<int32_t>(std::string(text).size()));
   title->SetText(Message(kTopicTitle));
   SetToggle(kShowIndex, S_HELP_SHOW_INDEX);
-  AddView({topicTitle, topicText});
+  AddView(TopicView());
 }
