@@ -22,6 +22,7 @@
 #include "objects/HuxText.hpp"
 #include "objects/HuxVtList.hpp"
 #include "objects/HuxWindowManager.hpp"
+#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "real_input_support.hpp"
 #include "window_test_support.hpp"
@@ -220,6 +221,39 @@ TEST_F(HelpWindows, ADoubleClickedEntryShowsItsTopicAndAClickOnlyPicksIt) {
   Loop([] { return false; }, 600);  // no double click with the first
   Click(x, y, 2);
   ASSERT_TRUE(Loop([&] { return ShowsTopic("Printing"); }, 3000)) << "a double click shows the entry's topic";
+}
+
+// The system sizes the frame; the layout answers on S_SIZED.
+TEST_F(HelpWindows, AWindowMadeTooNarrowIsWidenedAndTheButtonsFollowTheBottom) {
+  help->ShowTopic("A_1");
+  ASSERT_TRUE(Loop([&] { return ShowsTopic("Printing"); }, 3000));
+  HWND frame = AsWindow(help->GetOSHandle(2));
+  RECT before = {};
+  GetWindowRect(frame, &before);
+  const int minimum = 50 * HuxDisplay::cellWidth;
+  const int taller = before.bottom - before.top + 2 * HuxDisplay::cellHeight;
+  SetWindowPos(frame, nullptr, 0, 0, minimum / 2, taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ASSERT_TRUE(Loop(
+      [&] {
+        RECT now = {};
+        GetWindowRect(frame, &now);
+        return now.right - now.left == minimum;
+      },
+      3000))
+      << "widened back to 50 cell widths";
+  Loop([] { return false; }, 300);
+  RECT client = {};
+  GetClientRect(AsWindow(help->osHandle), &client);
+  RECT close = ScreenRect(help->closeButton);
+  RECT toggle = ScreenRect(help->toggleButton);
+  POINT origin = {0, 0};
+  ClientToScreen(AsWindow(help->osHandle), &origin);
+  const int margin = 2 * HuxDisplay::cellWidth;
+  EXPECT_EQ(close.bottom - origin.y, client.bottom - margin) << "two cell widths above the bottom";
+  EXPECT_EQ(close.right - origin.x, client.right - margin);
+  EXPECT_EQ(toggle.top, close.top);
+  EXPECT_EQ(toggle.bottom, close.bottom);
+  EXPECT_EQ(ScreenRect(help->topicText).bottom - 1, close.top - margin);
 }
 
 TEST_F(HelpWindows, CloseEndsTheLoopWhenTheHelpWindowWasTheLast) {
