@@ -38,6 +38,8 @@ class HelpSystemTest : public objecttest::ObjectTest {
     applicationWindowManager = manager.get();
     topics.Example();
     help.reset(new HuxHelpSystem(topics.storage.get()));
+    // Hidden: under Wine a shown top-level window is waited for when it goes.
+    help->visible = 0;
   }
   ~HelpSystemTest() override {
     help.reset();
@@ -49,7 +51,8 @@ class HelpSystemTest : public objecttest::ObjectTest {
   std::vector<HuxEventStruct> Queued() {
     std::vector<HuxEventStruct> queued;
     HuxEventStruct event;
-    while (events.Get(event, HUX_GET_NO_WAIT) == 0)
+    // The framework's queue only: a native window's messages never end.
+    while (events.Get(event, HUX_GET_NO_WAIT | HUX_GET_QUEUE_ONLY) == 0)
       if (event.type != 1) queued.push_back(event);
     return queued;
   }
@@ -379,6 +382,7 @@ TEST_F(HelpSystemTest, TheMinimizeIconIsAPlusInAFrame) {
 TEST_F(HelpSystemTest, ACopyBuildsAFrameAndViewsOfItsOwn) {
   std::unique_ptr<HuxWindowObject> copy(help->Duplicate());
   auto* other = static_cast<HuxHelpSystem*>(copy.get());
+  other->visible = 0;
   EXPECT_EQ(other->helpStorage, help->helpStorage);
   EXPECT_NE(other->toggleButton, help->toggleButton);
   EXPECT_EQ(other->toggleButton->parent, other);
