@@ -167,9 +167,10 @@ void HuxHelpSystem::BuildViews() {
   indexList = new HuxVtList(2, 3, 60, 5);
   indexList->SetAutoSort(1);
   AddVerticalScrollBar(*indexList);
-  for (HuxWindowObject* control : {static_cast<HuxWindowObject*>(selectPrompt), static_cast<HuxWindowObject*>(typePrompt),
-                                   static_cast<HuxWindowObject*>(topicField), static_cast<HuxWindowObject*>(indexList)})
-    place(control);
+  place(selectPrompt);
+  place(typePrompt);
+  place(topicField);
+  place(indexList);
   topicTitle = new HuxPrompt(2, 0, 60, new HuxStringData(""));
   topicTitle->SetHzJustify(kCentred);
   topicText = new HuxText(2, 2, 60, 6, new HuxStringData(""));
