@@ -1,5 +1,7 @@
-// The Windows report: the system's message box, closed by a helper thread
-// that presses one of its buttons.
+// The Windows report without a window manager (a program of the foundation
+// alone): the system's message box, closed by a helper thread that presses
+// one of its buttons. With the application's window manager the report is
+// the framework's message window (message_window_windows_test.cpp).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -48,6 +50,7 @@ class Presser {
 
 class ErrorSystemWindows : public ::testing::Test {
  protected:
+  void SetUp() override { ASSERT_EQ(windowReport, nullptr) << "no window layer's report here"; }
   void TearDown() override {
     HuxErrorSystem::ReleaseMessages(1);
     UnregisterI18nHandlers(HuxErrorSystem::ReleaseMessages, HuxErrorSystem::LoadMessages);
