@@ -285,7 +285,7 @@ TEST_F(MessageWindowWindows, TheApplicationsReportShowsTheMessageWindowWhereTheL
                    EXPECT_STREQ(caption, "Vorn report");
                    EXPECT_EQ(window->image, 3);
 
-                   // The client area, its parts and the frame centred on the screen.
+                   // The client area and its parts, and the frame on the screen.
                    POINT origin = {0, 0};
                    ClientToScreen(AsWindow(window->osHandle), &origin);
                    RECT client;
@@ -295,8 +295,17 @@ TEST_F(MessageWindowWindows, TheApplicationsReportShowsTheMessageWindowWhereTheL
                    const RECT outer = ScreenRect(frame);
                    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
                    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-                   EXPECT_NEAR(outer.left + outer.right, screenWidth - 1, 2 * HuxDisplay::cellWidth + 2);
-                   EXPECT_NEAR(outer.top + outer.bottom, screenHeight - 1, 2 * HuxDisplay::cellHeight + 2);
+                   // Centred as a box two cells wider and higher than its client area
+                   // (the frame as the layout reckons it); the real frame, as big as
+                   // the system makes it round the client area, starts at its corner.
+                   const int laidWidth = client.right + 2 * HuxDisplay::cellWidth;
+                   const int laidHeight = client.bottom + 2 * HuxDisplay::cellHeight;
+                   EXPECT_EQ(outer.left, (screenWidth - laidWidth) / 2) << Describe(outer);
+                   EXPECT_EQ(outer.top, (screenHeight - laidHeight) / 2) << Describe(outer);
+                   RECT frameClient;
+                   GetClientRect(frame, &frameClient);
+                   EXPECT_EQ(frameClient.right, client.right) << "the frame holds the whole client area";
+                   EXPECT_EQ(frameClient.bottom, client.bottom);
 
                    // The text measured on a device context in its own font.
                    const int32_t font =
