@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
@@ -27,7 +28,6 @@
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
-#include "real_input_support.hpp"
 #include "window_test_support.hpp"
 
 using windowtest::AsWindow;
@@ -252,10 +252,12 @@ class MessageWindowWindows : public ::testing::Test {
     EXPECT_TRUE(StartOnXSide("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1"));
     return true;
   }
-  // A real key, to the window in front.
+  // A real key, to the window: the X side gives its window the keyboard
+  // first, as the key would otherwise go where the pointer happens to be.
   static bool Key(HuxMessageWindow& window, const char* key) {
-    SetForegroundWindow(Frame(window));
-    EXPECT_TRUE(StartOnXSide(std::string("xdotool key ") + key));
+    char title[64] = "";
+    GetWindowTextA(Frame(window), title, sizeof title);
+    EXPECT_TRUE(StartOnXSide(std::string("xdotool search --name \"^") + title + "$\" windowfocus --sync key " + key));
     return true;
   }
 
