@@ -5,6 +5,7 @@
 #include "foundation/HuxFormatEngine.hpp"
 
 HuxErrorSystem* errorSystem = nullptr;
+HuxWindowReport windowReport = nullptr;
 
 namespace {
 const HuxLanguageStruct builtInMessages[] = {

@@ -52,7 +52,8 @@ class HuxErrorSystem : public HuxErrorStub {
   ~HuxErrorSystem() override;
 
   // The platform's: a beep and a modal message window showing the text as
-  // it is; answers the dialog result of the button pressed.
+  // it is (windowReport's, or the system's box without it); answers the
+  // dialog result of the button pressed.
   int32_t ReportMessage(HuxWindowManager* windowManager, const char* title, uint16_t buttons,
                         const char* text) override;
   virtual int16_t GetClassID() const;
@@ -73,3 +74,10 @@ class HuxErrorSystem : public HuxErrorStub {
 
 // The reporter everyone uses, null until the first HuxErrorSystem is built.
 extern HuxErrorSystem* errorSystem;
+
+// The window layer's report: the text shown as it is in the framework's own
+// message window, answering the button pressed. The application sets it
+// while its window manager exists; without it the platform's report shows
+// the system's message box.
+using HuxWindowReport = int32_t (*)(const char* title, uint16_t buttons, const char* text);
+extern HuxWindowReport windowReport;

@@ -20,6 +20,7 @@
 #include "objects/HuxHelpTips.hpp"
 #include "platform/HuxProgramEntry.hpp"
 #include "objects/HuxKeyboard.hpp"
+#include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxMouse.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
@@ -74,6 +75,8 @@ HuxApplication::HuxApplication(int32_t count, char** arguments) : argc(count) {
   events->AddDevice(new HuxCursor(S_DEVICE_ON, kCaretImage), nullptr);
   events->AddDevice(new HuxHelpTips(S_DEVICE_ON, kTipStyle), nullptr);
   applicationWindowManager = new HuxWindowManager(nullptr);
+  // With a window manager, errors show in the framework's message window.
+  windowReport = HuxMessageWindow::Report;
   new HuxErrorSystem();
 }
 
@@ -88,6 +91,7 @@ HuxApplication::~HuxApplication() {
   DeleteService(i18nPersistence);
   DeleteService(searchPath);
   DeleteService(i18nStorage);
+  windowReport = nullptr;
   DeleteService(applicationWindowManager);
   DeleteService(HuxEventManager::eventManager);
   RunI18nHandlers(1);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/HuxErrorSystem.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
@@ -28,6 +29,7 @@ HuxElement* HuxMessageWindow::Read(const char* readName, HuxObjectPersistence* p
 namespace {
 constexpr int kButtonBits = 8;
 constexpr uint16_t kHelpBit = 128;
+constexpr uint16_t kHandImage = 3;
 
 // The button texts, numbered by their bits.
 const HuxLanguageStruct kBuiltInMessages[] = {
@@ -47,6 +49,13 @@ int32_t HuxMessageWindow::ButtonValue(uint16_t bit) {
   for (int k = 0; k < kButtonBits; ++k)
     if (bit == (1u << k)) return S_DLG_OK + k;
   return 0;
+}
+
+int32_t HuxMessageWindow::Report(const char* title, uint16_t buttons, const char* text) {
+  HuxMessageWindow window(title != nullptr ? title : "", kHandImage, buttons, HUX_BUTTON_OK, "%s",
+                          text != nullptr ? text : "");
+  const int32_t answer = window.RunModal(0);
+  return answer >= S_DLG_OK && answer <= S_DLG_CANCEL ? answer : S_DLG_CANCEL;
 }
 
 // ---------------------------------------------------------------- construction

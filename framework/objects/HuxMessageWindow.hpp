@@ -17,9 +17,10 @@
 // IsA answers for the window's classes but not for the dialog's: a message
 // window is no HuxDialogWindow to a caller that asks.
 //
-// Files: HuxMessageWindow.cpp (construction, settings, children, record),
-// HuxMessageWindowLayout.cpp (the layout). No native half of its own: the
-// dialog's frame serves.
+// Files: HuxMessageWindow.cpp (construction, settings, children, record,
+// the error report), HuxMessageWindowLayout.cpp (the layout). No native half
+// of its own: the dialog's frame serves, and the display measures the text
+// on the screen's device context.
 #pragma once
 
 #include <cstdarg>
@@ -67,6 +68,11 @@ class HuxMessageWindow : public HuxDialogWindow {
   // The value the button of the bit sends: -2999 + its bit number, S_HELP
   // for Help, 0 for no single bit of the eight.
   static int32_t ButtonValue(uint16_t bit);
+  // The error report in a message window: the title, the hand (image 3),
+  // the buttons with OK the default, and the text shown as it is. Runs it
+  // modally and answers the button pressed; closed without one (or ended by
+  // a quit) it answers S_DLG_CANCEL, as a report answers nothing else.
+  static int32_t Report(const char* title, uint16_t buttons, const char* text);
   // The class's table, loaded once; a set flag lets it go.
   static void LoadLanguageData();
   static void ReleaseLanguageData(uint8_t flag);

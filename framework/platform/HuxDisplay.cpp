@@ -235,9 +235,19 @@ int32_t HuxDisplay::DrawText(int32_t left, int32_t top, int32_t right, int32_t b
   return 0;
 }
 
+// Outside a drawing no context is attached: the text is measured on the
+// screen's context in the current font, as it will be drawn.
 void HuxDisplay::MeasureText(const char* text, int32_t length, int32_t& width, int32_t& height) {
   SIZE extent = {};
-  GetTextExtentPointA(Context(deviceContext), text, length, &extent);
+  if (deviceContext != nullptr) {
+    GetTextExtentPointA(Context(deviceContext), text, length, &extent);
+  } else if (HDC screen = GetDC(nullptr)) {
+    HFONT font = static_cast<HFONT>(fontTable.Handle(palette.font));
+    HGDIOBJ previous = font != nullptr ? SelectObject(screen, font) : nullptr;
+    GetTextExtentPointA(screen, text, length, &extent);
+    if (previous != nullptr) SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+  }
   width = extent.cx;
   height = extent.cy;
 }

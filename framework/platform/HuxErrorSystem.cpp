@@ -1,5 +1,6 @@
-// The report on Windows. Until the framework's message window exists the
-// system's message box stands in for it; that window replaces the box.
+// The report on Windows: the framework's message window, which the window
+// layer puts in while the application's window manager exists; before and
+// without it (a program of the foundation alone) the system's message box.
 #include "foundation/HuxErrorSystem.hpp"
 
 #include "foundation/HuxEventCodes.hpp"
@@ -38,6 +39,7 @@ int32_t DialogResult(int answer) {
 
 int32_t HuxErrorSystem::ReportMessage(HuxWindowManager*, const char* title, uint16_t buttons, const char* text) {
   SoundBeep();
+  if (windowReport != nullptr) return windowReport(title, buttons, text);
   // The text is shown as it is: the box does no formatting of its own.
   int answer = MessageBoxA(nullptr, text != nullptr ? text : "", title != nullptr ? title : "",
                            ButtonSet(buttons) | MB_ICONHAND | MB_DEFBUTTON1 | MB_TASKMODAL);

@@ -15,6 +15,7 @@
 #include "foundation/HuxPath.hpp"
 #include "objects/HuxApplication.hpp"
 #include "objects/HuxCursor.hpp"
+#include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxMouse.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "exit_query_support.hpp"
@@ -81,6 +82,14 @@ TEST_F(ApplicationTest, EachServiceFindsTheOnesMadeBeforeIt) {
   EXPECT_STREQ(application->argv[0], program.c_str());
   EXPECT_STREQ(application->argv[1], "second");
   EXPECT_NE(application->argv[0], arguments[0]) << "the arguments are copies";
+}
+
+TEST_F(ApplicationTest, ErrorsShowInTheMessageWindowWhileItsWindowManagerExists) {
+  EXPECT_EQ(windowReport, nullptr);
+  Start();
+  EXPECT_EQ(windowReport, HuxMessageWindow::Report);
+  application.reset();
+  EXPECT_EQ(windowReport, nullptr) << "without the window manager the platform's own report serves";
 }
 
 TEST_F(ApplicationTest, TheEventManagerHoldsTheFourDevicesByType) {

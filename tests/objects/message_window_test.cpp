@@ -391,6 +391,79 @@ TEST_F(MessageWindowRun, HelpLeavesItOpenUntilOKEndsIt) {
         << "the run took both: help did not end it, OK did";
 }
 
+// The error report's window, seen by the window manager while it runs: a
+// probe event queued before the answer reaches the manager then.
+class MessageWindowReport : public MessageWindowRun {
+ protected:
+  static constexpr int32_t kProbe = 5001;
+  struct Seen {
+    int16_t image = -1;
+    uint16_t buttons = 0;
+    std::string title;
+    std::string message;
+    std::string defaultButton;
+  };
+  struct Watching : HuxWindowManager {
+    Watching() : HuxWindowManager(objecttest::ExitAnswers::Exit) {}
+    int32_t HandleEvent(HuxEventStruct& event) override {
+      auto* shown = event.type == kProbe ? dynamic_cast<HuxMessageWindow*>(static_cast<HuxWindowObject*>(first))
+                                         : nullptr;
+      if (shown != nullptr) {
+        seen.image = static_cast<int16_t>(shown->image);
+        seen.buttons = shown->buttons;
+        seen.title = shown->title != nullptr ? shown->title->GetText() : "";
+        seen.message = shown->GetMessage();
+        HuxButton* button = shown->GetDefaultButton(1);
+        seen.defaultButton = button != nullptr ? button->GetText() : "";
+      }
+      return HuxWindowManager::HandleEvent(event);
+    }
+    Seen seen;
+  };
+  MessageWindowReport() {
+    // The manager going takes the globals with it: the watching one comes after.
+    manager.reset();
+    windowObjectEventManager = &events;
+    manager.reset(watching = new Watching());
+    applicationWindowManager = manager.get();
+  }
+  int32_t Report(uint16_t buttons, const char* text, const HuxEventStruct& ending) {
+    events.Put(HuxEventStruct(kProbe, 0), HUX_GET_NEWEST);
+    events.Put(ending, HUX_GET_NEWEST);
+    return HuxMessageWindow::Report("Vorn report", buttons, text);
+  }
+  Watching* watching = nullptr;
+};
+
+TEST_F(MessageWindowReport, ShowsTheHandTheButtonsOKDefaultAndTheTextUnchanged) {
+  EXPECT_EQ(Report(1 | 64, "%d %s %%", HuxEventStruct(S_DLG_OK, 0)), S_DLG_OK);
+  const Seen& seen = watching->seen;
+  EXPECT_EQ(seen.image, 3);
+  EXPECT_EQ(seen.buttons, 1 | 64);
+  EXPECT_EQ(seen.title, "Vorn report");
+  EXPECT_EQ(seen.message, "%d %s %%") << "the text is the argument of \"%s\", never the format";
+  EXPECT_EQ(seen.defaultButton, "OK");
+  EXPECT_EQ(manager->first, nullptr) << "taken out again";
+}
+
+// A report answers a button's result: closed without one it was cancelled.
+TEST_F(MessageWindowReport, AnswersTheButtonPressedAndCancelWhenClosedOrEndedByAQuit) {
+  struct {
+    uint16_t buttons;
+    int32_t ending;
+    int32_t answer;
+  } const cases[] = {
+      {1 | 64, S_DLG_CANCEL, S_DLG_CANCEL}, {2 | 4, S_DLG_NO, S_DLG_NO},
+      {1 | 64, S_CLOSE, S_DLG_CANCEL},      {1, S_EXIT, S_DLG_CANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    EXPECT_EQ(Report(c.buttons, "Disk full", HuxEventStruct(c.ending, 0)), c.answer);
+    EXPECT_EQ(manager->first, nullptr);
+    objecttest::DrainQueued(events);
+  }
+}
+
 // ---------------------------------------------------------------- copy and record
 
 TEST_F(MessageWindowTest, ACopyHasTheSettingsAndMessageButNoChildren) {

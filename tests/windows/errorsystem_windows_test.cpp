@@ -1,5 +1,7 @@
-// The Windows report: the system's message box, closed by a helper thread
-// that presses one of its buttons.
+// The Windows report without a window manager (a program of the foundation
+// alone): the system's message box, closed by a helper thread that presses
+// one of its buttons. With the application's window manager the report is
+// the framework's message window (message_window_windows_test.cpp).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,20 +15,24 @@
 
 namespace {
 
-// Waits up to ten seconds for the box with the title, notes its text and
-// presses the button.
+// Waits up to a minute for the box with the title to show (a loaded machine
+// shows it late), notes its text and presses the button, again every half
+// second while the box is still there.
 class Presser {
  public:
   Presser(const char* title, int button)
       : thread([this, title, button] {
-          for (int i = 0; i < 200; ++i) {
+          for (int i = 0; i < 1200; ++i) {
             HWND box = FindWindowA("#32770", title);
-            if (box != nullptr) {
+            if (box != nullptr && IsWindowVisible(box)) {
               char shown[256] = {};
               GetDlgItemTextA(box, 0xFFFF, shown, sizeof shown);
               text = shown;
               found = true;
-              PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+              for (int press = 0; press < 20 && IsWindow(box); ++press) {
+                PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+                Sleep(500);
+              }
               return;
             }
             Sleep(50);
@@ -48,6 +54,7 @@ class Presser {
 
 class ErrorSystemWindows : public ::testing::Test {
  protected:
+  void SetUp() override { ASSERT_EQ(windowReport, nullptr) << "no window layer's report here"; }
   void TearDown() override {
     HuxErrorSystem::ReleaseMessages(1);
     UnregisterI18nHandlers(HuxErrorSystem::ReleaseMessages, HuxErrorSystem::LoadMessages);
