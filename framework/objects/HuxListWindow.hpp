@@ -1,0 +1,67 @@
+// The family of list windows: the vertical and horizontal lists
+// (HuxListBox) and the combo box. Each shows window objects, its items, as
+// the entries of a native list, and answers IsA (1001), the identifier the
+// framework's lists share, so that an item knows it is shown as an entry.
+//
+// What the three share lives here: the settings no list can have are
+// pinned (they clear their flag and answer 0), the colour and font setters
+// write the rows the native list draws with, and Sort orders the items by
+// their compare function and then refills the native list. Automatic
+// sorting installs HuxWindow::CompareByText as the items' compare function.
+//
+// Files: HuxListWindow.cpp; the native halves are the classes' own.
+#pragma once
+
+#include <cstdint>
+
+#include "objects/HuxWindow.hpp"
+
+struct HuxPaletteMapStruct;
+
+class HuxListWindow : public HuxWindow {
+ public:
+  // The identifier every list window answers IsA for.
+  static constexpr int16_t listID = 1001;
+
+  bool IsA(int16_t id) const override;
+
+  // While set, the items stay in the order of their texts. Answers the flag
+  // in force.
+  virtual uint8_t SetAutoSort(uint8_t flag) = 0;
+  // HuxList::Sort of the items, then RebuildNativeList.
+  void Sort() override;
+  // Empties the native list and fills it again from the items, with their
+  // selection (native half).
+  virtual int32_t RebuildNativeList() = 0;
+
+  // Background: the plain entries' background and the selected entries'
+  // text. Text: the plain entries' text and the selected entries'
+  // background. Font: the text of plain, selected and every entry. Each
+  // answers what it was given.
+  int8_t SetBackgroundColor(int8_t color, int8_t monochrome) override;
+  int8_t SetTextColor(int8_t color, int8_t monochrome) override;
+  int8_t SetFont(int8_t font) override;
+
+  // Pinned settings: the argument is ignored.
+  uint8_t SetDestroyable(uint8_t flag) override;
+  uint8_t SetLocked(uint8_t flag) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  uint8_t SetMinimized(uint8_t flag) override;
+  uint8_t SetModal(uint8_t flag) override;
+  uint8_t SetMoveable(uint8_t flag) override;
+  uint8_t SetPlainHotKeys(uint8_t flag) override;
+  uint8_t SetSizeable(uint8_t flag) override;
+
+ protected:
+  HuxListWindow(int32_t left, int32_t top, int32_t width, int32_t height);
+  HuxListWindow(const HuxListWindow& source) = default;
+  HuxListWindow(const char* name, HuxObjectPersistence* persistence);
+
+  // The list that holds the items: the window's own children, or the list
+  // a combo box embeds.
+  virtual HuxList& Items() = 0;
+  // The class's palette map first, then the window's.
+  const HuxPaletteStruct* MapListPalette(const HuxPaletteMapStruct* map, uint16_t type, uint16_t state);
+  // The pinned setters, as the plain constructors call them.
+  void PinListSettings();
+};

@@ -1,0 +1,66 @@
+// A vertical list: a list box showing its items one under the other.
+//
+// A temporary list inside a window (the list a combo box embeds) answers
+// its parent's drag flags, so that the combo box decides for its items.
+//
+// Files: HuxVtList.cpp (construction, drag answers, palette, record); native
+// half framework/platform/HuxVtList.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "objects/HuxListBox.hpp"
+
+class HuxVtList : public HuxListBox {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxVtList);
+
+ public:
+  static const HuxPaletteMapStruct paletteMap[];
+
+  HuxVtList(int32_t left, int32_t top, int32_t width, int32_t height);
+  HuxVtList(const HuxVtList& source);
+  HuxVtList& operator=(const HuxVtList&) = delete;
+
+  HuxWindowObject* Duplicate() const override;
+  uint8_t IsCopyDraggable() override;
+  uint8_t IsDraggable() override;
+  uint8_t IsLinkDraggable() override;
+  uint8_t IsMoveDraggable() override;
+  const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+
+ protected:
+  void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void FinishReading(HuxObjectPersistence* persistence);
+
+ private:
+  // The parent that answers for a temporary list, else null.
+  HuxWindowObject* DragOwner();
+
+  // Native half: framework/platform/HuxVtList.cpp; the headless stand-in's
+  // framework/platform/headless/HuxListWindows.cpp.
+ public:
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  uint8_t SetAutomaticUpdate(uint8_t flag) override;
+  uint8_t SetVisible(uint8_t flag) override;
+  int32_t HandleDragDrop(HuxEventStruct& event) override;
+  int32_t Navigate(HuxEventStruct& event) override;
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
+  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
+  int32_t Scroll(HuxEventStruct& event) override;
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  int32_t DrawBorder(HuxRegionStruct& region, int32_t code) override;
+  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+  int32_t EndDraw() override;
+  HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given) override;
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
+  HuxNativeHandle GetOSHandle(int32_t kind) override;
+  int32_t ApplyRegion() override;
+  int32_t UpdatePalette(uint16_t type, uint16_t state) override;
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
+  HuxNativeHandle CreateOSWindow() override;
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  HuxWindowObject* Subtract(HuxWindowObject* object) override;
+  void ReleaseChildOSWindows() override;
+  int32_t RebuildNativeList() override;
+};
