@@ -2,10 +2,25 @@
 
 #include <cstring>
 
+#include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 namespace {
 constexpr int16_t kComboBoxID = 1008;
+constexpr uint16_t kSelectedState = 8;
+constexpr int8_t kLiteralColor = -3;
+constexpr int32_t kUnset = -1;
+// The system's colour numbers of windows and highlighted entries.
+constexpr int32_t kWindow = 5;
+constexpr int32_t kWindowText = 8;
+constexpr int32_t kHighlight = 13;
+constexpr int32_t kHighlightText = 14;
+
+// The palette is packed: its literals are read and written by value.
+int32_t Filled(int8_t index, int32_t literal, int32_t systemColor) {
+  return index == kLiteralColor && literal == kUnset ? static_cast<int32_t>(HuxGetSystemColor(systemColor)) : literal;
+}
 
 // LBN_SELCHANGE 1, LBN_DBLCLK 2, LBN_SELCANCEL 3.
 HuxListNotice ListBoxNotice(uint16_t code) {
@@ -43,5 +58,17 @@ bool HuxShownInComboBox(const HuxWindowObject& item) {
   const HuxWindowObject* list = item.parent;
   if (list == nullptr) return false;
   if (list->IsA(kComboBoxID)) return true;
-  return !list->ownOSWindow && list->parent != nullptr && list->parent->IsA(kComboBoxID);
+  return list->parent != nullptr && list->parent->IsA(kComboBoxID);
+}
+
+bool HuxFillListColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  const bool selected = (state & kSelectedState) != 0;
+  const int32_t background = selected ? kHighlight : kWindow;
+  int32_t foreground;
+  if (type == 2) foreground = background;
+  else if (type == 4 || type == 8) foreground = selected ? kHighlightText : kWindowText;
+  else return false;
+  palette.rgbForeground = Filled(palette.colorForeground, palette.rgbForeground, foreground);
+  palette.rgbBackground = Filled(palette.colorBackground, palette.rgbBackground, background);
+  return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 class HuxWindowObject;
+struct HuxPaletteStruct;
 
 struct HuxListMessages {
   uint32_t insertString;   // wParam index (-1 at the end), lParam text or item data
@@ -56,6 +57,12 @@ HuxListNotice HuxClassifyListNotice(bool comboBox, uint16_t code);
 // character of a text it hides (a password field); empty for none.
 std::string HuxListEntryText(HuxWindowObject& item);
 // Whether the entry of the item lies in a combo box's drop-down: its list
-// is the combo box's embedded list, which has no native window of its own
-// and shares the combo box's control.
+// is the combo box's embedded list, which shares the combo box's control.
 bool HuxShownInComboBox(const HuxWindowObject& item);
+
+// The system colours of a list's entries, filled where the palette leaves
+// them unset (index -3, literal -1): the background (type 2) in the window
+// colour, the text (types 4 and 8) in the window's text colour on it; a
+// selected entry (state bit 8) in the highlight colours. False for another
+// type, which the window's mapping fills.
+bool HuxFillListColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state);
