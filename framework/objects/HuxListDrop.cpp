@@ -1,9 +1,10 @@
 #include "objects/HuxListDrop.hpp"
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxComboBox.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxString.hpp"
-#include "objects/HuxWindow.hpp"
+#include "objects/HuxVtList.hpp"
 
 namespace {
 constexpr int32_t kRefused = -1;
@@ -22,9 +23,16 @@ void TakeItems(HuxWindow& target, HuxWindow& source, HuxWindow& items, int32_t c
     }
   }
 }
+// The window whose children are the dragged list's items; null for an
+// object that is no list.
+HuxWindow* ItemsOf(HuxWindowObject& dragged) {
+  if (dragged.IsA(HuxComboBox::classID)) return static_cast<HuxComboBox&>(dragged).list;
+  if (dragged.IsA(HuxListWindow::listID)) return static_cast<HuxWindow*>(&dragged);
+  return nullptr;
+}
 }  // namespace
 
-int32_t HuxDropOnList(HuxWindow& target, HuxEventStruct& event, HuxWindow* draggedItems, int32_t refusal) {
+int32_t HuxDropOnList(HuxWindow& target, HuxEventStruct& event, bool codeWhenRefused) {
   HuxWindowObject* dragged = huxPointerObjects.dragObject;
   int32_t code = event.type;
   if (code == S_DROP_DEFAULT) {
@@ -35,9 +43,9 @@ int32_t HuxDropOnList(HuxWindow& target, HuxEventStruct& event, HuxWindow* dragg
   }
   if (code != S_DROP_MOVE && code != S_DROP_COPY) return target.HuxWindowObject::HandleDragDrop(event);
   if (HuxWindowObject::IsDisabled(&target, 1) || dragged == nullptr) return kRefused;
-  if (!target.acceptDrop || dragged == &target) return refusal;
-  if (draggedItems != nullptr) {
-    TakeItems(target, *static_cast<HuxWindow*>(dragged), *draggedItems, code);
+  if (!target.acceptDrop || dragged == &target) return codeWhenRefused ? code : kRefused;
+  if (HuxWindow* items = ItemsOf(*dragged)) {
+    TakeItems(target, *static_cast<HuxWindow*>(dragged), *items, code);
     return code;
   }
   const char* text = dragged->HidesText() ? nullptr : dragged->GetText();

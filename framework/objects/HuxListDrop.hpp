@@ -16,7 +16,8 @@ class HuxWindow;
 
 // The answer is the (possibly rewritten) code; -1 for a drop that cannot
 // be taken (a disabled list, no text). Without accept drop, and for the
-// list dropped on itself, nothing happens and refusal is answered.
-// draggedItems is the window whose children are the drag object's items (a
-// combo box's embedded list), null for an object that is no list.
-int32_t HuxDropOnList(HuxWindow& target, HuxEventStruct& event, HuxWindow* draggedItems, int32_t refusal);
+// list dropped on itself, nothing happens: a list box answers -1, a combo
+// box (codeWhenRefused) the code. The drag object is the window manager's
+// (HuxPointerObjects.hpp); the items of a dragged combo box are those of
+// its embedded list.
+int32_t HuxDropOnList(HuxWindow& target, HuxEventStruct& event, bool codeWhenRefused);

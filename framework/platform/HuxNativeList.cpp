@@ -3,6 +3,7 @@
 #include <string>
 
 #include "objects/HuxWindow.hpp"
+#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr bool SameNumbers(const HuxListMessages& table, UINT insert, UINT remove, UINT reset, UINT setCurrent,
@@ -107,4 +108,17 @@ HuxWindowObject* HuxNativeList::ItemOfData(ULONG_PTR data) const {
   auto* item = reinterpret_cast<HuxWindowObject*>(data);
   // The entries follow the items: the data of a live entry is one of them.
   return item != nullptr && item->parent == &items ? item : nullptr;
+}
+
+int32_t HuxUpdateListFont(HuxWindowObject& list) {
+  HWND control = static_cast<HWND>(list.osHandle);
+  if (control == nullptr) return 0;
+  constexpr uint16_t kTextType = 8;
+  constexpr uint16_t kEnabledActive = 33;
+  SendMessageA(control, WM_SETREDRAW, FALSE, 0);
+  const HuxPaletteStruct text = list.ResolvePalette(kTextType, kEnabledActive);
+  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)), FALSE);
+  if (HuxWindowObject::IsAutomaticUpdate(&list, 1) && list.visible) SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+  list.SendSelf(S_REDISPLAY);
+  return 0;
 }

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/HuxEvent.hpp"
+#include "foundation/HuxImageData.hpp"
 #include "objects/HuxListControl.hpp"
 #include "platform/HuxWindows.hpp"
 
@@ -69,3 +69,11 @@ class HuxNativeList {
   bool comboBox;
   bool ownerDrawn;
 };
+
+// A list's control takes the font of the list's text palette without
+// redrawing meanwhile, then the list is shown again. Answers 0.
+int32_t HuxUpdateListFont(HuxWindowObject& list);
+
+// The combo box whose drop-down list is open, null when none is (set and
+// cleared by the combo box's notifications).
+extern HuxNativeHandle openComboBox;
