@@ -70,6 +70,9 @@ void HuxListSelectionWalk::FollowSelection(int32_t caretIndex, std::vector<int32
 void HuxListSelectionWalk::FollowCurrent(int32_t index) {
   if (index < 0 || static_cast<size_t>(index) >= items.size()) return;
   HuxWindowObject* item = items[static_cast<size_t>(index)];
+  // The control tells the same choice more than once (a drop-down while
+  // the pointer moves over it and when it is let go): it is acted on once.
+  if (item == list.current && item->selected) return;
   Focus(item);
   if (!StillAnItem(item)) return;
   item->SetSelected(1);

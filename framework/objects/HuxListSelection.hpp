@@ -29,7 +29,8 @@ class HuxListSelectionWalk {
   // an ancestor) keeps its flag and hears nothing.
   void FollowSelection(int32_t caretIndex, std::vector<int32_t> selectedIndexes, bool leaveOutDisabled);
   // Single selection: the item at the index takes the focus, is selected
-  // and hears its action.
+  // and hears its action, unless it is the current and selected item
+  // already.
   void FollowCurrent(int32_t index);
 
   // The items of the list changed: walks over it check what is left.

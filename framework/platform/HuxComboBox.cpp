@@ -399,11 +399,12 @@ int32_t HuxComboBox::HandleOSEvent(HuxEventStruct& event) {
       const WPARAM key = message.wParam;
       if (key == VK_RETURN || key == VK_ESCAPE) {
         HuxNativeList control(osHandle, *list, true, !osDraw);
-        // Closing the open list takes the key; with it closed the key goes
-        // on to the window (the default button, the window's Escape).
+        // Closing the open list takes the key, and no default button is
+        // pressed with it (the window presses one for an answer of 0 or
+        // -2); with the list closed the key goes on to the window.
         if (control.IsDropped()) {
           if (message.message == WM_KEYDOWN) control.CloseDropDown();
-          return 0;
+          return static_cast<int32_t>(message.message);
         }
         CallClass(message);
         return kNotTaken;

@@ -153,6 +153,8 @@ TEST_F(ListSelection, SingleSelectionSelectsAndFocusesTheItemAtTheIndex) {
   EXPECT_EQ(SelectedIndexes(), (std::vector<int>{4}));
   EXPECT_EQ(list.current, Item(4));
   heard.clear();
+  // The same choice told again is no change.
+  HuxListSelectionWalk(list, event).FollowCurrent(4);
   for (int32_t outside : {-1, 8}) HuxListSelectionWalk(list, event).FollowCurrent(outside);
   EXPECT_TRUE(heard.empty());
 }
