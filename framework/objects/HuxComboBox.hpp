@@ -121,7 +121,7 @@ class HuxComboBox : public HuxListWindow {
   // Native half: framework/platform/HuxComboBox.cpp; the headless
   // stand-in's framework/platform/headless/HuxListWindows.cpp.
  public:
-  int32_t HandleEvent(HuxEventStruct& event) override;
+  HUX_DECLARE_LIST_NATIVE_HALF();
   // Editable: the native edit text (through ReadNativeText); view only: the
   // text of the list's current item.
   const char* GetText() override;
@@ -129,27 +129,7 @@ class HuxComboBox : public HuxListWindow {
   int32_t SetText(const char* text) override;
   uint8_t SetAcceptDrop(uint8_t flag) override;
   uint8_t SetFocus(uint8_t flag) override;
-  uint8_t SetVisible(uint8_t flag) override;
-  int32_t HandleDragDrop(HuxEventStruct& event) override;
-  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
-  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
-  int32_t Draw(HuxEventStruct& event, int32_t code) override;
-  int32_t DrawBorder(HuxRegionStruct& region, int32_t code) override;
-  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
-  int32_t EndDraw() override;
-  HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given) override;
-  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
-  HuxNativeHandle GetOSHandle(int32_t kind) override;
-  int32_t ApplyRegion() override;
-  int32_t UpdatePalette(uint16_t type, uint16_t state) override;
-  int32_t HandleOSEvent(HuxEventStruct& event) override;
-  HuxNativeHandle CreateOSWindow() override;
   int32_t UpdateListItem() override;
-  // An item goes into the embedded list, and out of it.
-  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
-  HuxWindowObject* Subtract(HuxWindowObject* object) override;
-  void ReleaseChildOSWindows() override;
   // The native edit text into editText.
   virtual int32_t ReadNativeText();
-  int32_t RebuildNativeList() override;
 };

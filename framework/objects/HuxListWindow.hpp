@@ -16,6 +16,32 @@
 
 #include "objects/HuxWindow.hpp"
 
+// The native operations every list window's native half defines: events
+// and messages, the native window, drawing, focus and selection, adding
+// and removing items (a combo box's go into its list), and the native list
+// refilled.
+#define HUX_DECLARE_LIST_NATIVE_HALF()                                                                \
+  int32_t HandleEvent(HuxEventStruct& event) override;                                                \
+  uint8_t SetVisible(uint8_t flag) override;                                                          \
+  int32_t HandleDragDrop(HuxEventStruct& event) override;                                             \
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;                    \
+  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;                   \
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;                                         \
+  int32_t DrawBorder(HuxRegionStruct& region, int32_t code) override;                                 \
+  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;                                  \
+  int32_t EndDraw() override;                                                                         \
+  HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given) override;                               \
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;            \
+  HuxNativeHandle GetOSHandle(int32_t kind) override;                                                 \
+  int32_t ApplyRegion() override;                                                                     \
+  int32_t UpdatePalette(uint16_t type, uint16_t state) override;                                      \
+  int32_t HandleOSEvent(HuxEventStruct& event) override;                                              \
+  HuxNativeHandle CreateOSWindow() override;                                                          \
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;        \
+  HuxWindowObject* Subtract(HuxWindowObject* object) override;                                        \
+  void ReleaseChildOSWindows() override;                                                              \
+  int32_t RebuildNativeList() override
+
 struct HuxPaletteMapStruct;
 
 class HuxListWindow : public HuxWindow {

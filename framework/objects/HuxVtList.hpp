@@ -40,27 +40,8 @@ class HuxVtList : public HuxListBox {
   // Native half: framework/platform/HuxVtList.cpp; the headless stand-in's
   // framework/platform/headless/HuxListWindows.cpp.
  public:
-  int32_t HandleEvent(HuxEventStruct& event) override;
+  HUX_DECLARE_LIST_NATIVE_HALF();
   uint8_t SetAutomaticUpdate(uint8_t flag) override;
-  uint8_t SetVisible(uint8_t flag) override;
-  int32_t HandleDragDrop(HuxEventStruct& event) override;
   int32_t Navigate(HuxEventStruct& event) override;
-  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
-  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
   int32_t Scroll(HuxEventStruct& event) override;
-  int32_t Draw(HuxEventStruct& event, int32_t code) override;
-  int32_t DrawBorder(HuxRegionStruct& region, int32_t code) override;
-  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
-  int32_t EndDraw() override;
-  HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given) override;
-  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
-  HuxNativeHandle GetOSHandle(int32_t kind) override;
-  int32_t ApplyRegion() override;
-  int32_t UpdatePalette(uint16_t type, uint16_t state) override;
-  int32_t HandleOSEvent(HuxEventStruct& event) override;
-  HuxNativeHandle CreateOSWindow() override;
-  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
-  HuxWindowObject* Subtract(HuxWindowObject* object) override;
-  void ReleaseChildOSWindows() override;
-  int32_t RebuildNativeList() override;
 };

@@ -50,7 +50,10 @@
 #define HUX_COMBO_BOX_NATIVE_DEFAULTS()                                                                 \
   HUX_LIST_NATIVE_DEFAULTS(HuxComboBox)                                                                  \
   const char* HuxComboBox::GetText() {                                                                  \
-    if (!viewOnly) return editText.text;                                                                \
+    if (!viewOnly) {                                                                                    \
+      ReadNativeText();                                                                                 \
+      return editText.text;                                                                             \
+    }                                                                                                   \
     auto* item = static_cast<HuxWindowObject*>(list->current);                                          \
     return item != nullptr ? item->GetText() : nullptr;                                                \
   }                                                                                                      \

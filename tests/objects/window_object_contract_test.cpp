@@ -16,10 +16,12 @@
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxChartStub.hpp"
+#include "objects/HuxComboBox.hpp"
 #include "objects/HuxDateTimeFields.hpp"
 #include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxGroup.hpp"
+#include "objects/HuxHzList.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxMaximizeButton.hpp"
@@ -37,6 +39,7 @@
 #include "objects/HuxSystemButton.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
+#include "objects/HuxVtList.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -87,6 +90,30 @@ std::unique_ptr<HuxSpinControl> Make<HuxSpinControl>() {
   spin->SetWrappedData(0);
   spin->SetViewOnly(1);
   return spin;
+}
+
+// The lists with an item each: the items' windows go with the list's.
+template <>
+std::unique_ptr<HuxVtList> Make<HuxVtList>() {
+  auto list = std::make_unique<HuxVtList>(1, 2, 20, 6);
+  list->SetAutoSort(1);
+  list->Add(new HuxString(0, 0, 5, "item"));
+  return list;
+}
+
+template <>
+std::unique_ptr<HuxHzList> Make<HuxHzList>() {
+  auto list = std::make_unique<HuxHzList>(1, 2, 30, 4, 10, 1);
+  list->Add(new HuxString(0, 0, 5, "item"));
+  return list;
+}
+
+template <>
+std::unique_ptr<HuxComboBox> Make<HuxComboBox>() {
+  auto combo = std::make_unique<HuxComboBox>(1, 2, 20, 6);
+  combo->SetViewOnly(1);
+  combo->Add(new HuxString(0, 0, 5, "item"));
+  return combo;
 }
 
 template <>
@@ -275,7 +302,8 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxMinimizeButton, HuxTitle, HuxSystemButton, HuxString,
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
                                            HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
-                                           HuxScrollBar, HuxSpinControl>;
+                                           HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
+                                           HuxComboBox>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
