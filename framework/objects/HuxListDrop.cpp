@@ -2,6 +2,7 @@
 
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxComboBox.hpp"
+#include "objects/HuxDragRules.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
@@ -23,6 +24,7 @@ void TakeItems(HuxWindow& target, HuxWindow& source, HuxWindow& items, int32_t c
     }
   }
 }
+
 // The window whose children are the dragged list's items; null for an
 // object that is no list.
 HuxWindow* ItemsOf(HuxWindowObject& dragged) {
@@ -35,12 +37,8 @@ HuxWindow* ItemsOf(HuxWindowObject& dragged) {
 int32_t HuxDropOnList(HuxWindow& target, HuxEventStruct& event, bool codeWhenRefused) {
   HuxWindowObject* dragged = huxPointerObjects.dragObject;
   int32_t code = event.type;
-  if (code == S_DROP_DEFAULT) {
-    if (dragged == nullptr) return kRefused;
-    if (dragged->IsMoveDraggable()) code = S_DROP_MOVE;
-    else if (dragged->IsCopyDraggable()) code = S_DROP_COPY;
-    else return kRefused;
-  }
+  if (code == S_DROP_DEFAULT) code = dragged != nullptr ? HuxResolveDragCode(code, *dragged) : kRefused;
+  if (code == kRefused) return kRefused;
   if (code != S_DROP_MOVE && code != S_DROP_COPY) return target.HuxWindowObject::HandleDragDrop(event);
   if (HuxWindowObject::IsDisabled(&target, 1) || dragged == nullptr) return kRefused;
   if (!target.acceptDrop || dragged == &target) return codeWhenRefused ? code : kRefused;

@@ -33,9 +33,6 @@ int32_t CallClass(const HuxNativeMessage& message) {
 
 HuxDisplay* ComboDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
 
-// While an item is added its entry is not there yet.
-HuxWindowObject* itemWithoutEntry = nullptr;
-
 HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 
 bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
@@ -149,16 +146,7 @@ int32_t HuxComboBox::HandleEvent(HuxEventStruct& event) {
 // ---------------------------------------------------------------- items
 
 HuxWindowObject* HuxComboBox::Add(HuxWindowObject* object, HuxWindowObject* position) {
-  if (object == nullptr || object->parent != nullptr) return object;
-  object->SetOwnOSWindow(0);
-  object->SetParentDrawBorder(1);
-  object->SetParentDrawFocus(1);
-  object->SetParentPalette(1);
-  itemWithoutEntry = object;
-  list->HuxWindow::Add(object, position);
-  itemWithoutEntry = nullptr;
-  HuxListSelectionWalk::ItemsChanged(*list);
-  if (object->parent != list) return object;
+  if (object == nullptr || !HuxAddListItem(*list, *object, position)) return object;
   if (object->supportObject) {
     if (osHandle != nullptr) {
       SendSelf(S_RELEASE_NATIVE_WINDOW);
@@ -228,7 +216,7 @@ HuxWindowObject* HuxComboBox::NotifyFocus(HuxWindowObject* object, uint8_t gaini
 HuxWindowObject* HuxComboBox::NotifySelection(HuxWindowObject* object, uint8_t flag) {
   if (!flag || object == nullptr || object->parent != list) return object;
   list->current = object;
-  if (osHandle != nullptr && object != itemWithoutEntry) {
+  if (osHandle != nullptr && HuxListItemHasEntry(*object)) {
     HuxNativeList(osHandle, *list, true, !osDraw).SetCurrent(object->GetListIndex());
     SetChanged(1);
   }

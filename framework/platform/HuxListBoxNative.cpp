@@ -26,10 +26,6 @@ HuxNativeList ControlOf(HuxListBox& list) { return HuxNativeList(list.osHandle, 
 
 bool SeveralSelected(const HuxListBox& list) { return list.selectionType != 0; }
 
-// While an item is added its entry is not there yet: the window's own
-// adding selects it again before the entry is inserted.
-HuxWindowObject* itemWithoutEntry = nullptr;
-
 // The list box moves its own caret and selection with these.
 bool ControlKey(WPARAM key) {
   return key == VK_SPACE || key == VK_PRIOR || key == VK_NEXT || (key >= VK_LEFT && key <= VK_DOWN);
@@ -209,16 +205,7 @@ HuxNativeHandle HuxListBoxNative::CreateOSWindow(HuxListBox& list, const HuxList
 }
 
 HuxWindowObject* HuxListBoxNative::Add(HuxListBox& list, HuxWindowObject* object, HuxWindowObject* position) {
-  if (object == nullptr || object->parent != nullptr) return object;
-  object->SetOwnOSWindow(0);
-  object->SetParentDrawBorder(1);
-  object->SetParentDrawFocus(1);
-  object->SetParentPalette(1);
-  itemWithoutEntry = object;
-  list.HuxWindow::Add(object, position);
-  itemWithoutEntry = nullptr;
-  HuxListSelectionWalk::ItemsChanged(list);
-  if (object->parent != &list) return object;
+  if (object == nullptr || !HuxAddListItem(list, *object, position)) return object;
   HuxNativeList control = ControlOf(list);
   if (control && !object->supportObject) control.Insert(*object, object->GetListIndex());
   if (object->selected) list.NotifySelection(object, 1);
@@ -267,7 +254,7 @@ HuxWindowObject* HuxListBoxNative::NotifySelection(HuxListBox& list, const HuxLi
     return list.parent != nullptr ? list.parent->NotifySelection(object, flag) : object;
   HuxWindowObject* answer = list.HuxWindow::NotifySelection(object, flag);
   HuxNativeList control = ControlOf(list);
-  if (!control || object == nullptr || object == itemWithoutEntry || object->parent != &list ||
+  if (!control || object == nullptr || !HuxListItemHasEntry(*object) || object->parent != &list ||
       object->supportObject || object->selected != flag)
     return answer;
   const int32_t index = object->GetListIndex();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objects/HuxListSelection.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
 
@@ -122,3 +123,22 @@ int32_t HuxUpdateListFont(HuxWindowObject& list) {
   list.SendSelf(S_REDISPLAY);
   return 0;
 }
+
+namespace {
+const HuxWindowObject* itemWithoutEntry = nullptr;
+}  // namespace
+
+bool HuxAddListItem(HuxWindow& list, HuxWindowObject& item, HuxWindowObject* position) {
+  if (item.parent != nullptr) return false;
+  item.SetOwnOSWindow(0);
+  item.SetParentDrawBorder(1);
+  item.SetParentDrawFocus(1);
+  item.SetParentPalette(1);
+  itemWithoutEntry = &item;
+  list.HuxWindow::Add(&item, position);
+  itemWithoutEntry = nullptr;
+  HuxListSelectionWalk::ItemsChanged(list);
+  return item.parent == &list;
+}
+
+bool HuxListItemHasEntry(const HuxWindowObject& item) { return &item != itemWithoutEntry; }

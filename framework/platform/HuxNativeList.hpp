@@ -70,6 +70,14 @@ class HuxNativeList {
   bool ownerDrawn;
 };
 
+// Adds the item to the list window as an entry: no native window of its
+// own, its border, focus and palette the list's. While the window adds it
+// (which may select it again) its entry is not there yet:
+// HuxListItemHasEntry answers false for it meanwhile. False when the item
+// was not added (it has a parent).
+bool HuxAddListItem(HuxWindow& list, HuxWindowObject& item, HuxWindowObject* position);
+bool HuxListItemHasEntry(const HuxWindowObject& item);
+
 // A list's control takes the font of the list's text palette without
 // redrawing meanwhile, then the list is shown again. Answers 0.
 int32_t HuxUpdateListFont(HuxWindowObject& list);

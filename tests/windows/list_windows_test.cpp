@@ -165,6 +165,12 @@ TEST_F(ListWindows, AListBoxShowsItsItemsAndFollowsTheirChanges) {
   EXPECT_EQ(Entries(*list, false), (std::vector<std::string>{"a", "ab", "c", "******"}));
   At(*list, 2)->SetText("cc");
   EXPECT_EQ(Entries(*list, false), (std::vector<std::string>{"a", "ab", "cc", "******"}));
+  // An item of another list has no entry here: taking it out changes nothing.
+  HuxVtList other(0, 0, 10, 5);
+  HuxWindowObject* foreign = other.Add(Item("x"));
+  EXPECT_EQ(list->Subtract(foreign), foreign);
+  EXPECT_EQ(foreign->parent, &other);
+  EXPECT_EQ(Entries(*list, false), (std::vector<std::string>{"a", "ab", "cc", "******"}));
   // Selecting an item moves the control's selection there.
   At(*list, 2)->SetSelected(1);
   EXPECT_EQ(Send(*list, LB_GETCURSEL), 2);
@@ -208,6 +214,18 @@ TEST_F(ListWindows, AnActionRemovingAnItemDoesNotBreakTheSelectionWalk) {
   ShiftClick(EntryCentre(*list, 5));
   EXPECT_EQ(heard, (std::vector<Heard>{{"i1", 1002}, {"i2", 1002}, {"i3", 1002}, {"i5", 1002}}));
   EXPECT_EQ(Entries(*list, false), (std::vector<std::string>{"i0", "i1", "i2", "i3", "i5"}));
+}
+
+// An item added selected is selected in the control at its own entry,
+// which it has only once it is in the list: no other entry is selected.
+TEST_F(ListWindows, AnItemAddedSelectedIsSelectedAtItsOwnEntry) {
+  HuxVtList* list = VerticalList(2, {"i0", "i1", "i2"});
+  auto* added = Item("new");
+  added->SetSelected(1);
+  list->Add(added, At(*list, 0));
+  EXPECT_EQ(Entries(*list, false), (std::vector<std::string>{"new", "i0", "i1", "i2"}));
+  EXPECT_EQ(ItemSelection(*list), std::vector<int>{0});
+  EXPECT_EQ(NativeSelection(*list), std::vector<int>{0});
 }
 
 TEST_F(ListWindows, ASingleSelectionClickSelectsOneItem) {
