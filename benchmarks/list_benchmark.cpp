@@ -7,6 +7,8 @@
 // takes the one before away). The items come in a shuffled order of their
 // texts. Prints the median of the runs per phase, the time per item, and
 // the ratio of the per-item times at 10,000 and 1,000 items (1 is flat).
+// In the Windows build (under Wine) the native phases follow
+// (list_benchmark_native.cpp).
 // Usage: list_benchmark [RUNS]   (default 9)
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,9 @@
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#ifdef _WIN32
+#include "list_benchmark_native.hpp"
+#endif
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
@@ -126,5 +131,9 @@ int main(int argc, char** argv) {
                   median[1], perItem[1], perItem[1] / perItem[0]);
     }
   }
+#ifdef _WIN32
+  // Under Wine the controls too: filled, rebuilt, selected and scrolled.
+  RunNativeListPhases(runs);
+#endif
   return 0;
 }
