@@ -287,6 +287,36 @@ LRESULT CALLBACK RecordHeight(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// Owner drawn, each entry's data is its item, which draws itself there;
+// the horizontal list measures every entry as one cell: 10 by 1 cells are
+// 80 by 20 pixels.
+TEST_F(ListWindows, OwnerDrawnEntriesAreTheirItems) {
+  auto* list = Placed(new HuxVtList(0, 0, 1, 1), 20, 20, 179, 219);
+  list->SetOSDraw(0);
+  for (const char* text : {"WWWW", "MMMM"}) list->Add(Item(text));
+  Add(list);
+  auto* cells = new HuxHzList(24, 12, 20, 3, 10, 1);
+  cells->SetOSDraw(0);
+  cells->Add(Item("WWWW"));
+  Add(cells);
+  Pump(200);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(Send(*list, LB_GETITEMDATA, static_cast<WPARAM>(i)), reinterpret_cast<LRESULT>(At(*list, i)));
+  EXPECT_EQ(Send(*cells, LB_GETITEMHEIGHT), 20);
+  RECT box = {};
+  Send(*list, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&box));
+  POINT origin = {box.left, box.top};
+  ClientToScreen(AsWindow(list->osHandle), &origin);
+  Shot shot(AsWindow(list->osHandle));
+  int dark = 0;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) {
+      COLORREF c = shot.At(x + origin.x - box.left - shot.place.left, y + origin.y - box.top - shot.place.top);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++dark;
+    }
+  EXPECT_GT(dark, 10) << "the item drew its text in its entry";
+}
+
 class ComboWindows : public ListWindows {
  protected:
   HuxComboBox* Combo(uint8_t viewOnly) {
@@ -338,6 +368,21 @@ TEST_F(ComboWindows, AComboBoxIsFilledAndTallWithItsList) {
   EXPECT_EQ(Entries(*combo, true), (std::vector<std::string>{"apple", "blueberry", "cherry"}));
   delete combo->Subtract(At(*combo->list, 0));
   EXPECT_EQ(Entries(*combo, true), (std::vector<std::string>{"blueberry", "cherry"}));
+}
+
+// A text given before the control exists is its first edit text; a text
+// longer than 65,535 characters is read back whole.
+TEST_F(ComboWindows, TheEditTextIsKeptAndReadWhole) {
+  auto* combo = Placed(new HuxComboBox(0, 0, 1, 1), 300, 60, 459, 83);
+  EXPECT_EQ(combo->SetText("preset"), 0);
+  Add(combo);
+  EXPECT_STREQ(combo->GetText(), "preset");
+  char shown[32] = {};
+  GetWindowTextA(AsWindow(combo->osHandle), shown, sizeof shown);
+  EXPECT_STREQ(shown, "preset");
+  const std::string longText(70000, 'x');
+  EXPECT_EQ(combo->SetText(longText.c_str()), 0);
+  EXPECT_EQ(std::string(combo->GetText()).size(), longText.size());
 }
 
 // Dropped by a click on its arrow, an entry chosen by a click: the item is
