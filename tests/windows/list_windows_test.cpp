@@ -17,6 +17,7 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxHzList.hpp"
+#include "objects/HuxScrollBar.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
 #include "objects/HuxWindow.hpp"
@@ -236,6 +237,37 @@ TEST_F(ListWindows, ASingleSelectionClickSelectsOneItem) {
   At(*list, 2)->SetSelected(1);
   EXPECT_EQ(Send(*list, LB_GETCURSEL), 2);
   EXPECT_EQ(ItemSelection(*list), std::vector<int>{2});
+}
+
+// The arrow keys move the list box's own selection: the item hears its
+// action and the focus stays in the list. Tab goes on to the window.
+TEST_F(ListWindows, TheArrowKeysMoveTheSelectionAndTabLeavesTheList) {
+  HuxVtList* list = VerticalList(0, {"one", "two", "three"});
+  auto* after = Placed(new HuxString(0, 0, 10, "after"), 200, 20, 299, 43);
+  Add(after);
+  Click(EntryCentre(*list, 0));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == AsWindow(list->osHandle); }, 1000));
+  heard.clear();
+  Key(VK_DOWN);
+  EXPECT_EQ(heard, (std::vector<Heard>{{"two", 1002}}));
+  EXPECT_EQ(ItemSelection(*list), std::vector<int>{1});
+  EXPECT_EQ(GetFocus(), AsWindow(list->osHandle));
+  Key(VK_TAB);
+  EXPECT_TRUE(PumpUntil([&] { return GetFocus() == AsWindow(after->osHandle); }, 1000));
+}
+
+// A vertical scroll-bar support object gives the list box its scroll bar.
+TEST_F(ListWindows, AScrollBarSupportObjectGivesTheListItsBar) {
+  auto* plain = Placed(new HuxVtList(0, 0, 1, 1), 20, 20, 119, 99);
+  auto* scrolled = Placed(new HuxVtList(0, 0, 1, 1), 140, 20, 239, 99);
+  scrolled->Add(new HuxScrollBar(HuxScrollBar::kVertical));
+  for (HuxVtList* list : {plain, scrolled})
+    for (int i = 0; i < 20; ++i) list->Add(Item("entry"));
+  Add(plain);
+  Add(scrolled);
+  EXPECT_EQ(GetWindowLongA(AsWindow(plain->osHandle), GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_NE(GetWindowLongA(AsWindow(scrolled->osHandle), GWL_STYLE) & WS_VSCROLL, 0);
+  EXPECT_EQ(Send(*scrolled, LB_GETCOUNT), 20);
 }
 
 // Cells of 10 by 1 cells (80 by 20 pixels): the list box's columns are the
