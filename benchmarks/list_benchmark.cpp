@@ -5,10 +5,11 @@
 // and selecting: every item of an extended-selection list, and in the
 // single-selection combo box 1,000 items spread over it (each selection
 // takes the one before away). The items come in a shuffled order of their
-// texts. Prints the median of the runs per phase, the time per item, and
-// the ratio of the per-item times at 10,000 and 1,000 items (1 is flat).
-// In the Windows build (under Wine) the native phases follow
-// (list_benchmark_native.cpp).
+// texts. Prints the median of the runs per phase (after one run not
+// counted), the time per item, and the ratio of the per-item times at
+// 10,000 and 1,000 items (1 is flat); then how many compares one sorted
+// insert takes at either size. In the Windows build (under Wine) the
+// native phases follow (list_benchmark_native.cpp).
 // Usage: list_benchmark [RUNS]   (default 9)
 #include <algorithm>
 #include <chrono>
@@ -84,6 +85,22 @@ struct Phase {
 
 int Items(int items, bool) { return items; }
 
+long compares = 0;
+
+int CountedCompareByText(HuxElement* a, HuxElement* b) {
+  ++compares;
+  return HuxWindow::CompareByText(a, b);
+}
+
+// The compares per item of filling a list in text order.
+double ComparesPerSortedInsert(const std::vector<std::string>& texts) {
+  HuxVtList list(0, 0, 20, 10);
+  list.SetCompareFunction(CountedCompareByText);
+  compares = 0;
+  Fill(list, texts);
+  return static_cast<double>(compares) / static_cast<double>(texts.size());
+}
+
 std::vector<Phase> Phases(const std::vector<std::string>& texts) {
   auto nothing = [](Subject&) {};
   auto fill = [&texts](Subject& s) { Fill(*s.window, texts); };
@@ -122,6 +139,7 @@ int main(int argc, char** argv) {
       for (int s = 0; s < 2; ++s) {
         const Phase phase = Phases(texts[s])[p];
         phaseName = phase.name;
+        Time(combo, phase.setUp, phase.step);  // warms the allocator up
         std::vector<double> seconds;
         for (int r = 0; r < runs; ++r) seconds.push_back(Time(combo, phase.setUp, phase.step));
         median[s] = benchruns::Median(seconds);
@@ -131,6 +149,8 @@ int main(int argc, char** argv) {
                   median[1], perItem[1], perItem[1] / perItem[0]);
     }
   }
+  std::printf("compares per sorted insert: %.1f at 1,000 items, %.1f at 10,000\n",
+              ComparesPerSortedInsert(Texts(sizes[0])), ComparesPerSortedInsert(Texts(sizes[1])));
 #ifdef _WIN32
   // Under Wine the controls too: filled, rebuilt, selected and scrolled.
   RunNativeListPhases(runs);

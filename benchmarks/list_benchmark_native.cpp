@@ -117,12 +117,13 @@ void RunNativeListPhases(int runs) {
       double perItem[2];
       for (int s = 0; s < 2; ++s) {
         std::vector<double> seconds;
-        for (int r = 0; r < runs; ++r) {
+        // The first run warms the allocator and the control up: not counted.
+        for (int r = -1; r < runs; ++r) {
           Shown shown(window, combo, sizes[s]);
           if (phase.shownFirst) shown.Show();
           auto start = Clock::now();
           phase.step(shown);
-          seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+          if (r >= 0) seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         }
         median[s] = benchruns::Median(seconds);
         perItem[s] = median[s] * 1e6 / phase.count(sizes[s], combo);

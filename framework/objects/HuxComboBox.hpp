@@ -110,8 +110,8 @@ class HuxComboBox : public HuxListWindow {
  private:
   // A new empty list named "list".
   static HuxVtList* NewList(int32_t width, int32_t height);
-  // Makes the list the embedded one: parent, settings, none for the
-  // combo box's selection.
+  // Makes the list the embedded one (its parent and settings); the combo
+  // box and the list then select one item at a time.
   void EmbedList(HuxVtList* embedded);
   // The first child's setter (with one) or the window object's decides the
   // combo box's flag; the embedded list then takes it.

@@ -25,26 +25,22 @@ const HuxPaletteStruct* HuxVtList::MapPalette(uint16_t type, uint16_t state) {
   return MapListPalette(paletteMap, type, state);
 }
 
-HuxWindowObject* HuxVtList::DragOwner() { return temporary ? parent : nullptr; }
+uint8_t HuxVtList::DragAnswer(uint8_t (HuxWindowObject::*ask)(), uint8_t own) {
+  return temporary && parent != nullptr ? (parent->*ask)() : own;
+}
 
 uint8_t HuxVtList::IsCopyDraggable() {
-  HuxWindowObject* owner = DragOwner();
-  return owner != nullptr ? owner->IsCopyDraggable() : HuxWindowObject::IsCopyDraggable();
+  return DragAnswer(&HuxWindowObject::IsCopyDraggable, HuxWindowObject::IsCopyDraggable());
 }
 
-uint8_t HuxVtList::IsDraggable() {
-  HuxWindowObject* owner = DragOwner();
-  return owner != nullptr ? owner->IsDraggable() : HuxWindowObject::IsDraggable();
-}
+uint8_t HuxVtList::IsDraggable() { return DragAnswer(&HuxWindowObject::IsDraggable, HuxWindowObject::IsDraggable()); }
 
 uint8_t HuxVtList::IsLinkDraggable() {
-  HuxWindowObject* owner = DragOwner();
-  return owner != nullptr ? owner->IsLinkDraggable() : HuxWindowObject::IsLinkDraggable();
+  return DragAnswer(&HuxWindowObject::IsLinkDraggable, HuxWindowObject::IsLinkDraggable());
 }
 
 uint8_t HuxVtList::IsMoveDraggable() {
-  HuxWindowObject* owner = DragOwner();
-  return owner != nullptr ? owner->IsMoveDraggable() : HuxWindowObject::IsMoveDraggable();
+  return DragAnswer(&HuxWindowObject::IsMoveDraggable, HuxWindowObject::IsMoveDraggable());
 }
 
 void HuxVtList::WriteRecord(HuxFile& stream, HuxObjectPersistence&) { WriteListRecord(stream, {}); }

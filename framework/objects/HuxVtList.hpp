@@ -34,8 +34,9 @@ class HuxVtList : public HuxListBox {
   void FinishReading(HuxObjectPersistence* persistence);
 
  private:
-  // The parent that answers for a temporary list, else null.
-  HuxWindowObject* DragOwner();
+  // A temporary list with a parent gives the parent's answer, any other
+  // its own.
+  uint8_t DragAnswer(uint8_t (HuxWindowObject::*ask)(), uint8_t own);
 
   // Native half: framework/platform/HuxVtList.cpp; the headless stand-in's
   // framework/platform/headless/HuxListWindows.cpp.
