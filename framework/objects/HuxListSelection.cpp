@@ -26,20 +26,17 @@ HuxListSelectionWalk::~HuxListSelectionWalk() {
   innermost = outer;
 }
 
-void HuxListSelectionWalk::ItemsChanged(const HuxWindow& window) {
+void HuxListSelectionWalk::ItemRemoved(const HuxWindow& window, const HuxElement* item) {
   for (HuxListSelectionWalk* walk = innermost; walk != nullptr; walk = walk->outer)
-    if (&walk->list == &window) walk->itemsChanged = walk->checking = true;
+    if (&walk->list == &window) walk->removed.insert(item);
 }
 
-bool HuxListSelectionWalk::StillAnItem(HuxWindowObject* item) {
-  if (!checking) return true;
-  if (itemsChanged) {
-    itemsLeft.clear();
-    for (HuxElement* e = list.first; e != nullptr; e = e->next) itemsLeft.insert(e);
-    itemsChanged = false;
-  }
-  return itemsLeft.count(item) != 0;
+void HuxListSelectionWalk::ItemsGone(const HuxWindow& window) {
+  for (HuxListSelectionWalk* walk = innermost; walk != nullptr; walk = walk->outer)
+    if (&walk->list == &window) walk->gone = true;
 }
+
+bool HuxListSelectionWalk::StillAnItem(HuxWindowObject* item) { return !gone && removed.count(item) == 0; }
 
 void HuxListSelectionWalk::Focus(HuxWindowObject* item) { item->NotifyFocus(item, 1); }
 

@@ -3,8 +3,9 @@
 // set so and hears its action (1002) once, and the item at the caret takes
 // the focus. The walk goes over a snapshot of the items taken when the
 // notification came: an item's user function may add or remove items of the
-// list meanwhile, and an item removed before its turn is left out (the list
-// windows' Add and Subtract report such changes with ItemsChanged).
+// list meanwhile. An item removed before its turn is left out, whatever
+// comes to lie at its address afterwards (the list windows' Subtract
+// reports it with ItemRemoved); an item added meanwhile is not walked.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +34,11 @@ class HuxListSelectionWalk {
   // already.
   void FollowCurrent(int32_t index);
 
-  // The items of the list changed: walks over it check what is left.
-  static void ItemsChanged(const HuxWindow& list);
+  // The item left the list: walks over it leave it out.
+  static void ItemRemoved(const HuxWindow& list, const HuxElement* item);
+  // Every item's entry went with the list's native window: walks over it
+  // end.
+  static void ItemsGone(const HuxWindow& list);
   // A double click: the current item hears its double action (1012).
   static void DoubleClicked(HuxWindow& list, HuxEventStruct& event);
 
@@ -47,9 +51,8 @@ class HuxListSelectionWalk {
   HuxWindow& list;
   HuxEventStruct& event;
   std::vector<HuxWindowObject*> items;
-  bool itemsChanged = false;  // since the items left were last taken
-  bool checking = false;      // once changed, every item is looked up
-  std::unordered_set<const HuxElement*> itemsLeft;
+  std::unordered_set<const HuxElement*> removed;
+  bool gone = false;
   HuxListSelectionWalk* outer;  // a walk that a user function started inside another
   static HuxListSelectionWalk* innermost;
 };

@@ -19,17 +19,9 @@
 HuxNativeHandle openComboBox = nullptr;
 
 namespace {
-constexpr uint16_t kTextType = 8;
-constexpr uint16_t kEnabledActive = 33;
-constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kNotTaken = -2;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-int32_t CallClass(const HuxNativeMessage& message) {
-  return static_cast<int32_t>(
-      HuxCallClassProcedure(AsWindow(message.window), message.message, message.wParam, message.lParam));
-}
 
 HuxDisplay* ComboDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
 
@@ -99,8 +91,7 @@ HuxNativeHandle HuxComboBox::CreateOSWindow() {
   HWND control = AsWindow(osHandle);
   // The new font sizes the control; the region stays the combo box's own.
   const HuxRegionStruct kept = region;
-  const HuxPaletteStruct text = ResolvePalette(kTextType, kEnabledActive);
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)), FALSE);
+  HuxSetListFont(*this);
   region = kept;
   if (HWND edit = EditPart(control)) {
     SetWindowLongA(edit, GWL_WNDPROC, reinterpret_cast<LONG>(ComboChildWindowProc));
@@ -167,7 +158,7 @@ HuxWindowObject* HuxComboBox::Subtract(HuxWindowObject* object) {
   const bool support = object->supportObject != 0;
   if (control && !support) control.Delete(object->GetListIndex());
   list->HuxWindow::Subtract(object);
-  HuxListSelectionWalk::ItemsChanged(*list);
+  HuxListSelectionWalk::ItemRemoved(*list, object);
   if (control && list->first == nullptr) control.Reset();
   if (support && osHandle != nullptr) {
     SendSelf(S_RELEASE_NATIVE_WINDOW);
@@ -186,7 +177,7 @@ void HuxComboBox::ReleaseChildOSWindows() {
   HuxNativeList(osHandle, *list, true, !osDraw).Reset();
   HuxEventStruct gone(S_NATIVE_WINDOW_GONE, 0);
   for (HuxElement* e = list->first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(gone);
-  HuxListSelectionWalk::ItemsChanged(*list);
+  HuxListSelectionWalk::ItemsGone(*list);
 }
 
 int32_t HuxComboBox::UpdateListItem() { return 0; }
@@ -295,7 +286,7 @@ namespace {
 // The control's notifications, which the parent window sends back to it.
 int32_t Notified(HuxComboBox& combo, HuxEventStruct& event) {
   const HuxNativeMessage& message = event.message;
-  const int32_t answer = message.window == combo.osHandle ? CallClass(message) : event.type;
+  const int32_t answer = message.window == combo.osHandle ? HuxCallListClass(message) : event.type;
   HuxNativeList control(combo.osHandle, *combo.list, true, !combo.osDraw);
   switch (HuxClassifyListNotice(true, HIWORD(message.wParam))) {
     case HuxListNotice::kSelectionChange:
@@ -370,12 +361,12 @@ int32_t MeasureEntry(HuxComboBox& combo, HuxEventStruct& event) {
 
 int32_t HuxComboBox::HandleOSEvent(HuxEventStruct& event) {
   HuxNativeMessage& message = event.message;
-  if (editMode && ClassifyEvent(event, 0) == kMouseCategory) return HuxWindowObject::HandleEvent(event);
+  if (editMode && HuxIsMouseEvent(event)) return HuxWindowObject::HandleEvent(event);
   const bool own = message.window == osHandle;
   switch (message.message) {
     case WM_PAINT:
     case WM_ERASEBKGND:
-      return CallClass(message);
+      return HuxCallListClass(message);
     case WM_COMMAND:
       return Notified(*this, event);
     case WM_DRAWITEM:
@@ -394,7 +385,7 @@ int32_t HuxComboBox::HandleOSEvent(HuxEventStruct& event) {
           if (message.message == WM_KEYDOWN) control.CloseDropDown();
           return static_cast<int32_t>(message.message);
         }
-        CallClass(message);
+        HuxCallListClass(message);
         return kNotTaken;
       }
       if (key == VK_TAB) return kNotTaken;

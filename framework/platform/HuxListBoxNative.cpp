@@ -9,18 +9,10 @@
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {
-constexpr uint16_t kTextType = 8;
-constexpr uint16_t kEnabledActive = 33;
-constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kHotKey = -120;
 constexpr int32_t kNotTaken = -2;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
-int32_t CallClass(const HuxNativeMessage& message) {
-  return static_cast<int32_t>(
-      HuxCallClassProcedure(AsWindow(message.window), message.message, message.wParam, message.lParam));
-}
 
 HuxNativeList ControlOf(HuxListBox& list) { return HuxNativeList(list.osHandle, list, false, !list.osDraw); }
 
@@ -46,7 +38,7 @@ int32_t Attach(HuxListBox& list, const HuxListBoxKind& kind, HuxEventStruct& eve
 // A user's change of the selection; the answer of the notification.
 int32_t Notified(HuxListBox& list, const HuxListBoxKind& kind, HuxEventStruct& event) {
   const HuxNativeMessage& message = event.message;
-  const int32_t answer = kind.vertical ? event.type : CallClass(message);
+  const int32_t answer = kind.vertical ? event.type : HuxCallListClass(message);
   HuxNativeList control = ControlOf(list);
   switch (HuxClassifyListNotice(false, HIWORD(message.wParam))) {
     case HuxListNotice::kSelectionChange:
@@ -122,7 +114,7 @@ bool HuxListBoxNative::SharesItsParentsControl(const HuxListBox& list, const Hux
 }
 
 int32_t HuxListBoxNative::HandleEvent(HuxListBox& list, const HuxListBoxKind& kind, HuxEventStruct& event) {
-  if (!kind.vertical && list.editMode && ClassifyEvent(event, 0) == kMouseCategory)
+  if (!kind.vertical && list.editMode && HuxIsMouseEvent(event))
     return list.HuxWindowObject::HandleEvent(event);
   switch (event.type) {
     case 1:
@@ -147,14 +139,14 @@ int32_t HuxListBoxNative::HandleEvent(HuxListBox& list, const HuxListBoxKind& ki
 
 int32_t HuxListBoxNative::HandleOSEvent(HuxListBox& list, const HuxListBoxKind& kind, HuxEventStruct& event) {
   const HuxNativeMessage& message = event.message;
-  if (kind.vertical && list.editMode && ClassifyEvent(event, 0) == kMouseCategory)
+  if (kind.vertical && list.editMode && HuxIsMouseEvent(event))
     return list.HuxWindowObject::HandleEvent(event);
   switch (message.message) {
     case WM_PAINT:
     case WM_ERASEBKGND:
-      return CallClass(message);
+      return HuxCallListClass(message);
     case WM_KEYDOWN:
-      return ControlKey(message.wParam) ? CallClass(message) : list.HuxWindowObject::HandleOSEvent(event);
+      return ControlKey(message.wParam) ? HuxCallListClass(message) : list.HuxWindowObject::HandleOSEvent(event);
     case WM_WINDOWPOSCHANGED: {
       RECT client;
       GetClientRect(AsWindow(list.osHandle), &client);
@@ -190,8 +182,7 @@ HuxNativeHandle HuxListBoxNative::CreateOSWindow(HuxListBox& list, const HuxList
   list.osHandle = list.CreateOSHandle("LISTBOX", style, nullptr, nullptr, extendedStyle, nullptr, nullptr);
   if (list.osHandle == nullptr) return nullptr;
   HWND control = AsWindow(list.osHandle);
-  const HuxPaletteStruct text = list.ResolvePalette(kTextType, kEnabledActive);
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)), FALSE);
+  HuxSetListFont(list);
   if (!kind.vertical) {
     // The columns are the cells: their width in pixels, not what the list
     // box would measure.
@@ -219,7 +210,7 @@ HuxWindowObject* HuxListBoxNative::Subtract(HuxListBox& list, const HuxListBoxKi
   if (control && !object->supportObject && !SharesItsParentsControl(list, kind))
     control.Delete(object->GetListIndex());
   list.HuxWindow::Subtract(object);
-  HuxListSelectionWalk::ItemsChanged(list);
+  HuxListSelectionWalk::ItemRemoved(list, object);
   return object;
 }
 
@@ -228,7 +219,7 @@ void HuxListBoxNative::ReleaseChildOSWindows(HuxListBox& list) {
   if (control && list.ownOSWindow) control.Reset();
   HuxEventStruct gone(S_NATIVE_WINDOW_GONE, 0);
   for (HuxElement* e = list.first; e != nullptr; e = e->next) static_cast<HuxWindowObject*>(e)->HandleEvent(gone);
-  HuxListSelectionWalk::ItemsChanged(list);
+  HuxListSelectionWalk::ItemsGone(list);
 }
 
 int32_t HuxListBoxNative::RebuildNativeList(HuxListBox& list, const HuxListBoxKind& kind) {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "objects/HuxListSelection.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxDisplay.hpp"
+#include "platform/HuxWindowBinding.hpp"
 
 namespace {
 constexpr bool SameNumbers(const HuxListMessages& table, UINT insert, UINT remove, UINT reset, UINT setCurrent,
@@ -111,17 +111,32 @@ HuxWindowObject* HuxNativeList::ItemOfData(ULONG_PTR data) const {
   return item != nullptr && item->parent == &items ? item : nullptr;
 }
 
+void HuxSetListFont(HuxWindowObject& list) {
+  constexpr uint16_t kTextType = 8;
+  constexpr uint16_t kEnabledActive = 33;
+  const HuxPaletteStruct text = list.ResolvePalette(kTextType, kEnabledActive);
+  SendMessageA(static_cast<HWND>(list.osHandle), WM_SETFONT,
+               reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)), FALSE);
+}
+
 int32_t HuxUpdateListFont(HuxWindowObject& list) {
   HWND control = static_cast<HWND>(list.osHandle);
   if (control == nullptr) return 0;
-  constexpr uint16_t kTextType = 8;
-  constexpr uint16_t kEnabledActive = 33;
   SendMessageA(control, WM_SETREDRAW, FALSE, 0);
-  const HuxPaletteStruct text = list.ResolvePalette(kTextType, kEnabledActive);
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(HuxDisplay::fontTable.Handle(text.font)), FALSE);
+  HuxSetListFont(list);
   if (HuxWindowObject::IsAutomaticUpdate(&list, 1) && list.visible) SendMessageA(control, WM_SETREDRAW, TRUE, 0);
   list.SendSelf(S_REDISPLAY);
   return 0;
+}
+
+int32_t HuxCallListClass(const HuxNativeMessage& message) {
+  return static_cast<int32_t>(HuxCallClassProcedure(static_cast<HWND>(message.window), message.message,
+                                                    message.wParam, message.lParam));
+}
+
+bool HuxIsMouseEvent(const HuxEventStruct& event) {
+  constexpr int32_t kMouseCategory = 30;
+  return ClassifyEvent(event, 0) == kMouseCategory;
 }
 
 namespace {
@@ -137,7 +152,6 @@ bool HuxAddListItem(HuxWindow& list, HuxWindowObject& item, HuxWindowObject* pos
   itemWithoutEntry = &item;
   list.HuxWindow::Add(&item, position);
   itemWithoutEntry = nullptr;
-  HuxListSelectionWalk::ItemsChanged(list);
   return item.parent == &list;
 }
 

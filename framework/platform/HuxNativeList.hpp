@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/HuxEvent.hpp"
 #include "foundation/HuxImageData.hpp"
 #include "objects/HuxListControl.hpp"
 #include "platform/HuxWindows.hpp"
@@ -78,9 +79,18 @@ class HuxNativeList {
 bool HuxAddListItem(HuxWindow& list, HuxWindowObject& item, HuxWindowObject* position);
 bool HuxListItemHasEntry(const HuxWindowObject& item);
 
-// A list's control takes the font of the list's text palette without
-// redrawing meanwhile, then the list is shown again. Answers 0.
+// The list's control takes the font of the list's text palette (as an
+// enabled entry of the active window shows it), without redrawing.
+void HuxSetListFont(HuxWindowObject& list);
+// The same with redrawing off meanwhile, then the list is shown again.
+// Answers 0.
 int32_t HuxUpdateListFont(HuxWindowObject& list);
+// The message to the registered procedure of its window's class: the
+// control's own handling.
+int32_t HuxCallListClass(const HuxNativeMessage& message);
+// Whether the event is a mouse event, which goes to the designer in edit
+// mode.
+bool HuxIsMouseEvent(const HuxEventStruct& event);
 
 // The combo box whose drop-down list is open, null when none is (set and
 // cleared by the combo box's notifications).

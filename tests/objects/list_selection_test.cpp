@@ -40,18 +40,14 @@ int32_t Record(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
   return 0;
 }
 
-// A list window that reports its changes as the native list windows do.
+// A list window that reports the items it lets go as the native list
+// windows do.
 class WalkedList : public HuxWindow {
  public:
   WalkedList() : HuxWindow(0, 0, 20, 10) {}
-  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override {
-    HuxWindowObject* added = HuxWindow::Add(object, position);
-    HuxListSelectionWalk::ItemsChanged(*this);
-    return added;
-  }
   HuxWindowObject* Subtract(HuxWindowObject* object) override {
     HuxWindowObject* gone = HuxWindow::Subtract(object);
-    HuxListSelectionWalk::ItemsChanged(*this);
+    HuxListSelectionWalk::ItemRemoved(*this, gone);
     return gone;
   }
 };
@@ -117,8 +113,10 @@ TEST_F(ListSelection, AnUnchangedSelectionActsOnNothing) {
 }
 
 // Item 2's user function takes item 4 out of the list and deletes it, then
-// adds a new item: the walk goes on over what is left and never touches
-// the deleted item (the address sanitizer would stop the test).
+// adds a new item (which the allocator may well place at the deleted one's
+// address): the walk goes on over what is left, never touches the deleted
+// item (the address sanitizer would stop the test) and does not take the
+// new one for it.
 TEST_F(ListSelection, AUserFunctionRemovingAndAddingItemsCannotBreakTheWalk) {
   sideEffect = [](HuxWindowObject* item) -> HuxWindowObject* {
     auto* window = static_cast<HuxWindow*>(item->parent);
@@ -132,6 +130,20 @@ TEST_F(ListSelection, AUserFunctionRemovingAndAddingItemsCannotBreakTheWalk) {
   const std::vector<Heard> expected = {{"i2", 1002, 1}, {"i3", 1002, 1}, {"i5", 1002, 1}, {"i6", 1002, 1}};
   EXPECT_EQ(heard, expected);
   EXPECT_EQ(list.Count(), 8);
+}
+
+// The same object at the same address, back at the end of the list: the
+// selection the control told was of its old entry, not of this one.
+TEST_F(ListSelection, AnItemTakenOutAndAddedAgainIsNotTakenForItsOldPlace) {
+  sideEffect = [](HuxWindowObject* item) -> HuxWindowObject* {
+    auto* window = static_cast<HuxWindow*>(item->parent);
+    if (std::string(item->GetText()) != "i2") return nullptr;
+    return window->Add(window->Subtract(static_cast<HuxWindowObject*>(window->GetAt(4))));
+  };
+  HuxListSelectionWalk(list, event).FollowSelection(5, {2, 3, 4, 5}, true);
+  const std::vector<Heard> expected = {{"i2", 1002, 1}, {"i3", 1002, 1}, {"i5", 1002, 1}};
+  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(static_cast<HuxWindowObject*>(list.last)->selected, 0);
 }
 
 // The list changed between the notification and the walk (as a focus
