@@ -7,6 +7,7 @@
 #include "objects/HuxComboBox.hpp"
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxComboBoxDraw.hpp"
 #include "objects/HuxListDrop.hpp"
 #include "objects/HuxListSelection.hpp"
 #include "objects/HuxVtList.hpp"
@@ -278,7 +279,7 @@ int32_t HuxComboBox::ApplyRegion() {
 
 // ---------------------------------------------------------------- drawing
 
-int32_t HuxComboBox::Draw(HuxEventStruct& event, int32_t code) { return HuxWindowObject::Draw(event, code); }
+int32_t HuxComboBox::Draw(HuxEventStruct&, int32_t code) { return HuxDrawComboBox(*this, code); }
 
 // ---------------------------------------------------------------- messages
 

@@ -31,6 +31,10 @@ class RecordingDisplay : public HuxDisplay {
            " fill" + std::to_string(fill) + Foreground());
     return 0;
   }
+  int32_t DrawPixel(int32_t x, int32_t y, int32_t colorIndex) override {
+    Record("pixel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(colorIndex));
+    return 0;
+  }
   int32_t DrawXorFrames(const HuxRegionStruct* newRegion, const HuxRegionStruct* oldRegion) override {
     Record("xor " + Box(newRegion) + " over " + Box(oldRegion) + Foreground());
     return 0;
