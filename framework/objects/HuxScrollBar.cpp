@@ -7,9 +7,12 @@
 #include <climits>
 
 #include "foundation/HuxScrollData.hpp"
+#include "objects/HuxScrollMapping.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
+constexpr int32_t kSliderThickness = 23;
+constexpr int32_t kAction = 1002;
 
 // The reserved number of a window's bar of the type; 0 for a type without.
 int16_t SupportNumberFor(int32_t type) {
@@ -178,7 +181,58 @@ int32_t HuxScrollBar::HandleEvent(HuxEventStruct& event) {
       scrollData->SetCurrent(static_cast<int32_t>(moved));
       return event.type;
     }
+    case S_ATTACH_NATIVE_WINDOW: {
+      // A support bar has no control to make: it shows in its window's.
+      int32_t answer = HuxWindow::HandleEvent(event);
+      if (supportObject) UpdateNativeScroll();
+      return answer;
+    }
+    case S_COMPUTE_SIZE: {
+      int32_t answer = HuxWindow::HandleEvent(event);
+      if (autoSize) region = AutoSizedRegion(HuxRegionStruct(region, 2));
+      return answer;
+    }
     default:
       return HuxWindow::HandleEvent(event);
   }
+}
+
+uint8_t HuxScrollBar::SetFocus(uint8_t flag) { return HuxWindowObject::SetFocus(flag); }
+int32_t HuxScrollBar::ApplyRegion() { return HuxWindowObject::ApplyRegion(); }
+int32_t HuxScrollBar::Draw(HuxEventStruct&, int32_t code) { return code; }
+
+HuxRegionStruct HuxScrollBar::AutoSizedRegion(const HuxRegionStruct& pixels) const {
+  HuxRegionStruct sized = pixels;
+  if (scrollType == kCorner) return sized;
+  const bool vertical = scrollType == kVertical || scrollType == kVerticalSlider;
+  const int32_t thickness = IsSlider(scrollType) ? kSliderThickness : SystemThickness(vertical);
+  if (vertical)
+    sized.right = sized.left + thickness - 1;
+  else
+    sized.bottom = sized.top + thickness - 1;
+  return sized;
+}
+
+// ---------------------------------------------------------------- the user's scrolling
+
+bool HuxScrollBar::UserScrolled(uint32_t notification, int16_t position) {
+  const HuxScrollStruct before = scrollData->scroll;
+  HuxScrollStep step = HuxScrollNotification(before, scrollType == kVerticalSlider, notification, position);
+  if (step.logicalEvent == 0 || step.value == before.current) return false;
+  scrollData->SetCurrent(step.value);
+  const HuxScrollStruct& now = scrollData->scroll;
+  if (supportObject) {
+    if (parent == nullptr) return true;
+    // The change of the widest range does not fit 32 bits: it is cut at
+    // their ends, as the payload carries it.
+    int64_t change = std::clamp<int64_t>(int64_t{now.current} - before.current, INT32_MIN, INT32_MAX);
+    HuxEventStruct notice(ParentScrollEvent(), 0u, now.current, now.minimum, now.maximum, now.showing,
+                          static_cast<int32_t>(change));
+    parent->HandleEvent(notice);
+    return true;
+  }
+  HuxEventStruct logical(step.logicalEvent, 0u, now.current, now.minimum, now.maximum, now.showing, now.delta);
+  HuxUserFunctionDispatcher dispatch = userFunctionDispatcher;
+  (this->*dispatch)(logical, kAction);
+  return true;
 }

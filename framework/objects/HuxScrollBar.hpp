@@ -17,7 +17,8 @@
 // the native range.
 //
 // Files: HuxScrollBar.cpp (construction, type, support form, settings, scroll
-// data, events), HuxScrollBarRecord.cpp (the stored record).
+// data, events, the user's scrolling, auto size), HuxScrollBarRecord.cpp
+// (the stored record).
 #pragma once
 
 #include <cstddef>
@@ -74,9 +75,26 @@ class HuxScrollBar : public HuxWindow {
   virtual int32_t SetScrollType(int32_t type);
 
   // -302 and -303 set the five values from the payload, -300 and -301 add
-  // the payload's delta to the current value; they answer the code. The
-  // rest is the window's.
+  // the payload's delta to the current value; they answer the code. After
+  // the window's S_COMPUTE_SIZE an auto-sized bar takes the system's
+  // thickness; after its S_ATTACH_NATIVE_WINDOW a support bar shows its
+  // values in its window's bar. The rest is the window's.
   int32_t HandleEvent(HuxEventStruct& event) override;
+  // A bar has no children to pass the focus to, and no frame to fit.
+  uint8_t SetFocus(uint8_t flag) override;
+  int32_t ApplyRegion() override;
+  // The system draws the bar: nothing is drawn; answers the code.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The region with the thickness the system gives the bar's type (pixels):
+  // a slider 23, a vertical bar the system's vertical scroll-bar width, a
+  // horizontal bar its horizontal scroll-bar height.
+  HuxRegionStruct AutoSizedRegion(const HuxRegionStruct& pixels) const;
+  // The user scrolled the bar: the notification (with the thumb's native
+  // position) becomes the new current value; a change reaches a support
+  // bar's parent as -3506 or -3507 with the change as the fifth value, or
+  // another bar's user function as the logical event with the code 1002.
+  // Answers whether the value changed.
+  bool UserScrolled(uint32_t notification, int16_t position);
   HuxWindowObject* Duplicate() const override;
   // Only a bar without parent changes; a slider is refused. Answers
   // supportObject.
@@ -120,8 +138,16 @@ class HuxScrollBar : public HuxWindow {
   // Native half: framework/platform/HuxScrollBar.cpp; the headless
   // stand-in's framework/platform/headless/HuxScrollBar.cpp.
  public:
+  // A "SCROLLBAR" control for an ordinary bar, a trackbar for a slider.
+  HuxNativeHandle CreateOSWindow() override;
+  // The user's scrolling (WM_HSCROLL, WM_VSCROLL), the control's keys and
+  // painting, a slider's colours.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
   // The native bar's position into the scroll data's current value.
   virtual int32_t ReadNativePosition();
   // The scroll data's values into the native bar.
   virtual int32_t UpdateNativeScroll();
+  // The system's vertical scroll-bar width, or its horizontal scroll-bar
+  // height, in pixels.
+  static int32_t SystemThickness(bool vertical);
 };

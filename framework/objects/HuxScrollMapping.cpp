@@ -24,15 +24,24 @@ HuxScrollMapping::HuxScrollMapping(const HuxScrollStruct& values, bool reversedA
 
 // The reversed position is the exact inverse of ValueAt, so that the top of
 // a vertical slider (its maximum) lies at the native minimum, never below.
+// When the span is no multiple of the scale, the far end of the range would
+// lie one step past the native maximum: it is shown there.
 int32_t HuxScrollMapping::NativePosition(int32_t value) const {
   int64_t steps = reversed ? (maximum - value) / scale : (value - minimum) / scale;
-  return static_cast<int32_t>(steps - kNativeOffset);
+  return Clamp(steps - kNativeOffset, nativeMinimum, nativeMaximum);
 }
 
 int32_t HuxScrollMapping::ValueAt(int32_t position) const {
+  if (position >= nativeMaximum) return Clamp(reversed ? minimum : maximum, minimum, maximum);
   int64_t moved = (int64_t{position} + kNativeOffset) * scale;
   return Clamp(reversed ? maximum - moved : minimum + moved, minimum, maximum);
 }
+
+int32_t HuxScrollMapping::ValueRead(int32_t current, int32_t position) const {
+  return NativePosition(current) == position ? current : ValueAt(position);
+}
+
+int32_t HuxScrollMapping::BarMaximum() const { return nativeMaximum + std::max(page - 1, 0); }
 
 namespace {
 struct Row {

@@ -7,8 +7,10 @@
 // The span (maximum - minimum + 1) is taken in 64 bits, so every stored
 // range maps, INT32_MIN to INT32_MAX included. A span below 65,535 values
 // maps one to one; a larger one loses resolution natively (one native step
-// is scale values). A vertical slider shows its maximum at its top: its
-// axis, and the direction of its notifications, are reversed.
+// is scale values). The last native position stands for the far end of the
+// range, so a thumb dragged to the end reaches it whatever the scale. A
+// vertical slider shows its maximum at its top: its axis, and the direction
+// of its notifications, are reversed.
 #pragma once
 
 #include <cstdint>
@@ -27,10 +29,18 @@ struct HuxScrollMapping {
 
   explicit HuxScrollMapping(const HuxScrollStruct& values, bool reversedAxis = false);
 
-  // The native position that shows the value.
+  // The native position that shows the value, within the native range.
   int32_t NativePosition(int32_t value) const;
   // The value a native position stands for, within the range.
   int32_t ValueAt(int32_t position) const;
+  // The value read back from the native position: the current value while
+  // the native bar still shows it (a scale above 1 would otherwise round a
+  // value set by the program down each time it is read), else the value the
+  // position stands for.
+  int32_t ValueRead(int32_t current, int32_t position) const;
+  // The highest position a scroll bar's thumb reaches is nMax - nPage + 1:
+  // the nMax that lets it reach the native maximum (also without a page).
+  int32_t BarMaximum() const;
 };
 
 // The system's scroll notifications (the low word of WM_HSCROLL and

@@ -1,10 +1,17 @@
-// The spin control: construction, its field and delta, and the settings it
-// passes on to its field. The stored record is in HuxSpinControlRecord.cpp.
+// The spin control: construction, its field and delta, stepping the field,
+// its events, and the settings it passes on to its field. Its layout and
+// drawing are in HuxSpinControlDraw.cpp, the stored record in
+// HuxSpinControlRecord.cpp.
 #include "objects/HuxSpinControl.hpp"
 
 #include "foundation/HuxData.hpp"
 #include "objects/HuxPaletteRows.hpp"
+#include "objects/HuxScrollMapping.hpp"
 #include "objects/HuxString.hpp"
+
+namespace {
+constexpr int32_t kAction = 1002;
+}  // namespace
 
 // The background takes the literal colours the platform gives it.
 const HuxPaletteMapStruct HuxSpinControl::paletteMap[] = {
@@ -54,16 +61,68 @@ HuxWindowObject* HuxSpinControl::Add(HuxWindowObject* object, HuxWindowObject* p
   // lose the field for an object the window refuses anyway.
   if (object == nullptr || object == this || object->parent != nullptr) return object;
   if (HuxWindowObject* held = Field()) delete Subtract(held);
-  if (object->userFunction == nullptr) object->SetUserFunction(ForwardAction);
-  object->SetParentPalette(1);
-  bordered = object->bordered;
+  Adopt(*object);
   return HuxWindow::Add(object, position);
+}
+
+void HuxSpinControl::Adopt(HuxWindowObject& field) {
+  if (field.userFunction == nullptr) field.SetUserFunction(ForwardAction);
+  field.SetParentPalette(1);
+  bordered = field.bordered;
 }
 
 HuxWindowObject* HuxSpinControl::Subtract(HuxWindowObject* object) {
   if (osHandle != nullptr) return Field();
   return HuxWindow::Subtract(object);
 }
+
+// ---------------------------------------------------------------- stepping
+
+HuxString* HuxSpinControl::SteppedField() const {
+  HuxWindowObject* field = Field();
+  return field != nullptr && field->IsA(HuxString::classID) ? static_cast<HuxString*>(field) : nullptr;
+}
+
+int32_t HuxSpinControl::ArrowDirection(uint32_t notification, uint32_t position) {
+  if (notification == HUX_SB_ENDSCROLL || position == 1) return 0;
+  return position < 1 ? -1 : +1;
+}
+
+int32_t HuxSpinControl::StepField(int32_t direction) {
+  HuxString* field = SteppedField();
+  if (field == nullptr) return HuxString::kNoStepping;
+  return direction > 0 ? field->Increment(deltaData, wrappedData) : field->Decrement(deltaData, wrappedData);
+}
+
+bool HuxSpinControl::ArrowClicked(HuxEventStruct& event, uint32_t notification, uint32_t position) {
+  const int32_t direction = ArrowDirection(notification, position);
+  if (direction == 0 || SteppedField() == nullptr) return false;
+  StepField(direction);
+  HuxUserFunctionDispatcher dispatch = userFunctionDispatcher;
+  (this->*dispatch)(event, kAction);
+  return true;
+}
+
+// ---------------------------------------------------------------- events
+
+int32_t HuxSpinControl::HandleEvent(HuxEventStruct& event) {
+  switch (event.type) {
+    case S_SIZED:
+      LayOut();
+      return event.type;
+    case S_ATTACH_NATIVE_WINDOW: {
+      int32_t answer = HuxWindow::HandleEvent(event);
+      if (HuxWindowObject* field = Field()) field->SetParentPalette(1);
+      return answer;
+    }
+    case S_NATIVE_WINDOW_GONE:
+      arrowsHandle = nullptr;
+      return HuxWindow::HandleEvent(event);
+    default:
+      return HuxWindow::HandleEvent(event);
+  }
+}
+
 
 // ---------------------------------------------------------------- delta and flags
 

@@ -13,18 +13,21 @@
 // The step data is a value object of the field's value class; it is not
 // observed, and goes with the spin control when destroyable and unobserved.
 //
-// Files: HuxSpinControl.cpp (construction, the field, settings passed on),
-// HuxSpinControlRecord.cpp (the stored record), HuxSpinArrows.hpp (where
-// the arrows lie).
+// Files: HuxSpinControl.cpp (construction, the field, stepping it, events,
+// settings passed on), HuxSpinControlDraw.cpp (layout, the arrows drawn
+// without a native window of its own, colours), HuxSpinControlRecord.cpp
+// (the stored record), HuxSpinArrows.hpp (where the arrows lie).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "objects/HuxSpinArrows.hpp"
 #include "objects/HuxWindow.hpp"
 
 class HuxData;
+class HuxString;
 
 class HuxSpinControl : public HuxWindow {
   HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxSpinControl);
@@ -46,8 +49,25 @@ class HuxSpinControl : public HuxWindow {
   // The delta goes when destroyable and unobserved.
   ~HuxSpinControl() override;
 
-  // The field held: the first child, null for none.
+  // The field held: the first child, null for none, however it came there
+  // (Add, or a stored spin control's children read by the window).
   HuxWindowObject* Field() const;
+  // The field the arrows and keys step: the first child when it is a
+  // string field (or derived from one); null otherwise.
+  HuxString* SteppedField() const;
+  // How an arrow notification of the up-down control (the low word of its
+  // WM_VSCROLL, the position it was left at in the high word) steps the
+  // field: +1 up (a position of 2 or more), -1 down (below 1), 0 not at all
+  // (a position of 1, or the end of the scrolling, which each click sends
+  // after its step).
+  static int32_t ArrowDirection(uint32_t notification, uint32_t position);
+  // One step of the field up (+1) or down (-1) by the delta, with the wrap
+  // flag; answers the field's answer, 9 without a field that steps.
+  int32_t StepField(int32_t direction);
+  // An arrow was clicked: the field steps once and the user function hears
+  // 1002 for that step; a notification that steps nothing calls nothing.
+  // Answers whether the field stepped.
+  bool ArrowClicked(HuxEventStruct& event, uint32_t notification, uint32_t position);
   // The user function a field without one is given: its action (1002)
   // reaches the spin control's dispatcher with the same event. Answers 0.
   static int32_t ForwardAction(HuxWindowObject* field, HuxEventStruct& event, int32_t code);
@@ -68,6 +88,10 @@ class HuxSpinControl : public HuxWindow {
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
   // Refused, answering the field held, while there is a native window.
   HuxWindowObject* Subtract(HuxWindowObject* object) override;
+  // S_SIZED lays out the field and the arrows; S_ATTACH_NATIVE_WINDOW makes
+  // the windows (the window's handling) and gives the field its parent's
+  // palette. The rest is the window's.
+  int32_t HandleEvent(HuxEventStruct& event) override;
 
   HuxWindowObject* Duplicate() const override;
   // The field's text and changed flag; without a field null and the spin
@@ -89,6 +113,13 @@ class HuxSpinControl : public HuxWindow {
   uint8_t SetNoncurrent(uint8_t flag) override;
   uint8_t SetOwnOSWindow(uint8_t flag) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // Nothing for the focus changes, nor with a native window of its own (the
+  // system draws the up-down control). Without one: the two arrow boxes in
+  // the rightmost part, raised and silver, with a black triangle each; then
+  // the window object's drawing left of them.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The background's unset literal colours are the system's window colour.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
   // A spin control stores its field, not support objects.
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
 
@@ -117,4 +148,29 @@ class HuxSpinControl : public HuxWindow {
   // when there is none or its class has no reader.
   static HuxData* ReadDelta(const std::string& name, HuxObjectPersistence& persistence);
   void PinSpin();
+  // The field held takes the spin control's ways: its actions forwarded
+  // when it has no user function of its own, its parent's palette, and its
+  // border as the spin control's.
+  void Adopt(HuxWindowObject& field);
+  // The field gets the area left of the arrows, and the up-down control
+  // lies over them.
+  void LayOut();
+  void DrawArrow(HuxRegionStruct box, const HuxSpinArrows::Point (&triangle)[3]);
+
+  // Native half: framework/platform/HuxSpinControl.cpp; the headless
+  // stand-in's framework/platform/headless/HuxSpinControl.cpp.
+ public:
+  // The up-down control of the arrows (native only); null without one.
+  HuxNativeHandle arrowsHandle = nullptr;
+
+  // The spin control's own window and the up-down control inside it.
+  HuxNativeHandle CreateOSWindow() override;
+  // The arrows' clicks, the Up and Down keys, painting, the field's
+  // colours; the rest is the window's.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
+
+ private:
+  // The up-down control moved to the place (pixels in the spin control's
+  // window) and drawn.
+  void PlaceOSArrows(int32_t left, int32_t top, int32_t width, int32_t height);
 };

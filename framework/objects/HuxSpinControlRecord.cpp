@@ -56,4 +56,9 @@ HuxData* HuxSpinControl::ReadDelta(const std::string& name, HuxObjectPersistence
   return nullptr;
 }
 
-void HuxSpinControl::FinishReading(HuxObjectPersistence*) { PinSpin(); }
+// The window read the field as its child with its own Add, which knows
+// nothing of a spin control: the field takes the spin control's ways here.
+void HuxSpinControl::FinishReading(HuxObjectPersistence*) {
+  PinSpin();
+  if (HuxWindowObject* field = Field()) Adopt(*field);
+}

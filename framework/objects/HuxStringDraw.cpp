@@ -8,8 +8,6 @@
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
-constexpr int8_t kLiteralColor = -3;
-constexpr int32_t kUnset = -1;
 constexpr int32_t kSystemWindow = 5;  // the system's window colour
 constexpr int16_t kListID = 1001;
 
@@ -86,7 +84,5 @@ void HuxString::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16
     HuxWindowObject::MapSystemColors(palette, type, state);
     return;
   }
-  const auto window = static_cast<int32_t>(HuxGetSystemColor(kSystemWindow));
-  if (palette.colorForeground == kLiteralColor && palette.rgbForeground == kUnset) palette.rgbForeground = window;
-  if (palette.colorBackground == kLiteralColor && palette.rgbBackground == kUnset) palette.rgbBackground = window;
+  HuxFillSystemColors(palette, {kSystemWindow, kSystemWindow});
 }

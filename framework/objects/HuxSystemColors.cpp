@@ -34,7 +34,10 @@ bool HuxChooseSystemColors(uint16_t type, uint16_t state, const HuxPlatformState
 
 void HuxFillSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
   HuxSystemColorChoice choice;
-  if (!HuxChooseSystemColors(type, state, HuxGetPlatformState(), choice)) return;
+  if (HuxChooseSystemColors(type, state, HuxGetPlatformState(), choice)) HuxFillSystemColors(palette, choice);
+}
+
+void HuxFillSystemColors(HuxPaletteStruct& palette, const HuxSystemColorChoice& choice) {
   if (palette.colorForeground == kLiteralColor && palette.rgbForeground == kUnset)
     palette.rgbForeground = static_cast<int32_t>(HuxGetSystemColor(choice.foreground));
   if (palette.colorBackground == kLiteralColor && palette.rgbBackground == kUnset)

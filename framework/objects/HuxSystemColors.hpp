@@ -35,6 +35,9 @@ bool HuxChooseSystemColors(uint16_t type, uint16_t state, const HuxPlatformState
 
 // Fills the palette's unset literal system colours for the platform in effect.
 void HuxFillSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state);
+// Fills the palette's unset literal colours, foreground and background, with
+// the system colours of the two numbers.
+void HuxFillSystemColors(HuxPaletteStruct& palette, const HuxSystemColorChoice& choice);
 
 // Native half: framework/platform/HuxSystemColors.cpp (GetSysColor); the
 // headless stand-in answers a made-up colour that names the number.

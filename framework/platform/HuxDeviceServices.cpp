@@ -23,3 +23,11 @@ HuxNativeHandle HuxLoadSystemPointer(int32_t identifier) {
 uint32_t HuxGetCaretBlinkTime() { return GetCaretBlinkTime(); }
 
 void HuxSetCaretBlinkTime(uint32_t milliseconds) { SetCaretBlinkTime(milliseconds); }
+
+uint32_t HuxTickCount() { return GetTickCount(); }
+
+uint32_t HuxStartTimer(uint32_t milliseconds) {
+  return static_cast<uint32_t>(SetTimer(nullptr, 0, milliseconds, nullptr));
+}
+
+void HuxStopTimer(uint32_t timer) { KillTimer(nullptr, timer); }

@@ -1,4 +1,4 @@
-// The system calls the keyboard, mouse and caret devices make. Windows
+// The system calls the keyboard, mouse, caret and help-tips devices make. Windows
 // passes them to the system; the headless stand-in records them.
 #pragma once
 
@@ -20,3 +20,12 @@ HuxNativeHandle HuxLoadSystemPointer(int32_t identifier);
 // The caret's blink time in milliseconds.
 uint32_t HuxGetCaretBlinkTime();
 void HuxSetCaretBlinkTime(uint32_t milliseconds);
+
+// The help tips' system calls.
+// A millisecond count that only ever goes up (it wraps after 49.7 days).
+uint32_t HuxTickCount();
+// A timer of the thread, without a window, whose messages come every
+// period; answers its identifier (0 when none could be made). Stop takes
+// that identifier.
+uint32_t HuxStartTimer(uint32_t milliseconds);
+void HuxStopTimer(uint32_t timer);

@@ -4,6 +4,7 @@
 // own procedure, which is not stored anywhere else.
 #pragma once
 
+#include "foundation/HuxEvent.hpp"
 #include "platform/HuxWindows.hpp"
 
 class HuxWindowObject;
@@ -15,6 +16,8 @@ LRESULT CALLBACK ObjectWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 // The procedure of the window's class.
 WNDPROC HuxClassProcedure(HWND window);
 LRESULT HuxCallClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The message of an event to its window's class procedure; the answer.
+int32_t HuxCallClassProcedure(const HuxNativeMessage& message);
 // Nothing of the framework reaches the window afterwards: no object, and
 // its own class's procedure.
 void HuxUnbindWindow(HWND window);

@@ -46,6 +46,11 @@ LRESULT HuxCallClassProcedure(HWND window, UINT message, WPARAM wParam, LPARAM l
   return CallWindowProcA(HuxClassProcedure(window), window, message, wParam, lParam);
 }
 
+int32_t HuxCallClassProcedure(const HuxNativeMessage& message) {
+  return static_cast<int32_t>(HuxCallClassProcedure(static_cast<HWND>(message.window), message.message,
+                                                    message.wParam, message.lParam));
+}
+
 void HuxUnbindWindow(HWND window) {
   SetWindowLongA(window, GWL_USERDATA, 0);
   SetWindowLongA(window, GWL_WNDPROC, reinterpret_cast<LONG>(HuxClassProcedure(window)));

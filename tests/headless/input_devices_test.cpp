@@ -377,7 +377,7 @@ TEST_F(InputDevices, HelpTipsStartsFromItsSettings) {
   EXPECT_EQ(tips.tipVisible, 0);
   EXPECT_EQ(tips.tipRecent, 0);
   EXPECT_EQ(tips.helpObjectText, nullptr);
-  EXPECT_EQ(tips.savedScreen, nullptr);
+  EXPECT_EQ(tips.tipWindow, nullptr);
   EXPECT_EQ(tips.tipRegion.right, 0);
   EXPECT_EQ(tips.SetTipStyle(1), 1);
   EXPECT_EQ(tips.tipStyle, 1);

@@ -35,6 +35,14 @@ class RecordingDisplay : public HuxDisplay {
     Record("pixel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(colorIndex));
     return 0;
   }
+  int32_t DrawPolygon(int32_t count, const int32_t* points, int32_t width, int32_t fill, int32_t close) override {
+    std::string line = "polygon";
+    for (int32_t i = 0; i < count; ++i)
+      line += " " + std::to_string(points[2 * i]) + "," + std::to_string(points[2 * i + 1]);
+    Record(line + " w" + std::to_string(width) + " fill" + std::to_string(fill) + " close" + std::to_string(close) +
+           Foreground());
+    return 0;
+  }
   int32_t DrawXorFrames(const HuxRegionStruct* newRegion, const HuxRegionStruct* oldRegion) override {
     Record("xor " + Box(newRegion) + " over " + Box(oldRegion) + Foreground());
     return 0;

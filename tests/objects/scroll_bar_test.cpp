@@ -10,6 +10,7 @@
 
 #include "foundation/HuxScrollData.hpp"
 #include "objects/HuxScrollBar.hpp"
+#include "objects/HuxScrollMapping.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
 
@@ -180,6 +181,125 @@ TEST_F(ScrollBar, EventsSetAndStepItsValues) {
   HuxEventStruct far(-301, 0u, 0, 0, 0, 0, INT_MAX);
   EXPECT_EQ(wide.HandleEvent(far), -301);
   EXPECT_EQ(wide.scrollData->scroll.current, INT_MAX);
+}
+
+// A bar takes the system's thickness, a slider 23 pixels, the corner piece
+// and a bar that is not auto-sized keep theirs.
+TEST_F(ScrollBar, AnAutoSizedBarTakesTheSystemsThickness) {
+  struct Case {
+    int32_t type;
+    uint8_t autoSize;
+    int32_t right, bottom;
+  };
+  const int32_t high = HuxScrollBar::SystemThickness(false);
+  const int32_t wide = HuxScrollBar::SystemThickness(true);
+  // Each bar lies at (10, 20) to (109, 69) before it computes its size.
+  const Case cases[] = {
+      {HuxScrollBar::kHorizontal, 1, 109, 20 + high - 1}, {HuxScrollBar::kVertical, 1, 10 + wide - 1, 69},
+      {HuxScrollBar::kHorizontalSlider, 1, 109, 42},      {HuxScrollBar::kVerticalSlider, 1, 32, 69},
+      {HuxScrollBar::kCorner, 1, 109, 69},                {HuxScrollBar::kVerticalSlider, 0, 109, 69},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + (c.autoSize ? " auto" : " fixed"));
+    HuxScrollBar bar(c.type);
+    bar.SetSupportObject(0);
+    bar.SetAutoSize(c.autoSize);
+    bar.SetCoordinateType(2);
+    bar.SetRegion(HuxPixelRegion(10, 20, 109, 69));
+    HuxEventStruct compute(S_COMPUTE_SIZE, 0);
+    EXPECT_EQ(bar.HandleEvent(compute), S_COMPUTE_SIZE);
+    EXPECT_EQ(bar.region.left, 10);
+    EXPECT_EQ(bar.region.top, 20);
+    EXPECT_EQ(bar.region.right, c.right);
+    EXPECT_EQ(bar.region.bottom, c.bottom);
+  }
+}
+
+// What the user's scrolling reports: a support bar its change to its
+// parent, any other bar the logical event to its user function.
+struct Heard {
+  int32_t type;
+  int32_t code;
+  int32_t values[5];
+};
+std::vector<Heard> heard;
+int32_t HearBar(HuxWindowObject*, HuxEventStruct& event, int32_t code) {
+  const int32_t* v = event.payload.values;
+  heard.push_back({event.type, code, {v[0], v[1], v[2], v[3], v[4]}});
+  return 0;
+}
+
+class ListeningWindow : public HuxWindow {
+ public:
+  ListeningWindow() : HuxWindow(0, 0, 40, 20) {}
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    if (event.type == -3506 || event.type == -3507) HearBar(this, event, 0);
+    return HuxWindow::HandleEvent(event);
+  }
+};
+
+class UserScrolling : public objecttest::ObjectTest {
+ protected:
+  void SetUp() override { heard.clear(); }
+};
+
+TEST_F(UserScrolling, AnOrdinaryBarTellsItsUserFunctionTheLogicalEvent) {
+  HuxScrollBar bar(0, 0, 10, 1, 0, 100, 50, 3, 10, HuxScrollBar::kHorizontalSlider);
+  bar.SetUserFunction(HearBar);
+  EXPECT_TRUE(bar.UserScrolled(HUX_SB_PAGEDOWN, 0));
+  EXPECT_EQ(bar.scrollData->scroll.current, 60);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].type, 1059);
+  EXPECT_EQ(heard[0].code, 1002);
+  EXPECT_EQ(std::vector<int32_t>(heard[0].values, heard[0].values + 5), (std::vector<int32_t>{60, 0, 100, 10, 3}));
+}
+
+// A click on an arrow at the end of the range, or the end of a scrolling,
+// changes nothing and tells nobody.
+TEST_F(UserScrolling, NoChangeTellsNobody) {
+  HuxScrollBar bar(0, 0, 10, 1, 0, 100, 0, 3, 10, HuxScrollBar::kHorizontalSlider);
+  bar.SetUserFunction(HearBar);
+  EXPECT_FALSE(bar.UserScrolled(HUX_SB_LINEUP, 0));
+  EXPECT_FALSE(bar.UserScrolled(HUX_SB_ENDSCROLL, 0));
+  EXPECT_FALSE(bar.UserScrolled(HUX_SB_THUMBTRACK, -32767));
+  EXPECT_EQ(bar.scrollData->scroll.current, 0);
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(UserScrolling, ASupportBarTellsItsParentTheChange) {
+  struct Case {
+    int32_t type;
+    int32_t event;
+  };
+  for (const Case& c : {Case{HuxScrollBar::kVertical, -3506}, Case{HuxScrollBar::kHorizontal, -3507}}) {
+    SCOPED_TRACE(c.type);
+    heard.clear();
+    ListeningWindow window;
+    auto* bar = new HuxScrollBar(0, 0, 10, 1, 0, 100, 50, 3, 10, c.type);
+    bar->SetUserFunction(HearBar);
+    window.Add(bar);
+    EXPECT_TRUE(bar->UserScrolled(HUX_SB_LINEUP, 0));
+    ASSERT_EQ(heard.size(), 1u) << "the parent only";
+    EXPECT_EQ(heard[0].type, c.event);
+    EXPECT_EQ(heard[0].values[0], 47);
+    EXPECT_EQ(heard[0].values[4], -3) << "the change";
+  }
+}
+
+// The thumb dragged across the widest range changes the value by more than
+// 32 bits hold: the change reported stops at their end.
+TEST_F(UserScrolling, TheChangeOfTheWidestRangeStaysIn32Bits) {
+  ListeningWindow window;
+  auto* bar = new HuxScrollBar(0, 0, 10, 1, INT_MIN, INT_MAX, INT_MIN, 1, 1, HuxScrollBar::kVertical);
+  window.Add(bar);
+  EXPECT_TRUE(bar->UserScrolled(HUX_SB_BOTTOM, 0));
+  EXPECT_EQ(bar->scrollData->scroll.current, INT_MAX);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].values[4], INT_MAX);
+  EXPECT_TRUE(bar->UserScrolled(HUX_SB_THUMBTRACK, -32767));
+  EXPECT_EQ(bar->scrollData->scroll.current, INT_MIN);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[1].values[4], INT_MIN);
 }
 
 TEST_F(ScrollBar, CopiesAndSharesAsItsScrollDataAllows) {

@@ -72,9 +72,66 @@ TEST(ScrollMapping, AVerticalSliderHasItsMaximumAtTheTop) {
   HuxScrollMapping mapping(Values(0, 100000, 0), true);
   EXPECT_EQ(mapping.NativePosition(100000), -32767) << "never below the native minimum";
   EXPECT_EQ(mapping.ValueAt(-32767), 100000);
-  EXPECT_EQ(mapping.ValueAt(mapping.nativeMaximum), 100000 - (mapping.nativeMaximum + 32767) * 2);
-  for (int32_t value : {0, 2, 50000, 99998, 100000})
+  EXPECT_EQ(mapping.ValueAt(mapping.nativeMaximum), 0) << "the bottom is the minimum";
+  // The last native step stands for the minimum, which lies half a step
+  // past it; the values it covers (2 among them) read back as the minimum.
+  for (int32_t value : {0, 4, 50000, 99998, 100000})
     EXPECT_EQ(mapping.ValueAt(mapping.NativePosition(value)), value) << value;
+}
+
+// With a scale above 1 the span may be no multiple of it: the far end of the
+// range would lie one step past the native maximum (0 to 100,000 has
+// 100,001 values at scale 2), where the native bar cannot go; the native
+// maximum stands for it instead, so the end of the thumb's travel reaches it.
+TEST(ScrollMapping, TheEndOfTheNativeRangeIsTheEndOfTheRange) {
+  struct Case {
+    const char* what;
+    int32_t minimum, maximum;
+    bool reversed;
+  };
+  const Case cases[] = {
+      {"0 to 100,000", 0, 100000, false},   {"0 to 100,000 reversed", 0, 100000, true},
+      {"0 to 99,999", 0, 99999, false},     {"the widest range", INT_MIN, INT_MAX, false},
+      {"the widest reversed", INT_MIN, INT_MAX, true}, {"0 to 100", 0, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HuxScrollMapping mapping(Values(c.minimum, c.maximum, c.minimum), c.reversed);
+    const int32_t farEnd = c.reversed ? c.minimum : c.maximum;
+    const int32_t nearEnd = c.reversed ? c.maximum : c.minimum;
+    EXPECT_EQ(mapping.NativePosition(farEnd), mapping.nativeMaximum) << "never past the native range";
+    EXPECT_EQ(mapping.ValueAt(mapping.nativeMaximum), farEnd);
+    EXPECT_EQ(mapping.NativePosition(nearEnd), HuxScrollMapping::nativeMinimum);
+    EXPECT_EQ(mapping.ValueAt(HuxScrollMapping::nativeMinimum), nearEnd);
+  }
+}
+
+// A value the program set is read back as it is while the native bar still
+// shows it; only a position the bar was moved to gives a new value.
+TEST(ScrollMapping, AValueReadBackStaysUntilTheBarMoves) {
+  HuxScrollMapping mapping(Values(0, 100000, 0));
+  for (int32_t value : {5, 99999, 100000, 0}) {
+    SCOPED_TRACE(value);
+    EXPECT_EQ(mapping.ValueRead(value, mapping.NativePosition(value)), value);
+  }
+  EXPECT_EQ(mapping.ValueRead(5, mapping.NativePosition(5) + 1), 6);
+}
+
+// A scroll bar's thumb reaches nMax - nPage + 1: with a page it is the
+// native maximum plus the page less one, and without a page (showing below
+// the scale) the native maximum itself.
+TEST(ScrollMapping, TheBarsThumbReachesTheNativeMaximum) {
+  struct Case {
+    int32_t maximum, showing;
+    int32_t page;
+  };
+  for (const Case& c : {Case{100, 10, 10}, Case{100000, 1, 0}, Case{100, 0, 0}, Case{100000, 4, 2}}) {
+    SCOPED_TRACE(std::to_string(c.maximum) + " showing " + std::to_string(c.showing));
+    HuxScrollMapping mapping(Values(0, c.maximum, 0, c.showing));
+    ASSERT_EQ(mapping.page, c.page);
+    const int32_t page = mapping.page;
+    EXPECT_EQ(mapping.BarMaximum() - (page > 0 ? page - 1 : 0), mapping.nativeMaximum);
+  }
 }
 
 TEST(ScrollNotification, DraggingTheThumbOverAHundredThousandGivesEvenValues) {

@@ -10,9 +10,13 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxIntegerData.hpp"
 #include "objects/HuxNumberFields.hpp"
+#include "objects/HuxScrollMapping.hpp"
+#include "objects/HuxSpinArrows.hpp"
 #include "objects/HuxSpinControl.hpp"
 #include "objects/HuxString.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "objects_test_support.hpp"
+#include "recording_display.hpp"
 
 using objecttest::FakeHandle;
 using objecttest::StoredObjects;
@@ -172,6 +176,150 @@ TEST_F(SpinControl, ACopyDuplicatesTheDeltaOrHasNone) {
   EXPECT_EQ(steppedCopy->wrappedData, 0);
 }
 
+// ---------------------------------------------------------------- stepping
+
+TEST(SpinArrowDirection, OnlyAMovedPositionSteps) {
+  struct Case {
+    uint32_t notification;
+    uint32_t position;
+    int32_t direction;
+  };
+  const Case cases[] = {
+      {HUX_SB_THUMBPOSITION, 2, +1}, {HUX_SB_THUMBPOSITION, 0, -1}, {HUX_SB_THUMBPOSITION, 7, +1},
+      {HUX_SB_THUMBPOSITION, 1, 0},  {HUX_SB_ENDSCROLL, 1, 0},      {HUX_SB_ENDSCROLL, 2, 0},
+      {HUX_SB_ENDSCROLL, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.notification) + " at " + std::to_string(c.position));
+    EXPECT_EQ(HuxSpinControl::ArrowDirection(c.notification, c.position), c.direction);
+  }
+}
+
+class SpinStepping : public SpinTest {
+ protected:
+  void SetUp() override {
+    heardCodes.clear();
+    spin.SetUserFunction(Hear);
+    field = new HuxInteger(0, 0, 5, 9);
+    field->SetRange("1..10");
+    spin.Add(field);
+  }
+  // What the up-down control sends for one click: the moved position, then
+  // the end of the scrolling with the position set back to the middle.
+  void Click(uint32_t position) {
+    HuxEventStruct event(1, 0);
+    spin.ArrowClicked(event, HUX_SB_THUMBPOSITION, position);
+    spin.ArrowClicked(event, HUX_SB_ENDSCROLL, 1);
+  }
+  int32_t Value() const { return field->valueData->value; }
+
+  HuxSpinControl spin{0, 0, 10, new HuxIntegerData(1)};
+  HuxInteger* field = nullptr;
+};
+
+TEST_F(SpinStepping, OneClickIsOneStepAndTheUserFunctionHearsItOnce) {
+  Click(2);
+  EXPECT_EQ(Value(), 10);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1})) << "one action for the click";
+  heardCodes.clear();
+  Click(0);
+  Click(0);
+  EXPECT_EQ(Value(), 8);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1, 1002, 1}));
+}
+
+TEST_F(SpinStepping, APositionLeftInTheMiddleStepsAndCallsNothing) {
+  HuxEventStruct event(1, 0);
+  EXPECT_FALSE(spin.ArrowClicked(event, HUX_SB_THUMBPOSITION, 1));
+  EXPECT_EQ(Value(), 9);
+  EXPECT_TRUE(heardCodes.empty());
+}
+
+TEST_F(SpinStepping, TheFieldWrapsAtTheEndsOfItsRangeOnlyWithTheWrapFlag) {
+  Click(2);
+  Click(2);
+  EXPECT_EQ(Value(), 1) << "past 10 to the low end";
+  Click(0);
+  EXPECT_EQ(Value(), 10) << "below 1 to the high end";
+  spin.SetWrappedData(0);
+  Click(2);
+  EXPECT_EQ(Value(), 10) << "kept at the end";
+  EXPECT_EQ(spin.StepField(-1), 0);
+  EXPECT_EQ(Value(), 9);
+}
+
+// A first child that is no string field is not stepped, and the user
+// function hears no step.
+TEST_F(SpinStepping, AFirstChildThatIsNoStringFieldIsNotStepped) {
+  HuxSpinControl other(0, 0, 10, new HuxIntegerData(1));
+  other.SetUserFunction(Hear);
+  other.Add(new HuxWindowObject(0, 0, 5, 1));
+  EXPECT_EQ(other.SteppedField(), nullptr);
+  HuxEventStruct event(1, 0);
+  EXPECT_FALSE(other.ArrowClicked(event, HUX_SB_THUMBPOSITION, 2));
+  EXPECT_EQ(other.StepField(+1), HuxString::kNoStepping);
+  EXPECT_TRUE(heardCodes.empty());
+}
+
+TEST_F(SpinStepping, TheFieldLiesLeftOfTheArrowsWhenSized) {
+  spin.SetCoordinateType(2);
+  spin.SetRegion(HuxPixelRegion(10, 10, 109, 29));
+  HuxEventStruct sized(S_SIZED, 0);
+  EXPECT_EQ(spin.HandleEvent(sized), S_SIZED);
+  const HuxRegionStruct expected = HuxSpinArrows::FieldRegion(100, 20);
+  EXPECT_EQ(field->region.left, 0);
+  EXPECT_EQ(field->region.top, 0);
+  EXPECT_EQ(field->region.right, expected.right);
+  EXPECT_EQ(field->region.bottom, 19);
+  EXPECT_EQ(expected.right, 100 - 1 - 15) << "the arrows take three quarters of the height";
+}
+
+// ---------------------------------------------------------------- drawing
+
+// A spin control without a native window of its own (as in a table row)
+// draws its arrows itself: 20 pixels high, they are 15 wide.
+TEST_F(SpinControl, WithoutAWindowOfItsOwnItDrawsItsArrows) {
+  objecttest::RecordingDisplay display;
+  HuxWindow window(0, 0, 200, 100);
+  window.SetCoordinateType(2);
+  auto* spin = new HuxSpinControl(0, 0, 10);
+  spin->SetCoordinateType(2);
+  spin->SetRegion(HuxPixelRegion(0, 0, 99, 19));
+  spin->SetOwnOSWindow(0);
+  window.Add(spin);
+  HuxEventStruct redisplay(S_REDISPLAY, 0);
+  EXPECT_EQ(spin->Draw(redisplay, S_REDISPLAY), S_REDISPLAY);
+  std::vector<std::string> filled;
+  std::vector<std::string> triangles;
+  for (const std::string& line : display.drawn) {
+    if (line.rfind("rect", 0) == 0 && line.find(" w0 fill1 bg 7") != std::string::npos) filled.push_back(line);
+    if (line.rfind("polygon", 0) == 0) triangles.push_back(line);
+  }
+  // The boxes (85, 0, 99, 9) and (85, 10, 99, 19) inside their 2-pixel edges.
+  EXPECT_EQ(filled, (std::vector<std::string>{"rect 87,2,97,7 w0 fill1 bg 7", "rect 87,12,97,17 w0 fill1 bg 7"}));
+  // s = 7, q = 5, cx = 92.
+  EXPECT_EQ(triangles, (std::vector<std::string>{"polygon 90,6 94,6 92,4 w1 fill1 close1 fg 0",
+                                                 "polygon 90,14 94,14 92,16 w1 fill1 close1 fg 0"}));
+  EXPECT_EQ(spin->region.right, 99) << "the region is given back";
+
+  display.drawn.clear();
+  HuxEventStruct focus(S_FOCUS_GAINED, 0);
+  spin->Draw(focus, S_FOCUS_GAINED);
+  EXPECT_TRUE(display.drawn.empty()) << "a focus change draws nothing";
+}
+
+TEST_F(SpinControl, ItsBackgroundTakesTheSystemsWindowColour) {
+  HuxSpinControl spin(0, 0, 10);
+  HuxPaletteStruct background = spin.ResolvePalette(2, 0);
+  background.rgbForeground = background.rgbBackground = -1;
+  spin.MapSystemColors(background, 2, 0);
+  // The palette is packed: its members are read by value.
+  const int32_t foreground = background.rgbForeground;
+  const int32_t behind = background.rgbBackground;
+  EXPECT_EQ(foreground, static_cast<int32_t>(HuxGetSystemColor(5)));
+  EXPECT_EQ(behind, static_cast<int32_t>(HuxGetSystemColor(5)));
+}
+
 class StoredSpinControl : public SpinTest {
  protected:
   // A spin control over an integer field, stepping by 5 under the name.
@@ -210,6 +358,25 @@ TEST_F(StoredSpinControl, FlagsFieldAndDeltaComeBack) {
   ASSERT_NE(read->Field(), nullptr);
   EXPECT_TRUE(read->Field()->IsA(HuxInteger::classID));
   EXPECT_EQ(read->Field()->next, nullptr) << "one field";
+}
+
+// The window reads the field with its own Add: the field read back is the
+// spin control's as one given to it, its actions reaching the spin
+// control's user function.
+TEST_F(StoredSpinControl, TheFieldReadBackForwardsItsActions) {
+  WriteSpin("STEP");
+  stored.SaveAndReopen();
+  auto read = Read(true);
+  ASSERT_NE(read, nullptr);
+  HuxWindowObject* field = read->Field();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->userFunction, &HuxSpinControl::ForwardAction);
+  EXPECT_EQ(field->parentPalette, 1);
+  heardCodes.clear();
+  read->SetUserFunction(Hear);
+  HuxEventStruct action(1234, 0);
+  field->DispatchUserFunction(action, 1002);
+  EXPECT_EQ(heardCodes, (std::vector<int32_t>{1002, 1234}));
 }
 
 TEST_F(StoredSpinControl, ADeltaWhoseClassHasNoReaderIsNone) {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "../foundation/bmp_test_support.hpp"
 #include "../foundation/i18n_test_support.hpp"
@@ -21,6 +22,7 @@
 #include "objects/HuxFormattedString.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxGroup.hpp"
+#include "objects/HuxHelpSystem.hpp"
 #include "objects/HuxHzList.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
@@ -65,6 +67,11 @@ std::unique_ptr<HuxWindow> Make<HuxWindow>() {
 template <>
 std::unique_ptr<HuxMessageWindow> Make<HuxMessageWindow>() {
   return std::make_unique<HuxMessageWindow>("Note", 3, 1 | 64, 64, "%s", "Saved");
+}
+
+template <>
+std::unique_ptr<HuxHelpSystem> Make<HuxHelpSystem>() {
+  return std::make_unique<HuxHelpSystem>(nullptr);
 }
 
 template <>
@@ -280,6 +287,12 @@ constexpr bool TakesRequests = !IsDecoration<T>;
 template <>
 constexpr bool TakesRequests<HuxGeometryManager> = false;
 
+// The help system is never stored as itself: its record is its window's.
+template <typename T>
+int16_t ReadsBackAs() {
+  return std::is_same<T, HuxHelpSystem>::value ? HuxWindow::classID : T::classID;
+}
+
 // An item's native handle is its menu's: alone it has none.
 template <typename T>
 constexpr bool HasOwnHandle = true;
@@ -303,7 +316,7 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
                                            HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
                                            HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
-                                           HuxComboBox>;
+                                           HuxComboBox, HuxHelpSystem>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
@@ -335,7 +348,7 @@ TYPED_TEST(WindowObjectContract, ReadsBackEqualThroughItsReadFunction) {
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(stored.persistence().level, 0);
   auto* readObject = static_cast<HuxWindowObject*>(read.get());
-  EXPECT_EQ(readObject->GetClassID(), TypeParam::classID);
+  EXPECT_EQ(readObject->GetClassID(), ReadsBackAs<TypeParam>());
   EXPECT_EQ(readObject->error, 0);
   EXPECT_EQ(StoredFields(*readObject), StoredFields(*object));
 }

@@ -2,6 +2,7 @@
 // (HuxHeadless.hpp); a system cursor is a fake handle made from its number.
 #include "platform/HuxDeviceServices.hpp"
 
+#include <chrono>
 #include <cstdint>
 
 #include "platform/headless/HuxHeadless.hpp"
@@ -36,3 +37,15 @@ HuxNativeHandle HuxLoadSystemPointer(int32_t identifier) {
 uint32_t HuxGetCaretBlinkTime() { return Calls().caretBlinkTime; }
 
 void HuxSetCaretBlinkTime(uint32_t milliseconds) { Calls().caretBlinkTime = milliseconds; }
+
+uint32_t HuxTickCount() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+uint32_t HuxStartTimer(uint32_t milliseconds) {
+  Calls().timerDelay = milliseconds;
+  return ++Calls().timersStarted;
+}
+
+void HuxStopTimer(uint32_t) { ++Calls().timersStopped; }

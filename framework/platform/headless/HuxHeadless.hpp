@@ -10,6 +10,7 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxImageData.hpp"
+#include "foundation/HuxRegion.hpp"
 #include "platform/HuxLocalClock.hpp"
 #include "platform/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadlessWindows.hpp"
@@ -52,6 +53,15 @@ struct HuxHeadlessDeviceCalls {
   HuxNativeHandle pointer = nullptr;  // the cursor last made the one shown
   int pointerSets = 0;
   uint32_t caretBlinkTime = 530;
+  // Timers: how many were started (the last one's identifier), the last
+  // one's period, and how many stops were asked.
+  uint32_t timersStarted = 0;
+  uint32_t timerDelay = 0;
+  int timersStopped = 0;
+  // Tip windows shown and hidden, and where the last one was shown.
+  int tipWindowsShown = 0;
+  int tipWindowsHidden = 0;
+  HuxRegionStruct tipWindowRegion;
 };
 
 // All of it in one record, so that a scope starts and ends it whole; what
