@@ -8,7 +8,8 @@
 // texts. Prints the median of the runs per phase (after one run not
 // counted), the time per item, and the ratio of the per-item times at
 // 10,000 and 1,000 items (1 is flat); then how many compares one sorted
-// insert takes at either size.
+// insert takes at either size. In the Windows build (under Wine) the
+// native phases follow (list_benchmark_native.cpp).
 // Usage: list_benchmark [RUNS]   (default 9)
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,9 @@
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#ifdef _WIN32
+#include "list_benchmark_native.hpp"
+#endif
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
@@ -147,5 +151,9 @@ int main(int argc, char** argv) {
   }
   std::printf("compares per sorted insert: %.1f at 1,000 items, %.1f at 10,000\n",
               ComparesPerSortedInsert(Texts(sizes[0])), ComparesPerSortedInsert(Texts(sizes[1])));
+#ifdef _WIN32
+  // Under Wine the controls too: filled, rebuilt, selected and scrolled.
+  RunNativeListPhases(runs);
+#endif
   return 0;
 }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds a benchmark and runs it in its build directory: storage (the
 # default), macro (the template language) or list (the lists' items)
-# natively in Release without sanitizers; window (showing a window) and
-# pump (the event pump) in the Windows build, under Wine in a private Xvfb
-# and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|list|window|pump] [BENCHMARK ARGS...]
+# natively in Release without sanitizers; window (showing a window), pump
+# (the event pump) and listwine (the lists' items and their controls) in
+# the Windows build, under Wine in a private Xvfb and a Wine prefix of its
+# own.
+# Usage: benchmark.sh [storage|macro|list|listwine|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | list | window | pump) name=$1; shift ;;
+  storage | macro | list | listwine | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"
@@ -18,8 +19,9 @@ target=${name}_benchmark
 case $name in
   window) target=window_show_benchmark ;;
   pump) target=event_pump_benchmark ;;
+  listwine) target=list_benchmark ;;
 esac
-if [ "$name" != window ] && [ "$name" != pump ]; then
+if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ]; then
   cmake -S "$root" -B "$build/bench" -DVORN_BENCHMARK=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/bench" -j "$(nproc)" --target "$target"
   cd "$build/bench"

@@ -2,9 +2,8 @@
 // border, background, text and focus rectangle and its 3-D edges; where its
 // positions lie on the screen; and its entry in a system-drawn list.
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
+#include "objects/HuxListControl.hpp"
 #include "objects/HuxShadow.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxDisplay.hpp"
@@ -15,7 +14,6 @@ constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
 constexpr uint16_t kFocusType = 128;
 constexpr int16_t kListID = 1001;
-constexpr int16_t kComboBoxID = 1008;
 constexpr int32_t kBorderDepth = -2;
 
 bool IsRedisplay(int32_t code) { return code == S_REDISPLAY || code == S_REDISPLAY_REGION; }
@@ -128,9 +126,6 @@ HuxPositionStruct HuxWindowObject::PositionFromScreen(const HuxPositionStruct& p
 // among its siblings.
 int32_t HuxWindowObject::UpdateListItem() {
   if (osHandle == nullptr || parent == nullptr || !parent->IsA(kListID) || !parent->osDraw) return 1;
-  const char* text = GetText();
-  // An object that hides its text shows one '*' for each character.
-  const std::string hidden = HidesText() && text != nullptr ? std::string(std::strlen(text), '*') : std::string();
-  ReplaceOSListEntry(parent->IsA(kComboBoxID) ? 1 : 0, GetListIndex(), HidesText() ? hidden.c_str() : text);
+  ReplaceOSListEntry(HuxShownInComboBox(*this) ? 1 : 0, GetListIndex(), HuxListEntryText(*this).c_str());
   return 0;
 }

@@ -1,6 +1,7 @@
-// The native half of the vertical list: for now every native operation
-// answers as the plain window does.
+// The Windows half of the vertical list: a "LISTBOX" control, on the code
+// both list boxes share. Inside a combo box it has no control of its own:
+// the combo box shows its items.
 #include "objects/HuxVtList.hpp"
-#include "platform/HuxListNativeDefaults.hpp"
+#include "platform/HuxListBoxNative.hpp"
 
-HUX_LIST_BOX_NATIVE_DEFAULTS(HuxVtList)
+HUX_LIST_BOX_NATIVE_HALF(HuxVtList, HuxListBoxNative::verticalList)

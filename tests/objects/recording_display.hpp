@@ -31,6 +31,10 @@ class RecordingDisplay : public HuxDisplay {
            " fill" + std::to_string(fill) + Foreground());
     return 0;
   }
+  int32_t DrawPixel(int32_t x, int32_t y, int32_t colorIndex) override {
+    Record("pixel " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(colorIndex));
+    return 0;
+  }
   int32_t DrawPolygon(int32_t count, const int32_t* points, int32_t width, int32_t fill, int32_t close) override {
     std::string line = "polygon";
     for (int32_t i = 0; i < count; ++i)

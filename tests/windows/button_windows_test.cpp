@@ -25,6 +25,7 @@ using realinput::PressLeftButton;
 
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using shownwindow::Shot;
 using windowtest::AsWindow;
 
 namespace {
@@ -47,32 +48,6 @@ POINT CentreOf(const HuxButton& button) {
   GetWindowRect(AsWindow(button.osHandle), &place);
   return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
-
-// The pixels of a window's place on the screen, as a screenshot shows them.
-class Shot {
- public:
-  explicit Shot(HWND window) {
-    GetWindowRect(window, &place);
-    width = place.right - place.left;
-    height = place.bottom - place.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-    pixels.resize(static_cast<size_t>(width * height));
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) pixels[static_cast<size_t>(y * width + x)] = GetPixel(memory, x, y);
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-  }
-  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
-  RECT place;
-  int width, height;
-  std::vector<COLORREF> pixels;
-};
 
 class ButtonWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kHeight> {
  protected:

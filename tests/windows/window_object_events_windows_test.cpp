@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../objects/objects_test_support.hpp"
+#include "real_input_support.hpp"
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindow.hpp"
@@ -112,21 +113,10 @@ void PressLeftButton(bool down) {
   SendInput(1, &input, sizeof(input));
 }
 
-// Wine takes the modifier keys' state from the X server with every pointer
-// move, so Ctrl is held there, with xdotool (a program of the X side, which
-// Wine starts like any other).
 bool ctrlHeld = false;
 void HoldCtrl(bool down) {
   ctrlHeld = down;
-  std::string command = std::string("Z:\\usr\\bin\\xdotool ") + (down ? "keydown" : "keyup") + " ctrl";
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-      << "xdotool could not be started";
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  ASSERT_TRUE(realinput::HoldOnTheXServer("ctrl", down)) << "xdotool could not be started";
 }
 
 // The test's own message loop: the pointer-leave timer goes to the poll,
