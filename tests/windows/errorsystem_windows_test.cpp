@@ -15,31 +15,32 @@
 
 namespace {
 
-// Waits up to a minute for the box with the title to show (a loaded machine
-// shows it late), notes its text and presses the button, again every half
-// second while the box is still there.
+// Presses the button of every shown box with the title until the report it
+// stands beside has returned (Wait). Pressing until then, not once, matters:
+// the box of the report before may still be on its way out when this one
+// starts looking, and a loaded machine shows the new box late. Gives up when
+// no box showed within a minute (no display).
 class Presser {
  public:
   Presser(const char* title, int button)
       : thread([this, title, button] {
-          for (int i = 0; i < 1200; ++i) {
+          for (int i = 0; !done; ++i) {
             HWND box = FindWindowA("#32770", title);
             if (box != nullptr && IsWindowVisible(box)) {
               char shown[256] = {};
               GetDlgItemTextA(box, 0xFFFF, shown, sizeof shown);
               text = shown;
               found = true;
-              for (int press = 0; press < 20 && IsWindow(box); ++press) {
-                PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
-                Sleep(500);
-              }
+              PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+            } else if (!found && i > 600) {
               return;
             }
-            Sleep(50);
+            Sleep(100);
           }
         }) {}
   ~Presser() { Wait(); }
   void Wait() {
+    done = true;
     if (thread.joinable()) thread.join();
   }
   Presser(const Presser&) = delete;
@@ -49,6 +50,7 @@ class Presser {
   std::string text;
 
  private:
+  std::atomic<bool> done{false};
   std::thread thread;
 };
 
