@@ -401,3 +401,19 @@ int32_t HuxComboBox::HandleOSEvent(HuxEventStruct& event) {
       return HuxWindowObject::HandleOSEvent(event);
   }
 }
+
+// The system leaves a dropped list open when a press lands on a window of
+// the program outside the combo box; the main loop's dispatch step closes
+// it then. A press on the combo box itself, or on the window at the top of
+// the z-order (the dropped list), is the control's own.
+void HuxCloseOpenComboList(const HuxNativeMessage& message) {
+  if (openComboBox == nullptr) return;
+  if (message.message != WM_LBUTTONDOWN && message.message != WM_NCLBUTTONDOWN) return;
+  const LPARAM at = static_cast<LPARAM>(message.lParam);
+  POINT point = {static_cast<int16_t>(LOWORD(at)), static_cast<int16_t>(HIWORD(at))};
+  if (message.message == WM_LBUTTONDOWN) ClientToScreen(AsWindow(message.window), &point);
+  HWND under = WindowFromPoint(point);
+  HWND combo = AsWindow(openComboBox);
+  if (under == combo || under == GetTopWindow(nullptr)) return;
+  SendMessageA(combo, CB_SHOWDROPDOWN, FALSE, 0);
+}

@@ -95,3 +95,6 @@ bool HuxIsMouseEvent(const HuxEventStruct& event);
 // The combo box whose drop-down list is open, null when none is (set and
 // cleared by the combo box's notifications).
 extern HuxNativeHandle openComboBox;
+// A press outside the open combo box closes its list (the main loop's
+// dispatch step calls it for every message before dispatching it).
+void HuxCloseOpenComboList(const HuxNativeMessage& message);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/HuxNativeList.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 static_assert(HUX_QUIT_MESSAGE == WM_QUIT, "the quit message is the system's");
@@ -19,6 +20,8 @@ int32_t HuxWindowManager::DispatchOSEvent(HuxEventStruct& event) {
   HuxNativeMessage& native = event.message;
   // The pointer-leave poll's timer has no window: it is never dispatched.
   if (HuxPollPointerLeave(native)) return 1;
+  // A press elsewhere closes a dropped combo list, and is still dispatched.
+  HuxCloseOpenComboList(native);
   MSG message;
   static_assert(sizeof message == sizeof native, "the native message is the system's");
   std::memcpy(&message, &native, sizeof message);

@@ -443,6 +443,32 @@ TEST_F(ComboWindows, ADroppedComboBoxIsChosenFromAndTypedInto) {
   EXPECT_STREQ(combo->GetText(), "bananasx");
 }
 
+// The main loop's dispatch step closes a dropped list when a button goes
+// down on another window of the program; a press on the combo box itself
+// (its arrow) leaves it to the control.
+TEST_F(ComboWindows, APressOnAnotherWindowClosesTheDroppedList) {
+  HuxVtList* other = VerticalList(0, {"one", "two"});
+  HuxComboBox* combo = Combo(0);
+  auto press = [](HuxNativeHandle on, int x, int y) {
+    HuxNativeMessage message = {};
+    message.window = on;
+    message.message = WM_LBUTTONDOWN;
+    message.lParam = static_cast<int32_t>(MAKELPARAM(x, y));
+    HuxCloseOpenComboList(message);
+  };
+  Send(*combo, CB_SHOWDROPDOWN, TRUE);
+  ASSERT_TRUE(PumpUntil([&] { return Dropped(*combo); }, 1000));
+  EXPECT_EQ(openComboBox, combo->osHandle);
+  POINT arrow = Arrow(*combo);
+  ScreenToClient(AsWindow(combo->osHandle), &arrow);
+  press(combo->osHandle, arrow.x, arrow.y);
+  Pump(50);
+  EXPECT_TRUE(Dropped(*combo)) << "a press on the combo box's arrow is the control's";
+  press(other->osHandle, 10, 10);
+  ASSERT_TRUE(PumpUntil([&] { return !Dropped(*combo); }, 1000));
+  EXPECT_EQ(openComboBox, nullptr);
+}
+
 // While the list is dropped Return and Escape only close it: the window's
 // default button hears nothing. With the list closed Return goes on to
 // the window and presses it.
