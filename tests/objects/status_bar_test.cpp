@@ -1,0 +1,155 @@
+// The status bar: the settings it never gives up, what it gives the
+// objects it draws, its place along the bottom of its area, and its record.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/HuxPaletteData.hpp"
+#include "foundation/HuxSizingGrip.hpp"
+#include "objects/HuxStatusBar.hpp"
+#include "objects/HuxString.hpp"
+#include "objects_test_support.hpp"
+
+using objecttest::StoredObjects;
+
+namespace {
+
+int32_t Answer(HuxWindowObject*, HuxEventStruct&, int32_t) { return 0; }
+
+class AreaWindow : public HuxWindow {
+ public:
+  explicit AreaWindow(const HuxRegionStruct& area) : HuxWindow(0, 0, 80, 25), area(area) {}
+  HuxRegionStruct GetClientRegion(HuxWindowObject*, int32_t) override { return area; }
+  HuxRegionStruct area;
+};
+
+std::string ChildFlags(const HuxWindowObject& object) {
+  return std::to_string(object.ownOSWindow) + std::to_string(object.parentPalette) +
+         std::to_string(object.parentDrawBorder);
+}
+
+class StatusBarTest : public objecttest::ObjectTest {};
+
+TEST_F(StatusBarTest, ABarKeepsItsSettingsWhateverItIsAsked) {
+  HuxStatusBar bar(0, 0, 40, 1);
+  EXPECT_NE(sizingGripBitmap, nullptr) << "the first bar makes the grip";
+  EXPECT_EQ(bar.SetUserFunction(Answer), nullptr);
+  EXPECT_EQ(bar.SetAcceptDrop(1), 0);
+  EXPECT_EQ(bar.SetFocus(1), 0);
+  EXPECT_EQ(bar.SetNoncurrent(0), 1);
+  EXPECT_EQ(bar.SetRegionType(0), 2);
+  EXPECT_EQ(bar.SetSupportObject(0), 1);
+  EXPECT_EQ(bar.SetDestroyable(1), 0);
+  EXPECT_EQ(bar.SetLocked(1), 0);
+  EXPECT_EQ(bar.SetMaximized(1), 0);
+  EXPECT_EQ(bar.SetMinimized(1), 0);
+  EXPECT_EQ(bar.SetModal(1), 0);
+  EXPECT_EQ(bar.SetMoveable(1), 0);
+  EXPECT_EQ(bar.SetPlainHotKeys(1), 0);
+  EXPECT_EQ(bar.SetSelectionType(2), 0);
+  EXPECT_EQ(bar.SetSizeable(1), 0);
+  EXPECT_EQ(bar.SetTemporary(1), 0);
+  EXPECT_EQ(bar.userFunction, nullptr);
+  EXPECT_EQ(bar.focus + bar.acceptDrop + bar.destroyable + bar.locked + bar.maximized + bar.minimized +
+                bar.modal + bar.moveable + bar.plainHotKeys + bar.sizeable + bar.temporary,
+            0);
+  EXPECT_EQ(bar.selectionType, 0);
+  EXPECT_EQ(bar.bordered, 1);
+  EXPECT_EQ(bar.noncurrent, 1);
+  EXPECT_EQ(bar.supportObject, 1);
+  EXPECT_EQ(bar.regionType, 2);
+}
+
+TEST_F(StatusBarTest, ItsBackgroundIsTheSystemsButtonFace) {
+  HuxStatusBar bar(0, 0, 40, 1);
+  const HuxPaletteStruct* background = bar.MapPalette(2, 0);
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->colorForeground, -3);
+  EXPECT_EQ(background->colorBackground, -3);
+  EXPECT_EQ(background->monoForeground, 2);
+  EXPECT_EQ(background->monoBackground, 0);
+  EXPECT_EQ(background->font, 1);
+  EXPECT_EQ(bar.MapPalette(8, 0), bar.HuxWindowObject::MapPalette(8, 0));
+}
+
+TEST_F(StatusBarTest, ObjectsItHoldsAreDrawnByIt) {
+  HuxStatusBar bar(0, 0, 40, 1);
+  auto* field = new HuxString(0, 0, 10, "ready", 20);
+  ASSERT_EQ(ChildFlags(*field), "100");
+  EXPECT_EQ(bar.Add(field), field);
+  EXPECT_EQ(ChildFlags(*field), "011");
+  EXPECT_EQ(bar.Subtract(field), field);
+  EXPECT_EQ(ChildFlags(*field), "011") << "taken out, it keeps them";
+
+  auto* support = new HuxWindowObject(0, 0, 1, 1);
+  support->supportObject = 1;
+  bar.Add(support);
+  EXPECT_EQ(bar.supportObjects.first, support);
+  EXPECT_EQ(ChildFlags(*support), "011");
+  delete field;
+}
+
+TEST_F(StatusBarTest, AnObjectOfAnotherWindowIsLeftAsItIs) {
+  HuxWindow other(0, 0, 40, 10);
+  auto* field = static_cast<HuxString*>(other.Add(new HuxString(0, 0, 10, "ready", 20)));
+  HuxStatusBar bar(0, 0, 40, 1);
+  EXPECT_EQ(bar.Add(field), field);
+  EXPECT_EQ(field->parent, &other);
+  EXPECT_EQ(ChildFlags(*field), "100");
+}
+
+TEST_F(StatusBarTest, ACopyDrawsItsChildren) {
+  HuxStatusBar bar(0, 0, 40, 1);
+  bar.Add(new HuxString(0, 0, 10, "ready", 20));
+  std::unique_ptr<HuxWindowObject> copy(bar.Duplicate());
+  auto* copied = static_cast<HuxStatusBar*>(copy.get());
+  ASSERT_NE(copied->first, nullptr);
+  EXPECT_EQ(ChildFlags(*static_cast<HuxWindowObject*>(copied->first)), "011");
+}
+
+TEST_F(StatusBarTest, LiesAlongTheBottomOfItsAreaAtItsOwnHeight) {
+  AreaWindow window(HuxPixelRegion(0, 30, 299, 199));
+  auto* bar = new HuxStatusBar(0, 0, 40, 1);
+  window.Add(bar);
+  bar->SetRegion(HuxPixelRegion(0, 0, 49, 21));
+  HuxEventStruct compute(S_COMPUTE_SIZE, 0);
+  EXPECT_EQ(bar->HandleEvent(compute), S_COMPUTE_SIZE);
+  HuxRegionStruct placed(bar->region, 2);
+  EXPECT_EQ(placed.left, 0);
+  EXPECT_EQ(placed.right, 299);
+  EXPECT_EQ(placed.bottom, 199);
+  EXPECT_EQ(placed.top, 178);
+
+  window.area = HuxPixelRegion(0, 30, 599, 399);
+  bar->HandleEvent(compute);
+  placed = HuxRegionStruct(bar->region, 2);
+  EXPECT_EQ(placed.top, 378) << "a larger window keeps the height, at the bottom";
+  EXPECT_EQ(placed.bottom, 399);
+}
+
+// ---------------------------------------------------------------- record
+
+TEST_F(StatusBarTest, IsStoredAsItsWindowAndReadBackDrawingItsChildren) {
+  StoredObjects stored;
+  {
+    HuxStatusBar bar(0, 0, 40, 1);
+    bar.SetStringID("status");
+    bar.Add(new HuxString(0, 0, 10, "ready", 20));
+    ASSERT_EQ(stored.Write(bar), 0);
+  }
+  stored.SaveAndReopen();
+  stored.persistence().AddObjectClass(HuxString::className, HuxString::classID, HuxString::Read);
+  std::unique_ptr<HuxElement> read(HuxStatusBar::Read("status", &stored.persistence()));
+  EXPECT_EQ(stored.persistence().level, 0);
+  auto* bar = static_cast<HuxStatusBar*>(read.get());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->error, 0);
+  EXPECT_EQ(bar->GetClassID(), HuxStatusBar::classID);
+  ASSERT_NE(bar->first, nullptr);
+  EXPECT_EQ(ChildFlags(*static_cast<HuxWindowObject*>(bar->first)), "011");
+  EXPECT_EQ(bar->supportObject, 1);
+  EXPECT_EQ(bar->sizeable, 0);
+}
+
+}  // namespace
