@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxSizingGrip.hpp"
 #include "objects/HuxStatusBar.hpp"
@@ -29,7 +30,11 @@ std::string ChildFlags(const HuxWindowObject& object) {
          std::to_string(object.parentDrawBorder);
 }
 
-class StatusBarTest : public objecttest::ObjectTest {};
+// The grip and the fields' texts start the internationalisation service.
+class StatusBarTest : public objecttest::ObjectTest {
+ protected:
+  void TearDown() override { i18ntest::ResetI18n(); }
+};
 
 TEST_F(StatusBarTest, ABarKeepsItsSettingsWhateverItIsAsked) {
   HuxStatusBar bar(0, 0, 40, 1);
