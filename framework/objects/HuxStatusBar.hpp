@@ -9,7 +9,8 @@
 // sizeable or temporary; it takes no drops and has no user function. Its
 // record is the window's and nothing of its own.
 //
-// Files: HuxStatusBar.cpp (construction, children, settings, size).
+// Files: HuxStatusBar.cpp (construction, children, settings, size),
+// HuxStatusBarDraw.cpp (its line, children and grip).
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,12 @@ class HuxStatusBar : public HuxWindow {
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
   HuxWindowObject* Subtract(HuxWindowObject* object) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // The etched top line of a bordered bar, the background, the children
+  // that meet the region to redraw and, in a sizeable window, the grip
+  // with its last pixel at the bottom-right corner.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The border of an object drawn by the bar: a sunken edge one ring deep.
+  int32_t DrawBorder(HuxRegionStruct& area, int32_t code) override;
 
   // Pinned settings: the argument is ignored.
   HuxUserFunction SetUserFunction(HuxUserFunction function) override;
@@ -66,4 +73,5 @@ class HuxStatusBar : public HuxWindow {
 
  private:
   void GiveChildrenSettings();
+  void DrawChildren(HuxEventStruct& event, int32_t code);
 };

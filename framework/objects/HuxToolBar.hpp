@@ -12,7 +12,8 @@
 // sizeable or temporary, and takes no drops.
 //
 // Files: HuxToolBar.cpp (construction, settings, layout, record),
-// HuxToolBarWrap.cpp (the layout's arithmetic).
+// HuxToolBarDraw.cpp (the edge and background), HuxToolBarWrap.cpp (the
+// layout's arithmetic).
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,14 @@ class HuxToolBar : public HuxWindow {
   // Only while the bar is in no window; answers supportObject.
   uint8_t SetSupportObject(uint8_t flag) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // The background, and a bordered bar's etched edge.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // For S_REDISPLAY and S_REDISPLAY_REGION two lines along the inner edge
+  // (a dark one above or left of a light one); for every code the area
+  // ends 2 pixels short of that edge. Answers the code.
+  int32_t DrawBorder(HuxRegionStruct& area, int32_t code) override;
+  // A bar shows no focus.
+  int32_t DrawFocus(HuxRegionStruct& area, int32_t code) override;
 
   // Pinned settings: the argument is ignored.
   uint8_t SetAcceptDrop(uint8_t flag) override;

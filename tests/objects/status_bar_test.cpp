@@ -7,11 +7,14 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxSizingGrip.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxString.hpp"
 #include "objects_test_support.hpp"
+#include "recording_display.hpp"
 
+using objecttest::FakeHandle;
 using objecttest::StoredObjects;
 
 namespace {
@@ -132,6 +135,84 @@ TEST_F(StatusBarTest, LiesAlongTheBottomOfItsAreaAtItsOwnHeight) {
   EXPECT_EQ(placed.top, 378) << "a larger window keeps the height, at the bottom";
   EXPECT_EQ(placed.bottom, 399);
 }
+
+#ifndef _WIN32
+// ---------------------------------------------------------------- drawing
+
+// The recording display with the bitmaps it is given.
+class GripDisplay : public objecttest::RecordingDisplay {
+ public:
+  int32_t DrawBitmap(int32_t x, int32_t y, HuxBitmapStruct& image) override {
+    drawn.push_back("bitmap " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(image.width) +
+                    "x" + std::to_string(image.height));
+    return 0;
+  }
+};
+
+// A field that notes the part it is asked to draw.
+class NotedField : public HuxWindowObject {
+ public:
+  NotedField(int32_t left, int32_t right, std::vector<std::string>* parts)
+      : HuxWindowObject(0, 0, 1, 1), parts(parts) {
+    SetRegion(HuxPixelRegion(left, 4, right, 15));
+  }
+  int32_t Draw(HuxEventStruct& event, int32_t code) override {
+    const HuxRegionStruct part = PayloadRegion(event);
+    parts->push_back(std::to_string(part.left) + "," + std::to_string(part.top) + "," + std::to_string(part.right) +
+                     "," + std::to_string(part.bottom));
+    return code;
+  }
+  std::vector<std::string>* parts;
+};
+
+// A bar 200 by 20 pixels along the bottom of a window.
+class StatusBarDrawing : public StatusBarTest {
+ protected:
+  StatusBarDrawing() : window(0, 0, 40, 10), bar(new HuxStatusBar(0, 0, 1, 1)) {
+    bar->SetCoordinateType(2);
+    bar->SetRegion(HuxPixelRegion(0, 100, 199, 119));
+    window.Add(bar);
+  }
+  std::vector<std::string> DrawnFor(HuxEventStruct event) {
+    display.drawn.clear();
+    FakeHandle live(*bar);
+    EXPECT_EQ(bar->Draw(event, event.type), event.type);
+    return objecttest::WithoutColours(display.drawn);
+  }
+  GripDisplay display;
+  HuxWindow window;
+  HuxStatusBar* bar;  // the window's
+};
+
+TEST_F(StatusBarDrawing, ABorderedBarEtchesItsTopAndShowsTheGripOnlyInASizeableWindow) {
+  ASSERT_EQ(window.sizeable, 1);
+  EXPECT_EQ(DrawnFor(HuxEventStruct(S_REDISPLAY, 0)),
+            (std::vector<std::string>{"line 0,0,199,0 w1", "line 0,1,199,1 w1", "rect 0,2,199,19 w0 fill1",
+                                      "bitmap 186,6 14x14"}));
+  window.SetSizeable(0);
+  EXPECT_EQ(DrawnFor(HuxEventStruct(S_REDISPLAY, 0)),
+            (std::vector<std::string>{"line 0,0,199,0 w1", "line 0,1,199,1 w1", "rect 0,2,199,19 w0 fill1"}));
+}
+
+TEST_F(StatusBarDrawing, ADataRedisplayLeavesTheEdgesRoomAndDrawsNoGrip) {
+  const std::vector<std::string> drawn = DrawnFor(HuxEventStruct(S_REDISPLAY_DATA, 0));
+  for (const std::string& line : drawn) {
+    EXPECT_EQ(line.find("line"), std::string::npos) << line;
+    EXPECT_EQ(line.find("bitmap"), std::string::npos) << line;
+  }
+}
+
+TEST_F(StatusBarDrawing, ChildrenMeetingTheRegionDrawTheirPartOfIt) {
+  std::vector<std::string> parts;
+  bar->Add(new NotedField(10, 59, &parts));
+  bar->Add(new NotedField(100, 149, &parts));
+  DrawnFor(HuxEventStruct(S_REDISPLAY_REGION, 0u, 2, 40, 0, 79, 19));
+  EXPECT_EQ(parts, (std::vector<std::string>{"30,0,49,11"})) << "only the first meets it";
+  parts.clear();
+  DrawnFor(HuxEventStruct(S_REDISPLAY, 0));
+  EXPECT_EQ(parts, (std::vector<std::string>{"0,0,49,11", "0,0,49,11"}));
+}
+#endif
 
 // ---------------------------------------------------------------- record
 

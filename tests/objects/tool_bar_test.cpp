@@ -10,8 +10,10 @@
 #include "../foundation/storage_test_support.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxToolBar.hpp"
 #include "objects_test_support.hpp"
+#include "recording_display.hpp"
 
 using objecttest::EndsWith;
 using objecttest::FakeHandle;
@@ -230,6 +232,68 @@ TEST_F(ToolBarTest, AfterAResizeTheChildrenMoveInTheOrderThatKeepsThemApart) {
     EXPECT_EQ(moves, c.order) << c.dock << " from " << Text(c.before);
   }
 }
+
+#ifndef _WIN32
+// ---------------------------------------------------------------- drawing
+
+// What a bar 100 by 30 pixels draws for the code, without the colours.
+class ToolBarDrawing : public ToolBarTest {
+ protected:
+  std::vector<std::string> DrawnFor(int32_t dock, int32_t code) {
+    bar.SetDockLocation(dock);
+    display.drawn.clear();
+    FakeHandle live(bar);
+    HuxEventStruct event(code, 0);
+    EXPECT_EQ(bar.Draw(event, code), code);
+    return objecttest::WithoutColours(display.drawn);
+  }
+  HuxToolBar bar{0, 0, 1, 1};
+  objecttest::RecordingDisplay display;
+
+  void SetUp() override {
+    bar.SetCoordinateType(2);
+    bar.SetRegion(HuxPixelRegion(0, 0, 99, 29));
+  }
+};
+
+TEST_F(ToolBarDrawing, ABorderedBarEtchesTheEdgeThatFacesTheWindow) {
+  struct {
+    int32_t dock;
+    std::vector<std::string> drawn;
+  } cases[] = {
+      {HuxToolBar::kTop, {"line 0,29,99,29 w1", "line 0,28,99,28 w1", "rect 0,0,99,27 w0 fill1"}},
+      {HuxToolBar::kLeft, {"line 99,0,99,29 w1", "line 98,0,98,29 w1", "rect 0,0,97,29 w0 fill1"}},
+      {HuxToolBar::kBottom, {"line 0,0,99,0 w1", "line 0,1,99,1 w1", "rect 0,2,99,29 w0 fill1"}},
+      {HuxToolBar::kRight, {"line 0,0,0,29 w1", "line 1,0,1,29 w1", "rect 2,0,99,29 w0 fill1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DrawnFor(c.dock, S_REDISPLAY), c.drawn) << c.dock;
+}
+
+TEST_F(ToolBarDrawing, TheLightLineLiesTowardsTheWindowsInterior) {
+  HuxChangePaletteRow(bar, 32, 0, [](HuxPaletteStruct& p) { p.colorForeground = 15; });
+  HuxChangePaletteRow(bar, 64, 0, [](HuxPaletteStruct& p) { p.colorForeground = 8; });
+  for (int32_t dock : {HuxToolBar::kTop, HuxToolBar::kLeft, HuxToolBar::kBottom, HuxToolBar::kRight}) {
+    bar.SetDockLocation(dock);
+    display.drawn.clear();
+    FakeHandle live(bar);
+    HuxEventStruct event(S_REDISPLAY, 0);
+    bar.Draw(event, S_REDISPLAY);
+    ASSERT_GE(display.drawn.size(), 2u);
+    const bool lightFirst = dock == HuxToolBar::kTop || dock == HuxToolBar::kLeft;
+    EXPECT_NE(display.drawn[lightFirst ? 0 : 1].find("fg 15"), std::string::npos) << dock;
+    EXPECT_NE(display.drawn[lightFirst ? 1 : 0].find("fg 8"), std::string::npos) << dock;
+  }
+}
+
+TEST_F(ToolBarDrawing, OtherCodesOnlyLeaveTheEdgesRoomAndAnUnborderedBarHasNone) {
+  HuxRegionStruct area = HuxPixelRegion(0, 0, 99, 29);
+  EXPECT_EQ(bar.DrawBorder(area, S_REDISPLAY_DATA), S_REDISPLAY_DATA);
+  EXPECT_EQ(area.bottom, 27);
+  EXPECT_TRUE(display.drawn.empty());
+  bar.SetBordered(0);
+  EXPECT_EQ(DrawnFor(HuxToolBar::kTop, S_REDISPLAY), (std::vector<std::string>{"rect 0,0,99,29 w0 fill1"}));
+}
+#endif
 
 // ---------------------------------------------------------------- record
 
