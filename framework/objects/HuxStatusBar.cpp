@@ -3,6 +3,7 @@
 #include "objects/HuxStatusBar.hpp"
 
 #include "foundation/HuxSizingGrip.hpp"
+#include "objects/HuxBarSettings.hpp"
 #include "objects/HuxPaletteRows.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxStatusBar, HuxWindow, 1015, "HuxStatusBar", 2)
@@ -20,13 +21,7 @@ const HuxPaletteMapStruct HuxStatusBar::paletteMap[] = {
 HuxStatusBar::HuxStatusBar(int32_t left, int32_t top, int32_t width, int32_t height)
     : HuxWindow(left, top, width, height) {
   CreateSizingGripBitmap();
-  SetBordered(1);
-  SetDestroyable(0);
-  SetMoveable(0);
-  SetNoncurrent(1);
-  SetRegionType(2);
-  SetSizeable(0);
-  SetSupportObject(1);
+  HuxGiveBarSettings(*this);
 }
 
 HuxStatusBar::HuxStatusBar(const HuxStatusBar& source) : HuxWindow(source) {
@@ -79,8 +74,7 @@ int32_t HuxStatusBar::HandleEvent(HuxEventStruct& event) {
 
 // The bar's map, then the window object's.
 const HuxPaletteStruct* HuxStatusBar::MapPalette(uint16_t type, uint16_t state) {
-  if (const HuxPaletteStruct* own = SearchPaletteMap(paletteMap, type, state)) return own;
-  return HuxWindow::MapPalette(type, state);
+  return HuxMapBarPalette(*this, paletteMap, type, state);
 }
 
 HuxUserFunction HuxStatusBar::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }

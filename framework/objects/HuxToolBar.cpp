@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/HuxFile.hpp"
+#include "objects/HuxBarSettings.hpp"
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxToolBarWrap.hpp"
 
@@ -31,13 +32,7 @@ const HuxPaletteMapStruct HuxToolBar::paletteMap[] = {
 
 HuxToolBar::HuxToolBar(int32_t left, int32_t top, int32_t width, int32_t height)
     : HuxWindow(left, top, width, height) {
-  SetBordered(1);
-  SetDestroyable(0);
-  SetMoveable(0);
-  SetNoncurrent(1);
-  SetRegionType(2);
-  SetSizeable(0);
-  SetSupportObject(1);
+  HuxGiveBarSettings(*this);
 }
 
 HuxToolBar::HuxToolBar(const HuxToolBar& source)
@@ -69,8 +64,7 @@ uint8_t HuxToolBar::SetTemporary(uint8_t) { return temporary = 0; }
 
 // The bar's map, then the window object's.
 const HuxPaletteStruct* HuxToolBar::MapPalette(uint16_t type, uint16_t state) {
-  if (const HuxPaletteStruct* own = SearchPaletteMap(paletteMap, type, state)) return own;
-  return HuxWindow::MapPalette(type, state);
+  return HuxMapBarPalette(*this, paletteMap, type, state);
 }
 
 // ---------------------------------------------------------------- layout

@@ -11,22 +11,17 @@
 #include "foundation/HuxSizingGrip.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxString.hpp"
+#include "bar_test_support.hpp"
 #include "objects_test_support.hpp"
 #include "recording_display.hpp"
 
 using objecttest::FakeHandle;
+using bartest::AreaWindow;
 using objecttest::StoredObjects;
 
 namespace {
 
 int32_t Answer(HuxWindowObject*, HuxEventStruct&, int32_t) { return 0; }
-
-class AreaWindow : public HuxWindow {
- public:
-  explicit AreaWindow(const HuxRegionStruct& area) : HuxWindow(0, 0, 80, 25), area(area) {}
-  HuxRegionStruct GetClientRegion(HuxWindowObject*, int32_t) override { return area; }
-  HuxRegionStruct area;
-};
 
 std::string ChildFlags(const HuxWindowObject& object) {
   return std::to_string(object.ownOSWindow) + std::to_string(object.parentPalette) +
@@ -71,14 +66,7 @@ TEST_F(StatusBarTest, ABarKeepsItsSettingsWhateverItIsAsked) {
 
 TEST_F(StatusBarTest, ItsBackgroundIsTheSystemsButtonFace) {
   HuxStatusBar bar(0, 0, 40, 1);
-  const HuxPaletteStruct* background = bar.MapPalette(2, 0);
-  ASSERT_NE(background, nullptr);
-  EXPECT_EQ(background->colorForeground, -3);
-  EXPECT_EQ(background->colorBackground, -3);
-  EXPECT_EQ(background->monoForeground, 2);
-  EXPECT_EQ(background->monoBackground, 0);
-  EXPECT_EQ(background->font, 1);
-  EXPECT_EQ(bar.MapPalette(8, 0), bar.HuxWindowObject::MapPalette(8, 0));
+  bartest::ExpectButtonFaceBackground(bar, 2, 0, 1);
 }
 
 TEST_F(StatusBarTest, ObjectsItHoldsAreDrawnByIt) {

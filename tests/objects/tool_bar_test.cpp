@@ -12,23 +12,17 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxToolBar.hpp"
+#include "bar_test_support.hpp"
 #include "objects_test_support.hpp"
 #include "recording_display.hpp"
 
 using objecttest::EndsWith;
 using objecttest::FakeHandle;
+using bartest::AreaWindow;
 using objecttest::StoredObjects;
 using storagetest::VrnBuilder;
 
 namespace {
-
-// A window that leaves its support objects the area given.
-class AreaWindow : public HuxWindow {
- public:
-  explicit AreaWindow(const HuxRegionStruct& area) : HuxWindow(0, 0, 80, 25), area(area) {}
-  HuxRegionStruct GetClientRegion(HuxWindowObject*, int32_t) override { return area; }
-  HuxRegionStruct area;
-};
 
 // A child of a fixed pixel size that notes when its window is moved.
 class Tool : public HuxWindowObject {
@@ -128,14 +122,7 @@ TEST_F(ToolBarTest, TheSupportFormChangesOnlyOutsideAWindow) {
 
 TEST_F(ToolBarTest, ItsBackgroundIsTheSystemsButtonFace) {
   HuxToolBar bar(0, 0, 10, 1);
-  const HuxPaletteStruct* background = bar.MapPalette(2, 0);
-  ASSERT_NE(background, nullptr);
-  EXPECT_EQ(background->colorForeground, -3);
-  EXPECT_EQ(background->colorBackground, -3);
-  EXPECT_EQ(background->monoForeground, 0);
-  EXPECT_EQ(background->monoBackground, 2);
-  EXPECT_EQ(background->font, 3);
-  EXPECT_EQ(bar.MapPalette(8, 0), bar.HuxWindowObject::MapPalette(8, 0)) << "other types are the window's";
+  bartest::ExpectButtonFaceBackground(bar, 0, 2, 3);
 }
 
 TEST_F(ToolBarTest, PassesTheTabEventsOn) {
