@@ -3,6 +3,7 @@
 // compare a whole drawing with the one it expects.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,5 +69,12 @@ class RecordingDisplay : public HuxDisplay {
     return index == -3 ? "#" + std::to_string(literal) : std::to_string(index);
   }
 };
+
+// The drawing with each line cut before its colours.
+inline std::vector<std::string> WithoutColours(const std::vector<std::string>& drawn) {
+  std::vector<std::string> kept;
+  for (const std::string& line : drawn) kept.push_back(line.substr(0, std::min(line.find(" fg"), line.find(" bg"))));
+  return kept;
+}
 
 }  // namespace objecttest

@@ -35,12 +35,14 @@
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxSpinControl.hpp"
+#include "objects/HuxStatusBar.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSystemButton.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
+#include "objects/HuxToolBar.hpp"
 #include "objects/HuxVtList.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -121,6 +123,24 @@ std::unique_ptr<HuxComboBox> Make<HuxComboBox>() {
   combo->SetViewOnly(1);
   combo->Add(new HuxString(0, 0, 5, "item"));
   return combo;
+}
+
+// The bars with an object each: the status bar draws its field, the tool
+// bar's button has a window of its own.
+template <>
+std::unique_ptr<HuxStatusBar> Make<HuxStatusBar>() {
+  auto bar = std::make_unique<HuxStatusBar>(1, 2, 30, 1);
+  bar->Add(new HuxString(0, 0, 10, "ready", 20));
+  return bar;
+}
+
+template <>
+std::unique_ptr<HuxToolBar> Make<HuxToolBar>() {
+  auto bar = std::make_unique<HuxToolBar>(1, 2, 30, 2);
+  bar->SetDockLocation(HuxToolBar::kRight);
+  bar->SetWrapChildren(0);
+  bar->Add(new HuxButton(0, 0, 5, 1, "Open"));
+  return bar;
 }
 
 template <>
@@ -316,7 +336,7 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
                                            HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
                                            HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
-                                           HuxComboBox, HuxHelpSystem>;
+                                           HuxComboBox, HuxHelpSystem, HuxStatusBar, HuxToolBar>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

@@ -1,0 +1,95 @@
+// The status bar: construction, the settings of the objects it draws, its
+// pinned settings, its size and its palette map.
+#include "objects/HuxStatusBar.hpp"
+
+#include "foundation/HuxSizingGrip.hpp"
+#include "objects/HuxBarSettings.hpp"
+#include "objects/HuxPaletteRows.hpp"
+
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxStatusBar, HuxWindow, 1015, "HuxStatusBar", 2)
+
+namespace {
+constexpr int32_t kPixel = 2;
+}  // namespace
+
+// The background is the system's button face.
+const HuxPaletteMapStruct HuxStatusBar::paletteMap[] = {
+    {0x2, 0, HuxPaletteRow(0, 0, -3, -3, 2, 0, 1)},
+    {0, 0, HuxPaletteStruct()},
+};
+
+HuxStatusBar::HuxStatusBar(int32_t left, int32_t top, int32_t width, int32_t height)
+    : HuxWindow(left, top, width, height) {
+  CreateSizingGripBitmap();
+  HuxGiveBarSettings(*this);
+}
+
+HuxStatusBar::HuxStatusBar(const HuxStatusBar& source) : HuxWindow(source) {
+  CreateSizingGripBitmap();
+  GiveChildrenSettings();
+}
+
+void HuxStatusBar::FinishReading(HuxObjectPersistence*) {
+  CreateSizingGripBitmap();
+  GiveChildrenSettings();
+}
+
+HuxWindowObject* HuxStatusBar::Duplicate() const { return new HuxStatusBar(*this); }
+
+// ---------------------------------------------------------------- children
+
+void HuxStatusBar::GiveChildSettings(HuxWindowObject& object) {
+  object.SetOwnOSWindow(0);
+  object.SetParentPalette(1);
+  object.SetParentDrawBorder(1);
+}
+
+void HuxStatusBar::GiveChildrenSettings() {
+  for (HuxElement* e = first; e != nullptr; e = e->next) GiveChildSettings(*static_cast<HuxWindowObject*>(e));
+}
+
+// An object the window refuses (one in another window) is left as it is.
+HuxWindowObject* HuxStatusBar::Add(HuxWindowObject* object, HuxWindowObject* position) {
+  if (object != nullptr && object->parent == nullptr && object != this) GiveChildSettings(*object);
+  return HuxWindow::Add(object, position);
+}
+
+HuxWindowObject* HuxStatusBar::Subtract(HuxWindowObject* object) { return HuxWindow::Subtract(object); }
+
+// ---------------------------------------------------------------- size
+
+// The bar keeps its height and lies along the bottom of the area it is
+// given.
+int32_t HuxStatusBar::HandleEvent(HuxEventStruct& event) {
+  if (event.type != S_COMPUTE_SIZE) return HuxWindow::HandleEvent(event);
+  const HuxRegionStruct before(region, kPixel);
+  const int32_t answer = HuxWindowObject::HandleEvent(event);
+  HuxRegionStruct area(region, kPixel);
+  area.top = area.bottom - (before.bottom - before.top);
+  region = area;
+  return answer;
+}
+
+// ---------------------------------------------------------------- settings
+
+// The bar's map, then the window object's.
+const HuxPaletteStruct* HuxStatusBar::MapPalette(uint16_t type, uint16_t state) {
+  return HuxMapBarPalette(*this, paletteMap, type, state);
+}
+
+HuxUserFunction HuxStatusBar::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
+uint8_t HuxStatusBar::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
+uint8_t HuxStatusBar::SetFocus(uint8_t) { return focus = 0; }
+uint8_t HuxStatusBar::SetNoncurrent(uint8_t) { return noncurrent = 1; }
+int32_t HuxStatusBar::SetRegionType(int32_t) { return regionType = 2; }
+uint8_t HuxStatusBar::SetSupportObject(uint8_t) { return supportObject = 1; }
+uint8_t HuxStatusBar::SetDestroyable(uint8_t) { return destroyable = 0; }
+uint8_t HuxStatusBar::SetLocked(uint8_t) { return locked = 0; }
+uint8_t HuxStatusBar::SetMaximized(uint8_t) { return maximized = 0; }
+uint8_t HuxStatusBar::SetMinimized(uint8_t) { return minimized = 0; }
+uint8_t HuxStatusBar::SetModal(uint8_t) { return modal = 0; }
+uint8_t HuxStatusBar::SetMoveable(uint8_t) { return moveable = 0; }
+uint8_t HuxStatusBar::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
+int32_t HuxStatusBar::SetSelectionType(int32_t) { return selectionType = 0; }
+uint8_t HuxStatusBar::SetSizeable(uint8_t) { return sizeable = 0; }
+uint8_t HuxStatusBar::SetTemporary(uint8_t) { return temporary = 0; }

@@ -1,0 +1,77 @@
+// The status bar: a strip along the bottom of the area its window leaves
+// available (region type 2), holding fields and prompts that have no
+// native windows of their own. The bar draws them, gives them its colours
+// and draws their borders; in a sizeable window it shows the sizing grip
+// (HuxSizingGrip.hpp) in its bottom-right corner.
+//
+// A status bar is always a bordered, noncurrent support object, and never
+// destroyable, focused, locked, maximized, minimized, modal, moveable,
+// sizeable or temporary; it takes no drops and has no user function. Its
+// record is the window's and nothing of its own.
+//
+// Files: HuxStatusBar.cpp (construction, children, settings, size),
+// HuxStatusBarDraw.cpp (its line, children and grip).
+#pragma once
+
+#include <cstdint>
+
+#include "objects/HuxWindow.hpp"
+
+class HuxStatusBar : public HuxWindow {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxStatusBar);
+
+ public:
+  static const HuxPaletteMapStruct paletteMap[];
+
+  // The window at the four numbers (cells), with the bar's settings.
+  HuxStatusBar(int32_t left, int32_t top, int32_t width, int32_t height);
+  // The window's copy; every child drawn by the bar.
+  HuxStatusBar(const HuxStatusBar& source);
+  HuxStatusBar& operator=(const HuxStatusBar&) = delete;
+
+  // What an object drawn by the bar is given: no native window of its own,
+  // the bar's colours, its border drawn by the bar.
+  static void GiveChildSettings(HuxWindowObject& object);
+
+  // S_COMPUTE_SIZE: the available area, with the bar's height kept along
+  // its bottom edge. The rest is the window's.
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  HuxWindowObject* Duplicate() const override;
+  // The object gets the child settings first; Subtract leaves them.
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  HuxWindowObject* Subtract(HuxWindowObject* object) override;
+  const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // The etched top line of a bordered bar, the background, the children
+  // that meet the region to redraw and, in a sizeable window, the grip
+  // with its last pixel at the bottom-right corner.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The border of an object drawn by the bar: a sunken edge one ring deep.
+  int32_t DrawBorder(HuxRegionStruct& area, int32_t code) override;
+
+  // Pinned settings: the argument is ignored.
+  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
+  uint8_t SetAcceptDrop(uint8_t flag) override;
+  uint8_t SetFocus(uint8_t flag) override;
+  uint8_t SetNoncurrent(uint8_t flag) override;
+  int32_t SetRegionType(int32_t type) override;
+  uint8_t SetSupportObject(uint8_t flag) override;
+  uint8_t SetDestroyable(uint8_t flag) override;
+  uint8_t SetLocked(uint8_t flag) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  uint8_t SetMinimized(uint8_t flag) override;
+  uint8_t SetModal(uint8_t flag) override;
+  uint8_t SetMoveable(uint8_t flag) override;
+  uint8_t SetPlainHotKeys(uint8_t flag) override;
+  int32_t SetSelectionType(int32_t type) override;
+  uint8_t SetSizeable(uint8_t flag) override;
+  uint8_t SetTemporary(uint8_t flag) override;
+
+ protected:
+  // A read bar has its grip and draws its children, whether or not its
+  // record was read whole.
+  void FinishReading(HuxObjectPersistence* persistence);
+
+ private:
+  void GiveChildrenSettings();
+  void DrawChildren(HuxEventStruct& event, int32_t code);
+};

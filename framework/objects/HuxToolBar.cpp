@@ -1,0 +1,147 @@
+// The tool bar: construction, its settings, its layout on the size
+// computation and after a resize, its palette map and its record.
+#include "objects/HuxToolBar.hpp"
+
+#include <vector>
+
+#include "foundation/HuxFile.hpp"
+#include "objects/HuxBarSettings.hpp"
+#include "objects/HuxPaletteRows.hpp"
+#include "objects/HuxToolBarWrap.hpp"
+
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxToolBar, HuxWindow, 1009, "HuxToolBar", 2)
+
+namespace {
+constexpr int32_t kPixel = 2;
+constexpr int32_t kTabForward = 1055;
+constexpr int32_t kTabBackward = 1054;
+constexpr uint16_t kWrapBit = 0x1;
+constexpr uint16_t kDockBits = 0xF;
+
+HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
+
+int32_t WidthOf(const HuxRegionStruct& pixels) { return pixels.right - pixels.left + 1; }
+int32_t HeightOf(const HuxRegionStruct& pixels) { return pixels.bottom - pixels.top + 1; }
+}  // namespace
+
+// The background is the system's button face.
+const HuxPaletteMapStruct HuxToolBar::paletteMap[] = {
+    {0x2, 0, HuxPaletteRow(0, 0, -3, -3, 0, 2, 3)},
+    {0, 0, HuxPaletteStruct()},
+};
+
+HuxToolBar::HuxToolBar(int32_t left, int32_t top, int32_t width, int32_t height)
+    : HuxWindow(left, top, width, height) {
+  HuxGiveBarSettings(*this);
+}
+
+HuxToolBar::HuxToolBar(const HuxToolBar& source)
+    : HuxWindow(source), dockLocation(source.dockLocation), wrapChildren(source.wrapChildren) {}
+
+HuxWindowObject* HuxToolBar::Duplicate() const { return new HuxToolBar(*this); }
+
+// ---------------------------------------------------------------- settings
+
+int32_t HuxToolBar::SetDockLocation(int32_t location) { return SetNativeSetting(dockLocation, location); }
+uint8_t HuxToolBar::SetWrapChildren(uint8_t flag) { return SetNativeSetting(wrapChildren, flag); }
+
+uint8_t HuxToolBar::SetSupportObject(uint8_t flag) {
+  if (parent == nullptr) supportObject = flag;
+  return supportObject;
+}
+
+uint8_t HuxToolBar::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
+int32_t HuxToolBar::SetRegionType(int32_t) { return regionType = 2; }
+uint8_t HuxToolBar::SetDestroyable(uint8_t) { return destroyable = 0; }
+uint8_t HuxToolBar::SetLocked(uint8_t) { return locked = 0; }
+uint8_t HuxToolBar::SetMaximized(uint8_t) { return maximized = 0; }
+uint8_t HuxToolBar::SetMinimized(uint8_t) { return minimized = 0; }
+uint8_t HuxToolBar::SetModal(uint8_t) { return modal = 0; }
+uint8_t HuxToolBar::SetMoveable(uint8_t) { return moveable = 0; }
+uint8_t HuxToolBar::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
+uint8_t HuxToolBar::SetSizeable(uint8_t) { return sizeable = 0; }
+uint8_t HuxToolBar::SetTemporary(uint8_t) { return temporary = 0; }
+
+// The bar's map, then the window object's.
+const HuxPaletteStruct* HuxToolBar::MapPalette(uint16_t type, uint16_t state) {
+  return HuxMapBarPalette(*this, paletteMap, type, state);
+}
+
+// ---------------------------------------------------------------- layout
+
+int32_t HuxToolBar::HandleEvent(HuxEventStruct& event) {
+  switch (event.type) {
+    case S_COMPUTE_SIZE:
+      return ComputeSize(event);
+    case S_SIZED:
+      return Resized(event);
+    case kTabForward:
+    case kTabBackward:
+      return -2;
+    default:
+      return HuxWindow::HandleEvent(event);
+  }
+}
+
+// The thickness is the bar's own until wrapped children give it theirs;
+// a bar docked at no edge is neither laid out nor placed.
+int32_t HuxToolBar::ComputeSize(HuxEventStruct& event) {
+  const HuxRegionStruct before(region, kPixel);
+  int32_t thickness = Horizontal() ? HeightOf(before) : WidthOf(before);
+  const int32_t answer = HuxWindowObject::HandleEvent(event);
+  if (dockLocation < kTop || dockLocation > kRight) return answer;
+  const HuxRegionStruct area(region, kPixel);
+  if (wrapChildren && first != nullptr) {
+    std::vector<HuxToolSize> sizes;
+    for (HuxElement* e = first; e != nullptr; e = e->next) {
+      HuxEventStruct compute(S_COMPUTE_SIZE, 0);
+      AsObject(e)->HandleEvent(compute);
+      const HuxRegionStruct child(AsObject(e)->region, kPixel);
+      sizes.push_back({WidthOf(child), HeightOf(child)});
+    }
+    HuxToolBarWrap wrap = HuxWrapToolBar(dockLocation, bordered != 0, Horizontal() ? WidthOf(area) : HeightOf(area),
+                                         sizes);
+    size_t index = 0;
+    for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->SetRegion(wrap.places[index++]);
+    thickness = wrap.thickness;
+  }
+  region = HuxDockToolBar(area, dockLocation, thickness);
+  return answer;
+}
+
+// The wrapped children's native windows follow the new layout, from the
+// first when the bar grew along its edge, else from the last, so that they
+// move away from each other.
+int32_t HuxToolBar::Resized(HuxEventStruct& event) {
+  if (!wrapChildren) return HuxWindow::HandleEvent(event);
+  const HuxRegionStruct before = PayloadRegion(event);
+  const HuxRegionStruct now(region, kPixel);
+  const bool grew = Horizontal() ? WidthOf(now) > WidthOf(before) : HeightOf(now) > HeightOf(before);
+  if (grew) {
+    for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->ApplyRegion();
+  } else {
+    for (HuxElement* e = last; e != nullptr; e = e->previous) AsObject(e)->ApplyRegion();
+  }
+  return event.type;
+}
+
+// ---------------------------------------------------------------- record
+
+void HuxToolBar::WriteRecord(HuxFile& stream, HuxObjectPersistence&) {
+  stream.Write(static_cast<uint16_t>(wrapChildren ? kWrapBit : 0));
+  stream.Write(static_cast<uint16_t>(static_cast<uint32_t>(dockLocation) & kDockBits));
+}
+
+// Both words are read before either setting takes them; the other bits are
+// not looked at.
+void HuxToolBar::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
+  uint16_t flags = 0;
+  uint16_t dock = 0;
+  if (stream.Read(flags) != 2 || stream.Read(dock) != 2 || stream.error != 0) {
+    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
+    SetError(HUX_FILE_ERROR_READ);
+    return;
+  }
+  wrapChildren = (flags & kWrapBit) != 0;
+  dockLocation = dock & kDockBits;
+}
