@@ -70,7 +70,10 @@ void HuxTableHeader::AdoptChildren() {
     HuxWindowObject* child = Subtract(AsObject(first));
     taken.Add(child);
   }
-  while (taken.first != nullptr) Add(AsObject(taken.Remove(taken.first)));
+  while (HuxElement* child = taken.first) {
+    taken.Remove(child);
+    Add(AsObject(child));
+  }
 }
 
 int32_t HuxTableHeader::SetHeaderType(int32_t type) {
