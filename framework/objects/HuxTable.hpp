@@ -163,6 +163,7 @@ class HuxTable : public HuxWindow {
 
  private:
   void PinTable();
+  void PlaceBetween(HuxTableRecord* record, HuxWindowObject* label, int32_t top, int32_t bottom);
   // The records from this one to the last placed one after the other and
   // filled where their row changed (a record added with a native window).
   void SettleRecordsFrom(HuxTableRecord* record);

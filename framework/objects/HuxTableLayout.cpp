@@ -28,7 +28,9 @@ void Rotate(HuxList& list, bool forward) {
 }
 }  // namespace
 
-void HuxTable::PlaceRecord(HuxTableRecord* record, HuxWindowObject* label, int32_t& top) {
+// The record between the rows, across the template's columns; its label
+// covers the grid gap below it (the first label from the header's top).
+void HuxTable::PlaceBetween(HuxTableRecord* record, HuxWindowObject* label, int32_t top, int32_t bottom) {
   HuxRegionStruct& place = record->region;
   place.coordinateType = 2;
   if (virtualRecord != nullptr) {
@@ -37,37 +39,24 @@ void HuxTable::PlaceRecord(HuxTableRecord* record, HuxWindowObject* label, int32
     place.right = model.right;
   }
   place.top = top;
-  place.bottom = top + recordHeight - 1;
-  top = place.bottom + gridWidth + 1;
-  if (label != nullptr) {
-    HuxRegionStruct& slot = label->region;
-    slot.coordinateType = 2;
-    slot.left = 0;
-    slot.top = label->previous == nullptr ? 0 : place.top;
-    slot.right = GetRowHeaderWidth() - 1;
-    slot.bottom = place.bottom + 1;
-  }
+  place.bottom = bottom;
+  if (label == nullptr) return;
+  HuxRegionStruct& slot = label->region;
+  slot.coordinateType = 2;
+  slot.left = 0;
+  slot.top = label->previous == nullptr ? 0 : top;
+  slot.right = GetRowHeaderWidth() - 1;
+  slot.bottom = bottom + 1;
+}
+
+void HuxTable::PlaceRecord(HuxTableRecord* record, HuxWindowObject* label, int32_t& top) {
+  PlaceBetween(record, label, top, top + recordHeight - 1);
+  top = record->region.bottom + gridWidth + 1;
 }
 
 void HuxTable::PlaceRecordAbove(HuxTableRecord* record, HuxWindowObject* label, int32_t& bottom) {
-  HuxRegionStruct& place = record->region;
-  place.coordinateType = 2;
-  if (virtualRecord != nullptr) {
-    HuxRegionStruct model(virtualRecord->region, 2);
-    place.left = model.left;
-    place.right = model.right;
-  }
-  place.bottom = bottom;
-  place.top = bottom - recordHeight + 1;
-  bottom = place.top - gridWidth - 1;
-  if (label != nullptr) {
-    HuxRegionStruct& slot = label->region;
-    slot.coordinateType = 2;
-    slot.left = 0;
-    slot.top = label->previous == nullptr ? 0 : place.top;
-    slot.right = GetRowHeaderWidth() - 1;
-    slot.bottom = place.bottom + 1;
-  }
+  PlaceBetween(record, label, bottom - recordHeight + 1, bottom);
+  bottom = record->region.top - gridWidth - 1;
 }
 
 void HuxTable::RemoveRecord(HuxTableRecord* record, HuxElement* label) {

@@ -5,21 +5,13 @@
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxLatin1.hpp"
 #include "objects/HuxTable.hpp"
+#include "objects/HuxTableCodes.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxTableRecord, HuxWindow, 1014, "HuxTableRecord", 2)
 
+using namespace HuxTableCodes;
+
 namespace {
-constexpr int32_t kNoMatch = 9999;
-constexpr int32_t kEnter = 1002;
-constexpr int32_t kUp = 1050;
-constexpr int32_t kDown = 1051;
-constexpr int32_t kLeft = 1052;
-constexpr int32_t kRight = 1053;
-constexpr int32_t kPreviousField = 1054;
-constexpr int32_t kNextField = 1055;
-constexpr int32_t kHome = 1117;
-constexpr int32_t kEnd = 1118;
-constexpr int32_t kHorizontalCheck = -305;
 constexpr uint32_t kDown0 = HUX_KEY_PRESSED;
 constexpr uint32_t kShiftDown = HUX_KEY_PRESSED | HUX_SHIFT_HELD;
 
