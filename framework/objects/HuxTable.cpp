@@ -10,6 +10,7 @@
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
+#include "objects/HuxTableColors.hpp"
 #include "objects/HuxTableHeader.hpp"
 #include "objects/HuxTableRecord.hpp"
 
@@ -217,6 +218,10 @@ int32_t HuxTable::SetCoordinateType(int32_t type) {
 const HuxPaletteStruct* HuxTable::MapPalette(uint16_t type, uint16_t state) {
   const HuxPaletteStruct* row = SearchPaletteMap(paletteMap, type, state);
   return row != nullptr ? row : HuxWindow::MapPalette(type, state);
+}
+
+void HuxTable::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  if (!HuxFillTableColors(palette, type, state)) HuxWindow::MapSystemColors(palette, type, state);
 }
 
 // ---------------------------------------------------------------- adding

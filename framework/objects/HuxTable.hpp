@@ -140,6 +140,8 @@ class HuxTable : public HuxWindow {
   int32_t SetCoordinateType(int32_t type) override;
   int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // The table's colours (HuxTableColors.hpp), else the window's.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
   HuxWindowObject* Duplicate() const override;
   void DeleteAll() override;
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
