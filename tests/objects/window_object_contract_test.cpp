@@ -40,6 +40,9 @@
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSystemButton.hpp"
+#include "objects/HuxTable.hpp"
+#include "objects/HuxTableHeader.hpp"
+#include "objects/HuxTableRecord.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxToolBar.hpp"
@@ -289,6 +292,32 @@ std::unique_ptr<HuxUTime> Make<HuxUTime>() {
   return MakeValueField<HuxUTime>(2001, 12, 24, 10, 30, 0, 0);
 }
 
+// A table with its three headers and a named column (an unnamed template
+// is numbered from its root window, here the table itself); a row header
+// with its virtual label; a record of one field.
+template <>
+std::unique_ptr<HuxTable> Make<HuxTable>() {
+  auto table = std::make_unique<HuxTable>(1, 2, 30, 6, 5, 1, 1);
+  table->virtualRecord->SetStringID("rows");
+  table->AddWithHeader(new HuxString(0, 0, 10, "name"), "Name", nullptr)->SetStringID("name");
+  table->SetMaxRecords(9);
+  return table;
+}
+
+template <>
+std::unique_ptr<HuxTableHeader> Make<HuxTableHeader>() {
+  auto header = std::make_unique<HuxTableHeader>(5, 0, HuxTableHeader::kRow);
+  header->SetVirtualField(new HuxString(0, 0, 5, ""));
+  return header;
+}
+
+template <>
+std::unique_ptr<HuxTableRecord> Make<HuxTableRecord>() {
+  auto record = std::make_unique<HuxTableRecord>(30, 1);
+  record->Add(new HuxString(0, 0, 10, "cell"));
+  return record;
+}
+
 template <typename T>
 constexpr bool IsDecoration = false;
 template <>
@@ -320,6 +349,9 @@ template <>
 constexpr bool HasOwnHandle<HuxPullDownItem> = false;
 template <>
 constexpr bool HasOwnHandle<HuxPopUpItem> = false;
+// A record draws into its table's window.
+template <>
+constexpr bool HasOwnHandle<HuxTableRecord> = false;
 
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
@@ -336,7 +368,8 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
                                            HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
                                            HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
-                                           HuxComboBox, HuxHelpSystem, HuxStatusBar, HuxToolBar>;
+                                           HuxComboBox, HuxHelpSystem, HuxStatusBar, HuxToolBar, HuxTable,
+                                           HuxTableHeader, HuxTableRecord>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

@@ -1,0 +1,123 @@
+// Times a virtual table of 1,000 and 100,000 rows with twenty rows shown,
+// and counts what each step costs besides the time: the rows filled, the
+// layouts and the redraw requests the table receives. The steps: scrolling
+// by one row (down, then back up), by a page of the rows shown, and jumping
+// to the last row and back to the first. Only the copies that show new rows
+// may be filled, so a scroll by one fills one row, a page and a jump the
+// rows shown, and the time per step does not grow with the rows.
+// Usage: table_benchmark [RUNS]   (default 9)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "benchmark_runs.hpp"
+#include "objects/HuxString.hpp"
+#include "objects/HuxTable.hpp"
+#include "objects/HuxTableRecord.hpp"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kShown = 20;
+constexpr int kSteps = 2000;
+
+struct Counts {
+  long fills = 0;
+  long layouts = 0;
+  long redraws = 0;
+};
+
+// A data source of numbered rows; the counts of what the table asked.
+class CountingTable : public HuxTable {
+ public:
+  explicit CountingTable(int rows) : HuxTable(0, 0, 100, 5, 0, 0, 1) {
+    fillFunction = static_cast<RowFunction>(&CountingTable::Fill);
+    for (const char* name : {"a", "b", "c"}) AddWithHeader(new HuxString(0, 0, 10, name), nullptr, nullptr);
+    SetRecordHeight(10, 2);
+    SetMaxRecords(rows - 1);
+    clientRegion = HuxPixelRegion(0, 0, 399, kShown * 11);
+    static char window;  // a native window as far as the layout asks
+    osHandle = &window;
+    SendSelf(S_SIZED);
+  }
+  ~CountingTable() override { osHandle = nullptr; }
+
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    if (event.type == -306) ++counts.layouts;
+    if (event.type == -28 || event.type == S_REDISPLAY || event.type == S_REDISPLAY_DATA) ++counts.redraws;
+    return HuxTable::HandleEvent(event);
+  }
+
+  Counts counts;
+
+ private:
+  int32_t Fill(HuxTableRecord* record, HuxWindowObject*) {
+    ++counts.fills;
+    record->FieldAt(0)->SetText(std::to_string(recordOffset).c_str());
+    return 0;
+  }
+};
+
+struct Phase {
+  const char* name;
+  int stepsPerRun;
+  std::function<void(CountingTable&, int)> step;  // step i of a run
+};
+
+void Scroll(HuxTable& table, int rows) {
+  HuxEventStruct scroll(-300, 0, 0, 0, 0, 0, rows);
+  table.HandleEvent(scroll);
+}
+
+const Phase kPhases[] = {
+    {"scroll by one", kSteps, [](CountingTable& t, int i) { Scroll(t, i < kSteps / 2 ? 1 : -1); }},
+    {"scroll by a page", 40, [](CountingTable& t, int i) { Scroll(t, i < 20 ? kShown : -kShown); }},
+    {"jump to the end and back", 40,
+     [](CountingTable& t, int i) { t.SetTopRecord(i % 2 == 0 ? t.maxOffset : 0); }},
+};
+
+struct Result {
+  double microsPerStep;
+  Counts perStep;  // averaged over the steps of one run, times 100
+};
+
+Result Measure(int rows, const Phase& phase, int runs) {
+  std::vector<double> times;
+  Counts counted;
+  for (int run = 0; run <= runs; ++run) {
+    CountingTable table(rows);
+    table.counts = Counts();
+    Clock::time_point start = Clock::now();
+    for (int i = 0; i < phase.stepsPerRun; ++i) phase.step(table, i);
+    double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    if (run == 0) continue;  // the first run warms up
+    times.push_back(micros / phase.stepsPerRun);
+    counted = table.counts;
+  }
+  Counts perStep;
+  perStep.fills = counted.fills * 100 / phase.stepsPerRun;
+  perStep.layouts = counted.layouts * 100 / phase.stepsPerRun;
+  perStep.redraws = counted.redraws * 100 / phase.stepsPerRun;
+  return {benchruns::Median(times), perStep};
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = argc > 1 ? std::atoi(argv[1]) : 9;
+  if (runs < 1) runs = 1;
+  std::printf("table of virtual rows, %d shown, median of %d runs\n", kShown, runs);
+  for (const Phase& phase : kPhases) {
+    Result small = Measure(1000, phase, runs);
+    Result large = Measure(100000, phase, runs);
+    std::printf("%-26s 1,000 rows %7.2f us/step  100,000 rows %7.2f us/step  ratio %.2f\n", phase.name,
+                small.microsPerStep, large.microsPerStep, large.microsPerStep / small.microsPerStep);
+    for (const Result* r : {&small, &large})
+      std::printf("%-26s   per step: fills %ld.%02ld  layouts %ld.%02ld  redraws %ld.%02ld\n", "",
+                  r->perStep.fills / 100, r->perStep.fills % 100, r->perStep.layouts / 100,
+                  r->perStep.layouts % 100, r->perStep.redraws / 100, r->perStep.redraws % 100);
+  }
+  return 0;
+}

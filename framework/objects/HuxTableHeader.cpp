@@ -1,0 +1,230 @@
+// The table header: construction, its type and virtual field, adding
+// titles and labels, its input and its stored record.
+#include "objects/HuxTableHeader.hpp"
+
+#include "foundation/HuxFile.hpp"
+#include "objects/HuxSupportObjectIDs.hpp"
+#include "objects/HuxTable.hpp"
+#include "objects/HuxTableRecord.hpp"
+
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxTableHeader, HuxWindow, 1023, "HuxTableHeader", 2)
+
+namespace {
+constexpr int32_t kObjectLevelType = 2;
+constexpr int32_t kPress = 1003;
+
+HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
+
+int16_t NumberForType(int32_t type) {
+  switch (type) {
+    case HuxTableHeader::kCorner:
+      return HUX_CORNER_HEADER;
+    case HuxTableHeader::kColumn:
+      return HUX_COLUMN_HEADER;
+    default:
+      return HUX_ROW_HEADER;
+  }
+}
+}  // namespace
+
+int32_t HuxWriteObjectBelow(HuxObjectPersistence& persistence, HuxWindowObject& object) {
+  HuxPersistenceLevel level(&persistence, object.GetClassName(), object.GetClassID(), kObjectLevelType);
+  object.Write(&persistence);
+  return persistence.error;
+}
+
+HuxTableHeader::HuxTableHeader(int32_t width, int32_t height, int32_t type) : HuxWindow(0, 0, width, height) {
+  SetHeaderType(type);
+  PinHeader();
+  osDraw = 0;
+}
+
+HuxTableHeader::HuxTableHeader(const HuxTableHeader& source) : HuxWindow(source) {
+  SetHeaderType(source.headerType);
+  PinHeader();
+  if (headerType == kRow)
+    HuxWindow::DeleteAll();
+  else
+    AdoptChildren();
+  if (source.virtualField != nullptr) SetVirtualField(source.virtualField->Duplicate());
+}
+
+HuxTableHeader::~HuxTableHeader() {
+  delete virtualField;
+  virtualField = nullptr;
+}
+
+void HuxTableHeader::PinHeader() {
+  destroyable = moveable = sizeable = locked = maximized = minimized = modal = plainHotKeys = temporary = 0;
+  acceptDrop = 0;
+  bordered = noncurrent = supportObject = 1;
+  regionType = 2;
+  selectionType = 1;
+}
+
+HuxWindowObject* HuxTableHeader::Duplicate() const { return new HuxTableHeader(*this); }
+
+void HuxTableHeader::AdoptChildren() {
+  HuxList taken;
+  while (first != nullptr) {
+    HuxWindowObject* child = Subtract(AsObject(first));
+    taken.Add(child);
+  }
+  while (HuxElement* child = taken.first) {
+    taken.Remove(child);
+    Add(AsObject(child));
+  }
+}
+
+int32_t HuxTableHeader::SetHeaderType(int32_t type) {
+  if (type == headerType || osHandle != nullptr) return headerType;
+  headerType = type;
+  if (type >= kCorner && type <= kRow) {
+    numberID = NumberForType(type);
+    SetStringID(SupportObjectName(numberID));
+  }
+  return headerType;
+}
+
+HuxWindowObject* HuxTableHeader::SetVirtualField(HuxWindowObject* object) {
+  if (osHandle == nullptr && object != virtualField) {
+    delete virtualField;
+    virtualField = object;
+  }
+  if (virtualField != nullptr) virtualField->parent = this;
+  return virtualField;
+}
+
+HuxWindowObject* HuxTableHeader::Add(HuxWindowObject* object, HuxWindowObject* position) {
+  if (object == nullptr || object->parent != nullptr) return object;
+  object->SetOwnOSWindow(0);
+  object->SetParentPalette(1);
+  object->SetParentDrawFocus(1);
+  object->SetParentDrawBorder(1);
+  return HuxWindow::Add(object, position);
+}
+
+HuxWindowObject* HuxTableHeader::NotifySelection(HuxWindowObject* object, uint8_t flag) {
+  HuxWindowObject* answer = HuxWindow::NotifySelection(object, flag);
+  if (object != nullptr && object->selected == flag) object->SendSelf(S_REDISPLAY_DATA);
+  return answer;
+}
+
+void HuxTableHeader::PlaceTitles() {
+  if (headerType != kColumn || parent == nullptr || !parent->IsA(HuxTable::classID)) return;
+  HuxTableRecord* model = static_cast<HuxTable*>(parent)->virtualRecord;
+  if (model == nullptr) return;
+  HuxElement* field = model->first;
+  const int32_t height = region.bottom - region.top + 1;
+  for (HuxElement* e = first; e != nullptr && field != nullptr; e = e->next, field = field->next) {
+    const HuxRegionStruct& column = AsObject(field)->region;
+    HuxRegionStruct place = AsObject(e)->region;
+    place.coordinateType = column.coordinateType;
+    place.left = e == first ? 0 : column.left;
+    place.right = column.right;
+    place.top = 0;
+    place.bottom = height - 1;
+    AsObject(e)->SetRegion(place);
+  }
+}
+
+int32_t HuxTableHeader::HandleEvent(HuxEventStruct& event) {
+  switch (event.type) {
+    case S_SIZED:
+      PlaceTitles();
+      return HuxWindow::HandleEvent(event);
+    case S_COMPUTE_SIZE: {
+      const HuxRegionStruct before = region;
+      int32_t answer = HuxWindowObject::HandleEvent(event);
+      if (headerType == kCorner || headerType == kRow) region.right = region.left + (before.right - before.left);
+      if (headerType == kCorner || headerType == kColumn) region.bottom = region.top + (before.bottom - before.top);
+      return answer;
+    }
+    case S_PREPARE_OBJECT: {
+      int32_t answer = HuxWindow::HandleEvent(event);
+      if (virtualField != nullptr) virtualField->HandleEvent(event);
+      return answer;
+    }
+    default:
+      break;
+  }
+  if (HuxWindow::MapClassEvent(this, event) == kPress) {
+    if (headerType == kRow && parent != nullptr && parent->IsA(HuxTable::classID)) {
+      HuxPositionStruct at;
+      at.coordinateType = event.payload.values[0];
+      at.column = event.payload.values[1];
+      at.line = event.payload.values[2];
+      int32_t position = 0;
+      for (HuxElement* e = first; e != nullptr; e = e->next, ++position) {
+        HuxWindowObject* label = AsObject(e);
+        if (!label->region.Contains(at)) continue;
+        label->ToggleSelected();
+        label->SendSelf(S_REDISPLAY_DATA);
+        if (HuxElement* record = static_cast<HuxTable*>(parent)->GetAt(position))
+          AsObject(record)->SetSelected(label->selected);
+        break;
+      }
+    }
+    return kPress;
+  }
+  return HuxWindow::HandleEvent(event);
+}
+
+uint8_t HuxTableHeader::SetFocus(uint8_t) { return focus = 0; }
+const char* HuxTableHeader::SetHelpContext(const char*) { return nullptr; }
+HuxUserFunction HuxTableHeader::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
+void HuxTableHeader::ConvertRegion(HuxRegionStruct& target, int32_t type) { target.ConvertCoordinates(type); }
+int32_t HuxTableHeader::DrawFocus(HuxRegionStruct&, int32_t code) { return code; }
+
+// ---------------------------------------------------------------- pinned settings
+
+uint8_t HuxTableHeader::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
+uint8_t HuxTableHeader::SetBordered(uint8_t) { return bordered = 1; }
+uint8_t HuxTableHeader::SetNoncurrent(uint8_t) { return noncurrent = 1; }
+int32_t HuxTableHeader::SetRegionType(int32_t) { return regionType = 2; }
+uint8_t HuxTableHeader::SetSupportObject(uint8_t) { return supportObject = 1; }
+uint8_t HuxTableHeader::SetDestroyable(uint8_t) { return destroyable = 0; }
+uint8_t HuxTableHeader::SetLocked(uint8_t) { return locked = 0; }
+uint8_t HuxTableHeader::SetMaximized(uint8_t) { return maximized = 0; }
+uint8_t HuxTableHeader::SetMinimized(uint8_t) { return minimized = 0; }
+uint8_t HuxTableHeader::SetModal(uint8_t) { return modal = 0; }
+uint8_t HuxTableHeader::SetMoveable(uint8_t) { return moveable = 0; }
+uint8_t HuxTableHeader::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
+int32_t HuxTableHeader::SetSelectionType(int32_t) { return selectionType = 1; }
+uint8_t HuxTableHeader::SetSizeable(uint8_t) { return sizeable = 0; }
+uint8_t HuxTableHeader::SetTemporary(uint8_t) { return temporary = 0; }
+
+// ---------------------------------------------------------------- record
+
+// A row header's labels belong to the records shown: they are not stored.
+int32_t HuxTableHeader::WriteChildren(HuxObjectPersistence* persistence) {
+  return headerType == kRow ? 0 : HuxWindow::WriteChildren(persistence);
+}
+
+int32_t HuxTableHeader::WriteSupportObjects(HuxObjectPersistence*) { return 0; }
+
+void HuxTableHeader::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
+  if (virtualField != nullptr && virtualField->stringID == nullptr) virtualField->SetStringID("virtualField");
+  stream.Write(static_cast<uint16_t>(headerType & 0xF));
+  if (stream.error == 0 && virtualField != nullptr) HuxWriteObjectBelow(persistence, *virtualField);
+}
+
+void HuxTableHeader::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
+  uint16_t type = 0;
+  if (stream.Read(type) != 2 || stream.error != 0) {
+    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
+    SetError(HUX_FILE_ERROR_READ);
+    return;
+  }
+  headerType = type & 0xF;
+}
+
+void HuxTableHeader::FinishReading(HuxObjectPersistence*) {
+  PinHeader();
+  osDraw = 0;
+  if (first == nullptr) return;
+  if (headerType == kRow)
+    SetVirtualField(Subtract(AsObject(first)));
+  else
+    AdoptChildren();
+}

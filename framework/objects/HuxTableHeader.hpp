@@ -1,0 +1,85 @@
+// One of a table's three support objects: the column header (type 1),
+// whose children are the column titles; the row header (type 2), holding
+// one label per visible record, each a copy of its virtualField; the corner
+// header (type 0), where the two meet. The type gives the header its
+// reserved number and name. A header never holds the focus and draws into
+// the table's native window.
+//
+// Files: HuxTableHeader.cpp (construction, type, adding, input, record).
+#pragma once
+
+#include <cstdint>
+
+#include "objects/HuxWindow.hpp"
+
+class HuxTableHeader : public HuxWindow {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxTableHeader);
+
+ public:
+  static constexpr int32_t kCorner = 0;
+  static constexpr int32_t kColumn = 1;
+  static constexpr int32_t kRow = 2;
+
+  int32_t headerType = -1;
+  HuxWindowObject* virtualField = nullptr;  // owned; in neither list
+
+  HuxTableHeader(int32_t width, int32_t height, int32_t type);
+  // A row header drops the copied labels (they belong to one table's
+  // records); another header keeps its copied titles.
+  HuxTableHeader(const HuxTableHeader& source);
+  HuxTableHeader& operator=(const HuxTableHeader&) = delete;
+  ~HuxTableHeader() override;
+
+  // Only when it differs and there is no native window; 0 to 2 also set the
+  // number and name. Answers headerType.
+  virtual int32_t SetHeaderType(int32_t type);
+  // While there is no native window the old field goes and the object is
+  // stored; answers virtualField.
+  virtual HuxWindowObject* SetVirtualField(HuxWindowObject* object);
+
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  HuxWindowObject* Duplicate() const override;
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
+  uint8_t SetFocus(uint8_t flag) override;
+  const char* SetHelpContext(const char* text) override;
+  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
+  void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
+  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+
+  // Pinned settings: the argument is ignored.
+  uint8_t SetAcceptDrop(uint8_t flag) override;
+  uint8_t SetBordered(uint8_t flag) override;
+  uint8_t SetNoncurrent(uint8_t flag) override;
+  int32_t SetRegionType(int32_t type) override;
+  uint8_t SetSupportObject(uint8_t flag) override;
+  uint8_t SetDestroyable(uint8_t flag) override;
+  uint8_t SetLocked(uint8_t flag) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  uint8_t SetMinimized(uint8_t flag) override;
+  uint8_t SetModal(uint8_t flag) override;
+  uint8_t SetMoveable(uint8_t flag) override;
+  uint8_t SetPlainHotKeys(uint8_t flag) override;
+  int32_t SetSelectionType(int32_t type) override;
+  uint8_t SetSizeable(uint8_t flag) override;
+  uint8_t SetTemporary(uint8_t flag) override;
+  int32_t WriteChildren(HuxObjectPersistence* persistence) override;
+  int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
+
+ protected:
+  void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void FinishReading(HuxObjectPersistence* persistence);
+
+ private:
+  void PinHeader();
+  // The children taken out and added again through the header's Add.
+  void AdoptChildren();
+  // A column header's titles follow the template's fields.
+  void PlaceTitles();
+};
+
+// Writes the object as an object below the current level (its own level of
+// type 2, then its Write); answers the persistence's error. The header's
+// virtual field and the table's template are stored so.
+int32_t HuxWriteObjectBelow(HuxObjectPersistence& persistence, HuxWindowObject& object);

@@ -1,0 +1,92 @@
+// A row of a table: the table's template (virtualRecord) is one, and every
+// row the table shows is a duplicate of it. Its children are the fields
+// (the columns), in column order; its current child is the current field.
+// A record remembers the data-source row it shows (rowIndex, -1 for none),
+// lets the user move between its fields, edits a field in place by giving
+// it a native window of its own while it is edited, and hands its data to
+// the table's store function when it stops being current after a change.
+// A record has no native window: it draws into the table's.
+//
+// Files: HuxTableRecord.cpp (construction, settings, input, navigation,
+// record).
+#pragma once
+
+#include <cstdint>
+
+#include "objects/HuxWindow.hpp"
+
+class HuxTable;
+
+class HuxTableRecord : public HuxWindow {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxTableRecord);
+
+ public:
+  int32_t rowIndex = -1;
+
+  static const HuxEventMapStruct eventMap[];
+  static int32_t MapClassEvent(HuxWindowObject* object, HuxEventStruct& event);
+
+  HuxTableRecord(int32_t width, int32_t height);
+  // The window's copy (the fields duplicated); shows no row.
+  HuxTableRecord(const HuxTableRecord& source);
+  HuxTableRecord& operator=(const HuxTableRecord&) = delete;
+
+  // The table the record belongs to, null outside one.
+  HuxTable* Table() const;
+  // The field at the position, null when there is none.
+  HuxWindowObject* FieldAt(int32_t position) const;
+  HuxWindowObject* CurrentField() const { return static_cast<HuxWindowObject*>(current); }
+  // The current field has a native window of its own: it is being edited.
+  bool IsEditing() const;
+
+  // The field gets a native window of its own, to be edited in place.
+  virtual uint8_t ActivateField(HuxWindowObject* field);
+  // The field's own native window goes; its focus flag is kept. Answers
+  // the field's ownOSWindow flag.
+  virtual uint8_t DeactivateField(HuxWindowObject* field);
+  virtual int32_t SetRowIndex(int32_t row);
+
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  int32_t Navigate(HuxEventStruct& event) override;
+  HuxWindowObject* Duplicate() const override;
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  uint8_t SetFocus(uint8_t flag) override;
+  uint8_t SetSelected(uint8_t flag) override;
+  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+  // Only the region's coordinates are converted.
+  void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
+
+  // Pinned settings: the argument is ignored.
+  uint8_t SetAcceptDrop(uint8_t flag) override;
+  uint8_t SetBordered(uint8_t flag) override;
+  uint8_t SetDisabled(uint8_t flag) override;
+  uint8_t SetNoncurrent(uint8_t flag) override;
+  uint8_t SetParentDrawFocus(uint8_t flag) override;
+  int32_t SetRegionType(int32_t type) override;
+  uint8_t SetSupportObject(uint8_t flag) override;
+  uint8_t SetDestroyable(uint8_t flag) override;
+  uint8_t SetLocked(uint8_t flag) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  uint8_t SetMinimized(uint8_t flag) override;
+  uint8_t SetModal(uint8_t flag) override;
+  uint8_t SetMoveable(uint8_t flag) override;
+  uint8_t SetPlainHotKeys(uint8_t flag) override;
+  uint8_t SetSizeable(uint8_t flag) override;
+  uint8_t SetTemporary(uint8_t flag) override;
+
+ protected:
+  void FinishReading(HuxObjectPersistence* persistence);
+
+ private:
+  void PinRecord();
+  // The new target takes the focus and the table brings it into view.
+  int32_t Target(HuxWindowObject* field, int32_t answer);
+  // Each field takes the template field's horizontal place.
+  void FollowTemplate();
+  // The record stops being current: a changed record is stored.
+  void Leaving();
+
+  // Native half: none; a record draws into the table's native window.
+ public:
+  HuxNativeHandle CreateOSWindow() override;
+};
