@@ -119,8 +119,8 @@ int32_t HuxNotebook::SetTabText(const char* text, int32_t index) {
 uint8_t HuxNotebook::SetTabHotKey(int32_t index, uint8_t character, int32_t position) {
   HuxNotebookTab* tab = GetTab(index);
   if (tab == nullptr || tab->title == nullptr) return 0;
-  tab->title->SetHotKey(character, position);
-  return character;
+  // A title as a decoration takes no hot key; as a tab's title it does.
+  return tab->title->HuxButton::SetHotKey(character, position);
 }
 
 uint8_t HuxNotebook::GetTabHotKey(int32_t index) {
