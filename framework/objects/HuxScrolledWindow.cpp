@@ -2,6 +2,8 @@
 // and offsets, and the conversions of its coordinates.
 #include "objects/HuxScrolledWindow.hpp"
 
+#include <algorithm>
+
 HuxScrolledWindow::HuxScrolledWindow(int32_t left, int32_t top, int32_t width, int32_t height,
                                      int32_t virtualWidth, int32_t virtualHeight, int32_t horizontalOffset,
                                      int32_t verticalOffset)
@@ -88,4 +90,52 @@ int32_t HuxScrolledWindow::SetHorizontalOffset(int32_t offset) {
 
 int32_t HuxScrolledWindow::SetVerticalOffset(int32_t offset) {
   return SetOffset(&HuxRegionStruct::top, &HuxRegionStruct::bottom, offset, kScrollVertically);
+}
+
+// ---------------------------------------------------------------- scrolling natively
+
+namespace {
+struct Axis {
+  int32_t nearEdge;
+  int32_t farEdge;
+};
+Axis AxisOf(const HuxRegionStruct& area, bool horizontal) {
+  return horizontal ? Axis{area.left, area.right} : Axis{area.top, area.bottom};
+}
+}  // namespace
+
+HuxScrollStruct HuxScrolledWindow::BarValues(bool horizontal, int32_t clientExtent, int32_t step) const {
+  const Axis axis = AxisOf(VirtualRegionIn(2), horizontal);
+  HuxScrollStruct values;
+  values.current = -axis.nearEdge;
+  values.minimum = 0;
+  values.maximum = std::max(0, axis.farEdge - axis.nearEdge + 1 - clientExtent);
+  values.showing = clientExtent;
+  values.delta = step;
+  return values;
+}
+
+int32_t HuxScrolledWindow::ScrollBackDistance(bool horizontal, int32_t clientExtent) const {
+  const Axis axis = AxisOf(VirtualRegionIn(2), horizontal);
+  // The area's far edge against the client area's last pixel.
+  const int32_t band = clientExtent - 1 - axis.farEdge;
+  if (axis.nearEdge >= 0 || band <= 0) return 0;
+  return -std::min(-axis.nearEdge, band);
+}
+
+int32_t HuxScrolledWindow::IntoViewDistance(bool horizontal, int32_t clientExtent, int32_t nearEdge,
+                                            int32_t farEdge) const {
+  const Axis axis = AxisOf(VirtualRegionIn(2), horizontal);
+  const int32_t shownNear = -axis.nearEdge;
+  const int32_t shownFar = shownNear + clientExtent - 1;
+  if (nearEdge < shownNear) return nearEdge - shownNear;
+  if (farEdge > shownFar) return farEdge - shownFar;
+  return 0;
+}
+
+void HuxScrolledWindow::MoveArea(bool horizontal, int32_t distance) {
+  int32_t HuxRegionStruct::*nearEdge = horizontal ? &HuxRegionStruct::left : &HuxRegionStruct::top;
+  int32_t HuxRegionStruct::*farEdge = horizontal ? &HuxRegionStruct::right : &HuxRegionStruct::bottom;
+  virtualRegion.*nearEdge -= distance;
+  virtualRegion.*farEdge -= distance;
 }

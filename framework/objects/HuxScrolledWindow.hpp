@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "foundation/HuxScrollData.hpp"
 #include "objects/HuxWindow.hpp"
 
 class HuxScrolledWindow : public HuxWindow {
@@ -59,6 +60,21 @@ class HuxScrolledWindow : public HuxWindow {
   // answer of the scroll request.
   int32_t SetHorizontalOffset(int32_t offset);
   int32_t SetVerticalOffset(int32_t offset);
+
+  // What the native half scrolls by, from virtualRegion in pixels and the
+  // client area's extent in pixels along one axis (horizontal or vertical):
+  // The bar's values: the offset as current, 0 to what does not fit as the
+  // range, the client extent shown, the step (a cell) as delta.
+  HuxScrollStruct BarValues(bool horizontal, int32_t clientExtent, int32_t step) const;
+  // After a resize, the scroll (negative: back) that closes an empty band
+  // past the area's end, or shows it from 0 when it fits; 0 for none.
+  int32_t ScrollBackDistance(bool horizontal, int32_t clientExtent) const;
+  // The scroll that brings an object's box (pixels in the area) into the
+  // visible part: to its near edge when it starts before, to its far edge
+  // when it ends past it; 0 when it is inside.
+  int32_t IntoViewDistance(bool horizontal, int32_t clientExtent, int32_t nearEdge, int32_t farEdge) const;
+  // A scroll by the distance moves the area the other way.
+  void MoveArea(bool horizontal, int32_t distance);
 
   // virtualRegion in the type, by the plain conversion of a region: the
   // spacing of field rows belongs to an object's place in its parent, not

@@ -200,4 +200,74 @@ TEST_F(ScrolledWindowTest, ACutRecordIsAnError) {
   EXPECT_NE(read->error, 0);
 }
 
+// ---------------------------------------------------------------- native scrolling
+
+// A prepared window: its area in pixels, 300 by 200 at offsets 40 and 30.
+class PreparedScrolledWindow : public ObjectTest {
+ protected:
+  HuxScrolledWindow window{0, 0, 10, 5, 300, 200, 40, 30};
+  void SetUp() override {
+    window.SetCoordinateType(2);
+    window.virtualRegion.coordinateType = 2;
+    window.virtualRegion.left = -40;
+    window.virtualRegion.top = -30;
+    window.virtualRegion.right = 259;
+    window.virtualRegion.bottom = 169;
+  }
+};
+
+TEST_F(PreparedScrolledWindow, TheBarsShowTheOffsetAndWhatDoesNotFit) {
+  HuxScrollStruct across = window.BarValues(true, 100, 8);
+  EXPECT_EQ(across.current, 40);
+  EXPECT_EQ(across.minimum, 0);
+  EXPECT_EQ(across.maximum, 200);
+  EXPECT_EQ(across.showing, 100);
+  EXPECT_EQ(across.delta, 8);
+  HuxScrollStruct down = window.BarValues(false, 250, 20);
+  EXPECT_EQ(down.current, 30);
+  EXPECT_EQ(down.maximum, 0) << "an area that fits has nothing to scroll";
+}
+
+struct BackCase {
+  const char* name;
+  bool horizontal;
+  int32_t clientExtent;
+  int32_t distance;
+};
+
+class ScrollBack : public PreparedScrolledWindow, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(ScrollBack, ClosesTheBandPastTheEnd) {
+  const BackCase& c = GetParam();
+  EXPECT_EQ(window.ScrollBackDistance(c.horizontal, c.clientExtent), c.distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollBack,
+                         ::testing::Values(BackCase{"the end still past the client area", true, 200, 0},
+                                           BackCase{"the end just at its last pixel", true, 260, 0},
+                                           BackCase{"a band of 20 pixels", true, 280, -20},
+                                           BackCase{"wider than the area: back to 0", true, 400, -40},
+                                           BackCase{"vertically, a band of 10", false, 180, -10}));
+
+TEST_F(PreparedScrolledWindow, AnAreaAtOffsetZeroNeverScrollsBack) {
+  window.virtualRegion.left = 0;
+  window.virtualRegion.right = 299;
+  EXPECT_EQ(window.ScrollBackDistance(true, 500), 0);
+}
+
+TEST_F(PreparedScrolledWindow, AFocusedObjectOutsideTheVisiblePartIsScrolledIntoView) {
+  // Visible: 40 to 139 across for a client area 100 wide.
+  EXPECT_EQ(window.IntoViewDistance(true, 100, 50, 60), 0);
+  EXPECT_EQ(window.IntoViewDistance(true, 100, 10, 30), -30) << "to its near edge";
+  EXPECT_EQ(window.IntoViewDistance(true, 100, 130, 150), 11) << "to its far edge";
+  EXPECT_EQ(window.IntoViewDistance(false, 50, 0, 10), -30);
+}
+
+TEST_F(PreparedScrolledWindow, AScrollMovesTheAreaTheOtherWay) {
+  window.MoveArea(true, 15);
+  window.MoveArea(false, -10);
+  ExpectEdges(window.virtualRegion, {2, -55, -20, 244, 179});
+  EXPECT_EQ(window.GetHorizontalOffset(), 55);
+}
+
 }  // namespace
