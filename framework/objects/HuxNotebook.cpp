@@ -104,6 +104,17 @@ int32_t HuxNotebook::SelectPageWindow(HuxWindowObject* page) {
   return SelectPage(page != nullptr && page->parent == this && !page->supportObject ? IndexOf(page) : -1);
 }
 
+int32_t HuxNotebook::PageForKey(uint32_t key, bool control, bool shift) const {
+  constexpr uint32_t kTab = 0x09;
+  constexpr uint32_t kPageUp = 0x21;
+  constexpr uint32_t kPageDown = 0x22;
+  int32_t step = 0;
+  if (key == kPageDown || (key == kTab && control && !shift)) step = 1;
+  if (key == kPageUp || (key == kTab && control && shift)) step = -1;
+  const int32_t target = IndexOfCurrent() + step;
+  return step != 0 && target >= 0 && target < Count() ? target : -1;
+}
+
 // ---------------------------------------------------------------- tabs
 
 const char* HuxNotebook::GetTabText(int32_t index) {

@@ -89,6 +89,11 @@ class HuxNotebook : public HuxWindow {
   // The page whose tab has the hot key (upper case), -1 for none.
   int32_t FindPageByHotKey(uint8_t character) const;
 
+  // The page a key left over by the window selects: Page Down and Ctrl+Tab
+  // the next, Page Up and Ctrl+Shift+Tab the previous (no wrap-around); -1
+  // for any other key or past either end.
+  int32_t PageForKey(uint32_t key, bool control, bool shift) const;
+
   // Lays the tabs out for their texts' widths in pixels (one per tab) in a
   // notebook that many pixels wide: the tabs' regions follow the row.
   void LayOutTabs(const std::vector<int32_t>& textWidths, int32_t notebookWidth);

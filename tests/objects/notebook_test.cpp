@@ -220,6 +220,40 @@ TEST_F(NotebookTest, TabTextsAndHotKeys) {
   EXPECT_EQ(notebook.currentPage, 1);
 }
 
+TEST_F(NotebookTest, PageKeysMoveOnePageWithoutWrapping) {
+  HuxNotebook notebook(0, 0, 40, 20);
+  for (int i = 0; i < 3; ++i) notebook.Add(new HuxWindow(0, 0, 30, 10));
+  struct Key {
+    uint32_t key;
+    bool control, shift;
+    int32_t from, to;
+  };
+  const Key keys[] = {{0x22, false, false, 0, 1}, {0x22, false, false, 2, -1}, {0x21, false, false, 1, 0},
+                      {0x21, false, false, 0, -1}, {0x09, true, false, 1, 2},  {0x09, true, true, 1, 0},
+                      {0x09, false, false, 1, -1}, {0x41, true, false, 1, -1}};
+  for (const Key& k : keys) {
+    notebook.SelectPage(k.from);
+    EXPECT_EQ(notebook.PageForKey(k.key, k.control, k.shift), k.to) << k.key << " from " << k.from;
+  }
+}
+
+TEST_F(NotebookTest, ResizingPlacesThePagesAndTheTabs) {
+  HuxNotebook notebook(0, 0, 40, 20);  // 320 by 400 pixels
+  auto* page = DecoratedPage("Six");
+  notebook.Add(page);
+  notebook.Add(DecoratedPage("Three"));
+  notebook.SendSelf(S_SIZED);
+  HuxRegionStruct placed(page->region, 2);
+  EXPECT_EQ(placed.left, 6);
+  EXPECT_EQ(placed.top, 28);
+  EXPECT_EQ(placed.right, 313);
+  EXPECT_EQ(placed.bottom, 393);
+  const HuxRegionStruct& second = notebook.GetTab(1)->region;
+  EXPECT_GT(second.left, 16) << "after the first tab's text and two cells";
+  EXPECT_EQ(second.left, notebook.GetTab(0)->region.right - 3);
+  EXPECT_FALSE(notebook.tabButtons.shown);
+}
+
 TEST_F(NotebookTest, PagesFillTheAreaBelowTheTabs) {
   HuxNotebook notebook(0, 0, 40, 20);  // 320 by 400 pixels
   HuxRegionStruct area = notebook.GetClientRegion(nullptr);
