@@ -6,16 +6,6 @@ namespace {
 constexpr int32_t kOverlap = 4;
 // The two buttons take this much of the row's right end.
 constexpr int32_t kButtonsWidth = 38;
-
-HuxRegionStruct PixelBox(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct box;
-  box.coordinateType = 2;
-  box.left = left;
-  box.top = top;
-  box.right = right;
-  box.bottom = bottom;
-  return box;
-}
 }  // namespace
 
 void HuxNotebookTabRow::Place(const std::vector<int32_t>& textWidths, int32_t tabWidth, int32_t tabHeight,
@@ -25,7 +15,7 @@ void HuxNotebookTabRow::Place(const std::vector<int32_t>& textWidths, int32_t ta
   int32_t x = 0;
   for (int32_t textWidth : textWidths) {
     const int32_t w = tabWidth > 0 ? tabWidth : textWidth + 2 * cellWidth;
-    tabs.push_back(PixelBox(x, 0, x + w + kOverlap - 1, height - 1));
+    tabs.push_back(HuxPixelRegion(x, 0, x + w + kOverlap - 1, height - 1));
     x += w;
   }
   const int32_t count = static_cast<int32_t>(tabs.size());
@@ -70,8 +60,8 @@ HuxNotebookTabRow::Buttons HuxNotebookTabRow::Fit(int32_t notebookWidth) {
   if (tabs.empty() || (firstShown == 0 && notebookWidth > LastRight() - 2)) return buttons;
   const int32_t w = notebookWidth;
   buttons.shown = true;
-  buttons.forward = PixelBox(w - kButtonWidth, 2, w - 1, 20);
-  buttons.back = PixelBox(w - kButtonsWidth, 2, w - kButtonWidth - 1, 20);
+  buttons.forward = HuxPixelRegion(w - kButtonWidth, 2, w - 1, 20);
+  buttons.back = HuxPixelRegion(w - kButtonsWidth, 2, w - kButtonWidth - 1, 20);
   buttons.backEnabled = firstShown > 0;
   buttons.forwardEnabled =
       firstShown < static_cast<int32_t>(tabs.size()) - 1 && LastRight() > buttons.back.left;

@@ -10,6 +10,7 @@
 #include "objects/HuxMDIWindow.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects_test_support.hpp"
+#include "views_test_support.hpp"
 
 namespace {
 
@@ -78,14 +79,11 @@ TEST_F(MDIWindowTest, ItsBackgroundIsTheSystemColourOfItsKind) {
 TEST_F(MDIWindowTest, StoresOnlyTheLowFourBitsOfItsType) {
   StoredObjects stored;
   HuxMDIWindow written(0, 0, 40, 20, 17);
-  written.SetStringID("mdi");
-  ASSERT_EQ(stored.Write(written), 0);
+  auto read = viewstest::WriteAndReadBack(stored, written, "HuxMDIWindow~mdi");
+  ASSERT_NE(read, nullptr);
   auto bytes = stored.Bytes("~HuxMDIWindow~mdi~objectData");
   ASSERT_TRUE(bytes.has_value());
   EXPECT_TRUE(objecttest::EndsWith(*bytes, std::string("\x01\x00", 2)));
-  stored.SaveAndReopen();
-  std::unique_ptr<HuxMDIWindow> read(static_cast<HuxMDIWindow*>(HuxMDIWindow::Read("mdi", &stored.persistence())));
-  ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->error, 0);
   EXPECT_EQ(read->mdiType, 1);
   std::unique_ptr<HuxWindowObject> copy(read->Duplicate());
@@ -95,15 +93,10 @@ TEST_F(MDIWindowTest, StoresOnlyTheLowFourBitsOfItsType) {
 TEST_F(MDIWindowTest, ACutRecordIsAnError) {
   StoredObjects stored;
   HuxMDIWindow written(0, 0, 40, 20, 1);
-  written.SetStringID("mdi");
-  ASSERT_EQ(stored.Write(written), 0);
-  auto bytes = stored.Bytes("~HuxMDIWindow~mdi~objectData");
-  ASSERT_TRUE(bytes.has_value());
-  stored.PutRecord("HuxMDIWindow~mdi", bytes->substr(0, bytes->size() - 1));
-  stored.SaveAndReopen();
-  std::unique_ptr<HuxElement> read(HuxMDIWindow::Read("mdi", &stored.persistence()));
+  auto read = viewstest::WriteAndReadBack(stored, written, "HuxMDIWindow~mdi", 1);
   ASSERT_NE(read, nullptr);
-  EXPECT_NE(static_cast<HuxWindowObject*>(read.get())->error, 0);
+  EXPECT_NE(read->error, 0);
+  EXPECT_EQ(read->mdiType, 0) << "the plain default";
 }
 
 // ---------------------------------------------------------------- styles

@@ -18,6 +18,7 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects_test_support.hpp"
+#include "views_test_support.hpp"
 
 namespace {
 
@@ -311,33 +312,27 @@ TEST_F(NotebookTest, ACopyHasItsPagesTabsAndCurrentPage) {
 // ---------------------------------------------------------------- stored
 
 // The classes a stored page holds are read through the persistence's table.
-std::unique_ptr<HuxNotebook> ReadBack(StoredObjects& stored, const char* name) {
-  HuxObjectPersistence& persistence = stored.persistence();
+void AddPageClasses(HuxObjectPersistence& persistence) {
   persistence.AddObjectClass(HuxWindow::className, HuxWindow::classID, HuxWindow::Read);
   persistence.AddObjectClass(HuxTitle::className, HuxTitle::classID, HuxTitle::Read);
   persistence.AddObjectClass(HuxBorder::className, HuxBorder::classID, HuxBorder::Read);
   persistence.AddObjectClass(HuxScrollBar::className, HuxScrollBar::classID, HuxScrollBar::Read);
   persistence.AddObjectClass(HuxGeometryManager::className, HuxGeometryManager::classID, HuxGeometryManager::Read);
   persistence.AddObjectClass(HuxWindowObject::className, HuxWindowObject::classID, HuxWindowObject::Read);
-  return std::unique_ptr<HuxNotebook>(static_cast<HuxNotebook*>(HuxNotebook::Read(name, &stored.persistence())));
 }
 
 // The mend: what the page holds besides its decorations is stored with it.
 TEST_F(NotebookTest, APageKeepsItsTabTextScrollBarAndGeometryManagerThroughTheFile) {
   StoredObjects stored;
   HuxNotebook notebook(0, 0, 40, 20);
-  notebook.SetStringID("book");
   notebook.SetTabHeight(30);
   notebook.Add(DecoratedPage("General"));
   notebook.Add(DecoratedPage("Options"));
   notebook.SetTabText("Colours", 1);
-  ASSERT_EQ(stored.Write(notebook), 0);
+  auto read = viewstest::WriteAndReadBack(stored, notebook, "book", 0, AddPageClasses);
   EXPECT_STREQ(notebook.GetTabText(1), "Colours") << "the written notebook keeps its tabs";
   EXPECT_EQ(SupportNumbers(static_cast<HuxWindow*>(notebook.GetAt(1))->supportObjects), kPageKeeps)
       << "the lent title is gone again";
-  stored.SaveAndReopen();
-
-  auto read = ReadBack(stored, "book");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->error, 0);
   EXPECT_EQ(read->tabHeight, 30);
@@ -377,14 +372,8 @@ TEST_F(NotebookTest, StoresEachPageWithATitleAndNoTabs) {
 TEST_F(NotebookTest, ANotebookWhoseRecordIsCutStillGivesItsPagesTabs) {
   StoredObjects stored;
   HuxNotebook notebook(0, 0, 40, 20);
-  notebook.SetStringID("book");
   notebook.Add(DecoratedPage("General"));
-  ASSERT_EQ(stored.Write(notebook), 0);
-  auto bytes = stored.Bytes("~book~objectData");
-  ASSERT_TRUE(bytes.has_value());
-  stored.PutRecord("book", bytes->substr(0, bytes->size() - 4));
-  stored.SaveAndReopen();
-  auto read = ReadBack(stored, "book");
+  auto read = viewstest::WriteAndReadBack(stored, notebook, "book", 4, AddPageClasses);
   ASSERT_NE(read, nullptr);
   EXPECT_NE(read->error, 0);
   ASSERT_EQ(read->Count(), 1);

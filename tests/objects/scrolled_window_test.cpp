@@ -8,6 +8,7 @@
 
 #include "objects/HuxScrolledWindow.hpp"
 #include "objects_test_support.hpp"
+#include "views_test_support.hpp"
 
 namespace {
 
@@ -34,10 +35,6 @@ struct Edges {
   int32_t type, left, top, right, bottom;
 };
 
-std::unique_ptr<HuxScrolledWindow> ReadBack(StoredObjects& stored, const char* name) {
-  return std::unique_ptr<HuxScrolledWindow>(
-      static_cast<HuxScrolledWindow*>(HuxScrolledWindow::Read(name, &stored.persistence())));
-}
 
 void ExpectEdges(const HuxRegionStruct& r, Edges e) {
   EXPECT_EQ(r.coordinateType, e.type);
@@ -171,12 +168,9 @@ TEST_F(ScrolledWindowTest, ACopyKeepsTheArea) {
 TEST_F(ScrolledWindowTest, StoresTheAreaInTheWindowsType) {
   StoredObjects stored;
   HuxScrolledWindow written(0, 0, 10, 5, 30, 20, 2, 1);
-  written.SetStringID("scrolled");
   // Prepared: the area is in pixels while the window works in cells.
   written.virtualRegion = HuxRegionStruct(written.virtualRegion, 2);
-  ASSERT_EQ(stored.Write(written), 0);
-  stored.SaveAndReopen();
-  auto read = ReadBack(stored, "scrolled");
+  auto read = viewstest::WriteAndReadBack(stored, written, "HuxScrolledWindow~scrolled");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->error, 0);
   ExpectEdges(read->virtualRegion, {0, -2, -1, 27, 18});
@@ -189,13 +183,7 @@ TEST_F(ScrolledWindowTest, StoresTheAreaInTheWindowsType) {
 TEST_F(ScrolledWindowTest, ACutRecordIsAnError) {
   StoredObjects stored;
   HuxScrolledWindow written(0, 0, 10, 5, 30, 20, 2, 1);
-  written.SetStringID("scrolled");
-  ASSERT_EQ(stored.Write(written), 0);
-  auto bytes = stored.Bytes("~HuxScrolledWindow~scrolled~objectData");
-  ASSERT_TRUE(bytes.has_value());
-  stored.PutRecord("HuxScrolledWindow~scrolled", bytes->substr(0, bytes->size() - 2));
-  stored.SaveAndReopen();
-  auto read = ReadBack(stored, "scrolled");
+  auto read = viewstest::WriteAndReadBack(stored, written, "HuxScrolledWindow~scrolled", 2);
   ASSERT_NE(read, nullptr);
   EXPECT_NE(read->error, 0);
 }
