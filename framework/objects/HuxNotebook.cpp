@@ -74,6 +74,13 @@ HuxWindowObject* HuxNotebook::Subtract(HuxWindowObject* object) {
   return page;
 }
 
+void HuxNotebook::DeleteAll() {
+  HuxWindow::DeleteAll();
+  supportObjects.DeleteAll();
+  current = nullptr;
+  currentPage = -1;
+}
+
 // ---------------------------------------------------------------- selection
 
 void HuxNotebook::ShowPage(HuxWindowObject* page, bool shown) {

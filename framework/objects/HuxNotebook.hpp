@@ -69,6 +69,8 @@ class HuxNotebook : public HuxWindow {
   // The page and its tab go; the tab gives back the decorations. Null for an
   // object that is not a window.
   HuxWindowObject* Subtract(HuxWindowObject* object) override;
+  // The pages go with their tabs.
+  void DeleteAll() override;
 
   // The text of the tab at the index; null without a tab or a title.
   virtual const char* GetTabText(int32_t index);

@@ -139,6 +139,20 @@ TEST_F(NotebookTest, ATabTakesOnlyThePagesFrameDecorations) {
   EXPECT_EQ(notebook.currentPage, -1);
 }
 
+TEST_F(NotebookTest, EmptyingTheNotebookTakesTheTabsToo) {
+  HuxNotebook notebook(0, 0, 40, 20);
+  notebook.Add(DecoratedPage("General"));
+  notebook.Add(DecoratedPage("Options"));
+  notebook.DeleteAll();
+  EXPECT_EQ(notebook.Count(), 0);
+  EXPECT_EQ(notebook.supportObjects.Count(), 0);
+  EXPECT_EQ(notebook.currentPage, -1);
+  auto* page = DecoratedPage("Again");
+  notebook.Add(page);
+  EXPECT_STREQ(notebook.GetTabText(0), "Again") << "the new page's tab is at its index";
+  EXPECT_EQ(notebook.current, page);
+}
+
 TEST_F(NotebookTest, SelectsOnlyAPageThatExists) {
   RecordingNotebook notebook;
   auto* first = new HuxWindow(0, 0, 30, 10);
