@@ -26,14 +26,17 @@
 #include "objects/HuxHzList.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
+#include "objects/HuxMDIWindow.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxMinimizeButton.hpp"
+#include "objects/HuxNotebook.hpp"
 #include "objects/HuxNumberFields.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxScrollBar.hpp"
+#include "objects/HuxScrolledWindow.hpp"
 #include "objects/HuxSpinControl.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxString.hpp"
@@ -67,6 +70,25 @@ std::unique_ptr<HuxWindowObject> Make<HuxWindowObject>() {
 template <>
 std::unique_ptr<HuxWindow> Make<HuxWindow>() {
   return std::make_unique<HuxWindow>(1, 2, 3, 4);
+}
+
+template <>
+std::unique_ptr<HuxScrolledWindow> Make<HuxScrolledWindow>() {
+  return std::make_unique<HuxScrolledWindow>(1, 2, 30, 10, 60, 40, 5, 3);
+}
+
+// Without pages: the headless stand-in's native windows do not go with
+// their parent's.
+template <>
+std::unique_ptr<HuxNotebook> Make<HuxNotebook>() {
+  auto notebook = std::make_unique<HuxNotebook>(1, 2, 30, 10);
+  notebook->SetTabHeight(30);
+  return notebook;
+}
+
+template <>
+std::unique_ptr<HuxMDIWindow> Make<HuxMDIWindow>() {
+  return std::make_unique<HuxMDIWindow>(1, 2, 30, 10, HuxMDIWindow::kChild);
 }
 
 template <>
@@ -369,7 +391,8 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
                                            HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
                                            HuxComboBox, HuxHelpSystem, HuxStatusBar, HuxToolBar, HuxTable,
-                                           HuxTableHeader, HuxTableRecord>;
+                                           HuxTableHeader, HuxTableRecord, HuxScrolledWindow, HuxNotebook,
+                                           HuxMDIWindow>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

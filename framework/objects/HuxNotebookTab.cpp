@@ -1,0 +1,52 @@
+#include "objects/HuxNotebookTab.hpp"
+
+#include "objects/HuxTitle.hpp"
+#include "objects/HuxWindow.hpp"
+
+HuxNotebookTab::HuxNotebookTab() : HuxWindowObject(0, 0, 0, 0) {
+  supportObject = 1;
+  ownOSWindow = 0;
+  coordinateType = region.coordinateType = 2;
+}
+
+HuxNotebookTab::HuxNotebookTab(const HuxNotebookTab& source) : HuxWindowObject(source) {
+  for (HuxElement* e = source.supportObjects.first; e != nullptr; e = e->next)
+    supportObjects.Add(static_cast<HuxWindowObject*>(e)->Duplicate());
+  FindTitle();
+}
+
+HuxWindowObject* HuxNotebookTab::Duplicate() const { return new HuxNotebookTab(*this); }
+
+void HuxNotebookTab::FindTitle() {
+  title = nullptr;
+  for (HuxElement* e = supportObjects.first; e != nullptr && title == nullptr; e = e->next)
+    if (e->IsA(HuxTitle::classID)) title = static_cast<HuxTitle*>(e);
+}
+
+const char* HuxNotebookTab::GetText() { return title != nullptr ? title->GetText() : nullptr; }
+
+int32_t HuxNotebookTab::SetText(const char* text) { return title != nullptr ? title->SetText(text) : 10; }
+
+// The decorations leave the page (their native windows with it).
+void HuxNotebookTab::TakeSupportObjects(HuxWindow& page) {
+  for (HuxElement* e = page.supportObjects.first; e != nullptr;) {
+    HuxElement* following = e->next;
+    if (IsTaken(e->numberID)) {
+      auto* object = static_cast<HuxWindowObject*>(e);
+      page.Subtract(object);
+      supportObjects.Add(object);
+    }
+    e = following;
+  }
+  FindTitle();
+}
+
+void HuxNotebookTab::ReturnSupportObjects(HuxWindow& page) {
+  while (HuxElement* e = supportObjects.last) {
+    supportObjects.Remove(e);
+    auto* object = static_cast<HuxWindowObject*>(e);
+    object->previous = object->next = nullptr;
+    page.Add(object, static_cast<HuxWindowObject*>(page.supportObjects.first));
+  }
+  title = nullptr;
+}
