@@ -190,8 +190,18 @@ void HuxTreeItem::CountSubItemRows(HuxTreeItem& item, int32_t sign) {
 HuxWindowObject* HuxTreeItem::Add(HuxWindowObject* object, HuxWindowObject* position) {
   if (object == nullptr || !object->IsA(classID)) return object;
   HuxWindowObject* added = HuxWindow::Add(object, position);
-  if (object->parent == this) CountSubItemRows(*static_cast<HuxTreeItem*>(object), 1);
+  if (object->parent != this) return added;
+  auto* item = static_cast<HuxTreeItem*>(object);
+  item->FollowSorting(compareFunction);
+  CountSubItemRows(*item, 1);
   return added;
+}
+
+// A sorted item's sub-items added later are sorted too, at every depth.
+void HuxTreeItem::FollowSorting(HuxCompareFunction function) {
+  if (function == nullptr || compareFunction != nullptr) return;
+  SetCompareFunction(function);
+  Sort();
 }
 
 HuxWindowObject* HuxTreeItem::Subtract(HuxWindowObject* object) {

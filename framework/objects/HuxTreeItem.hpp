@@ -150,7 +150,11 @@ class HuxTreeItem : public HuxWindow {
   void ResetBoxes();
   // The sub-items use no native window of their own and the item's palette.
   void AdoptSubItems();
+  // An item added to a sorted parent without an order of its own takes the
+  // parent's, for its whole subtree.
+  void FollowSorting(HuxCompareFunction function);
   // The tree list's count grows (or shrinks) by the rows the sub-item takes
   // while this item shows its sub-items.
   void CountSubItemRows(HuxTreeItem& item, int32_t sign);
+  friend class HuxTreeList;
 };

@@ -130,6 +130,7 @@ HuxWindowObject* HuxTreeList::Add(HuxWindowObject* object, HuxWindowObject* posi
   current = kept;
   if (object == nullptr || object->parent != this || !object->IsA(HuxTreeItem::classID)) return added;
   auto* item = static_cast<HuxTreeItem*>(object);
+  item->FollowSorting(compareFunction);
   visibleCount += item->CountShownRows();
   topIndex = -1;
   if (current == nullptr) current = item;
