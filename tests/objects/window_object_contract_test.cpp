@@ -41,6 +41,8 @@
 #include "objects/HuxSystemButton.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
+#include "objects/HuxTreeItem.hpp"
+#include "objects/HuxTreeList.hpp"
 #include "objects/HuxVtList.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -121,6 +123,27 @@ std::unique_ptr<HuxComboBox> Make<HuxComboBox>() {
   combo->SetViewOnly(1);
   combo->Add(new HuxString(0, 0, 5, "item"));
   return combo;
+}
+
+// A tree of two levels; an item alone has no native window of its own.
+template <>
+std::unique_ptr<HuxTreeList> Make<HuxTreeList>() {
+  auto tree = std::make_unique<HuxTreeList>(1, 2, 20, 6);
+  tree->SetAutoSort(1);
+  auto* item = new HuxTreeItem(nullptr, nullptr, "item");
+  item->SetStringID("item");
+  item->SetExpandable(1);
+  item->Add(new HuxTreeItem(nullptr, nullptr, "sub"));
+  tree->Add(item);
+  return tree;
+}
+
+template <>
+std::unique_ptr<HuxTreeItem> Make<HuxTreeItem>() {
+  auto item = std::make_unique<HuxTreeItem>(nullptr, nullptr, "item");
+  item->SetExpandable(1);
+  item->Add(new HuxTreeItem(nullptr, nullptr, "sub"));
+  return item;
 }
 
 template <>
@@ -300,6 +323,8 @@ template <>
 constexpr bool HasOwnHandle<HuxPullDownItem> = false;
 template <>
 constexpr bool HasOwnHandle<HuxPopUpItem> = false;
+template <>
+constexpr bool HasOwnHandle<HuxTreeItem> = false;
 
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
@@ -316,7 +341,7 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxFormattedString, HuxText, HuxPrompt, HuxGroup, HuxChartStub,
                                            HuxBignum, HuxInteger, HuxReal, HuxDate, HuxTime, HuxUTime,
                                            HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
-                                           HuxComboBox, HuxHelpSystem>;
+                                           HuxComboBox, HuxHelpSystem, HuxTreeList, HuxTreeItem>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {
