@@ -7,6 +7,7 @@
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxTextBinding.hpp"
 #include "objects/HuxTreeList.hpp"
+#include "objects/HuxTreeSorting.hpp"
 
 // An item takes its colours and font from its parent item or tree list.
 const HuxPaletteMapStruct HuxTreeItem::paletteMap[] = {
@@ -214,17 +215,7 @@ HuxWindowObject* HuxTreeItem::Subtract(HuxWindowObject* object) {
 
 // ---------------------------------------------------------------- sorting
 
-uint8_t HuxTreeItem::SetAutoSort(uint8_t flag) {
-  if (flag == autoSort) return autoSort;
-  autoSort = flag;
-  if (flag) {
-    SetCompareFunction(&HuxWindow::CompareByText);
-    Sort();
-  } else if (compareFunction == &HuxWindow::CompareByText) {
-    HuxList::SetCompareFunction(nullptr);
-  }
-  return autoSort;
-}
+uint8_t HuxTreeItem::SetAutoSort(uint8_t flag) { return HuxSetTreeAutoSort(*this, flag); }
 
 HuxCompareFunction HuxTreeItem::SetCompareFunction(HuxCompareFunction function) {
   for (HuxElement* e = first; e != nullptr; e = e->next) static_cast<HuxTreeItem*>(e)->SetCompareFunction(function);

@@ -6,6 +6,7 @@
 #include "foundation/HuxInputCodes.hpp"
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxTreeItem.hpp"
+#include "objects/HuxTreeSorting.hpp"
 
 const HuxPaletteMapStruct HuxTreeList::paletteMap[] = {
     {0x8, 0, HuxPaletteRow(0, 0, -3, -3, 0, 2, 1)},
@@ -182,17 +183,7 @@ HuxWindowObject* HuxTreeList::AddItem(const char* parentName, HuxTreeItem* item)
 
 // ---------------------------------------------------------------- sorting
 
-uint8_t HuxTreeList::SetAutoSort(uint8_t flag) {
-  if (flag == autoSort) return autoSort;
-  autoSort = flag;
-  if (flag) {
-    SetCompareFunction(&HuxWindow::CompareByText);
-    Sort();
-  } else if (compareFunction == &HuxWindow::CompareByText) {
-    HuxList::SetCompareFunction(nullptr);
-  }
-  return autoSort;
-}
+uint8_t HuxTreeList::SetAutoSort(uint8_t flag) { return HuxSetTreeAutoSort(*this, flag); }
 
 HuxCompareFunction HuxTreeList::SetCompareFunction(HuxCompareFunction function) {
   for (HuxElement* e = first; e != nullptr; e = e->next) {
