@@ -125,8 +125,12 @@ uint8_t HuxTreeItem::SetExpanded(uint8_t flag) {
   expanded = flag != 0;
   if (shown && flag) list->visibleCount += CountShownRows() - 1;
   if (shown) list->topIndex = -1;
-  if (shown && !flag && list->topItem != nullptr && Contains(list->topItem) && list->topItem != this)
-    list->topItem = this;
+  // Rows hidden by a collapse are no longer shown: the item itself becomes
+  // the top row, and the layout finds the bottom row again.
+  if (shown && !flag) {
+    if (list->topItem != this && Contains(list->topItem)) list->topItem = this;
+    if (list->bottomItem != this && Contains(list->bottomItem)) list->bottomItem = nullptr;
+  }
   return expanded;
 }
 

@@ -405,6 +405,20 @@ TEST_F(TreeTest, TheVerticalBarFollowsTheRowsAndTheCount) {
   EXPECT_EQ(values.maximum, 3 - 2);
 }
 
+TEST_F(TreeTest, ACollapseForgetsTheRowsItHides) {
+  BuildFixedTree();
+  SetClientHeight(50);
+  list.LayOutItems(nullptr);
+  ASSERT_EQ(NameOf(list.bottomItem), "A2");
+  At("A")->SetExpanded(0);
+  EXPECT_EQ(list.bottomItem, nullptr) << "the bottom row was inside the collapsed item";
+  EXPECT_FALSE(list.IsItemLaidOut(At("B")));
+  list.LayOutItems(At("B"));
+  EXPECT_EQ(Visible(list), "A B C");
+  EXPECT_EQ(NameOf(list.bottomItem), "C");
+  EXPECT_EQ(Corners(At("B")->region), "0,20,99,39");
+}
+
 TEST_F(TreeTest, TheHorizontalMaximumIsTheWidestShownTextBeyondTheClient) {
   BuildFixedTree();
   SetClientHeight(400);
