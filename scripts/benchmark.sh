@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds a benchmark and runs it in its build directory: storage (the
-# default), macro (the template language) or list (the lists' items)
+# default), macro (the template language), list (the lists' items) or tree
+# (a tree list's rows)
 # natively in Release without sanitizers; window (showing a window) and
 # pump (the event pump) in the Windows build, under Wine in a private Xvfb
 # and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|list|window|pump] [BENCHMARK ARGS...]
+# Usage: benchmark.sh [storage|macro|list|tree|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | list | window | pump) name=$1; shift ;;
+  storage | macro | list | tree | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"
