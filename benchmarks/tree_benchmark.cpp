@@ -32,6 +32,19 @@ struct Phase {
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+// Times one phase: the step runs until it answers false; each step's count
+// of rows laid out is added.
+template <typename Step>
+void Measure(Phase& phase, HuxTreeList& list, Step step) {
+  const int64_t rowsBefore = list.rowsLaidOut;
+  int64_t steps = 0;
+  const Clock::time_point start = Clock::now();
+  while (step(steps)) ++steps;
+  phase.seconds.push_back(Since(start));
+  phase.steps = steps;
+  phase.rows = list.rowsLaidOut - rowsBefore;
+}
+
 void Run(std::vector<Phase>& phases) {
   HuxTreeList list(0, 0, 30, 20);
   list.clientRegion.right = 299;
@@ -39,69 +52,47 @@ void Run(std::vector<Phase>& phases) {
   std::vector<HuxTreeItem*> tops;
   char text[32];
 
-  int64_t rowsBefore = list.rowsLaidOut;
-  Clock::time_point start = Clock::now();
-  list.LayOutItems(nullptr);
-  for (int t = 0; t < kTop; ++t) {
-    std::snprintf(text, sizeof text, "Top %03d", t);
-    auto* top = new HuxTreeItem(nullptr, nullptr, text);
-    top->SetExpandable(1);
-    list.Add(top);
-    tops.push_back(top);
-    for (int s = 0; s < kSub; ++s) {
-      std::snprintf(text, sizeof text, "Item %03d.%03d", t, s);
-      top->Add(new HuxTreeItem(nullptr, nullptr, text));
+  // One step per item: a top item, then its sub-items.
+  int sub = kSub;
+  Measure(phases[0], list, [&](int64_t) {
+    if (sub == kSub) {
+      if (static_cast<int>(tops.size()) == kTop) return false;
+      std::snprintf(text, sizeof text, "Top %03d", static_cast<int>(tops.size()));
+      auto* top = new HuxTreeItem(nullptr, nullptr, text);
+      top->SetExpandable(1);
+      list.Add(top);
+      tops.push_back(top);
+      sub = 0;
+      return true;
     }
-    list.LayOutItems(nullptr);
-    list.ComputeVerticalScroll();
-  }
-  phases[0].seconds.push_back(Since(start));
-  phases[0].steps = kTop * (kSub + 1);
-  phases[0].rows = list.rowsLaidOut - rowsBefore;
-
-  rowsBefore = list.rowsLaidOut;
-  start = Clock::now();
-  for (HuxTreeItem* top : tops) {
-    top->SetExpanded(1);
-    list.LayOutItems(nullptr);
-    list.ComputeVerticalScroll();
-  }
-  phases[1].seconds.push_back(Since(start));
-  phases[1].steps = kTop;
-  phases[1].rows = list.rowsLaidOut - rowsBefore;
-
-  rowsBefore = list.rowsLaidOut;
-  int64_t steps = 0;
-  start = Clock::now();
-  while (list.ScrollRows(1) != 0) {
-    list.ComputeVerticalScroll();
-    ++steps;
-  }
-  phases[2].seconds.push_back(Since(start));
-  phases[2].steps = steps;
-  phases[2].rows = list.rowsLaidOut - rowsBefore;
-
-  rowsBefore = list.rowsLaidOut;
-  steps = 0;
-  start = Clock::now();
-  while (list.ScrollRows(-(list.RowsShown() - 1)) != 0) {
-    list.ComputeVerticalScroll();
-    ++steps;
-  }
-  phases[3].seconds.push_back(Since(start));
-  phases[3].steps = steps;
-  phases[3].rows = list.rowsLaidOut - rowsBefore;
-
-  rowsBefore = list.rowsLaidOut;
-  start = Clock::now();
-  for (HuxTreeItem* top : tops) {
-    top->SetExpanded(0);
-    list.LayOutItems(nullptr);
-    list.ComputeVerticalScroll();
-  }
-  phases[4].seconds.push_back(Since(start));
-  phases[4].steps = kTop;
-  phases[4].rows = list.rowsLaidOut - rowsBefore;
+    std::snprintf(text, sizeof text, "Item %03d.%03d", static_cast<int>(tops.size()) - 1, sub);
+    tops.back()->Add(new HuxTreeItem(nullptr, nullptr, text));
+    if (++sub == kSub) {
+      list.LayOutItems(nullptr);
+      list.ComputeVerticalScroll();
+    }
+    return true;
+  });
+  auto expandEach = [&](uint8_t flag) {
+    return [&tops, &list, flag](int64_t step) {
+      if (step == kTop) return false;
+      tops[static_cast<size_t>(step)]->SetExpanded(flag);
+      list.LayOutItems(nullptr);
+      list.ComputeVerticalScroll();
+      return true;
+    };
+  };
+  auto scrollBy = [&list](int32_t rows) {
+    return [&list, rows](int64_t) {
+      if (list.ScrollRows(rows) == 0) return false;
+      list.ComputeVerticalScroll();
+      return true;
+    };
+  };
+  Measure(phases[1], list, expandEach(1));
+  Measure(phases[2], list, scrollBy(1));
+  Measure(phases[3], list, scrollBy(-(list.RowsShown() - 1)));
+  Measure(phases[4], list, expandEach(0));
   if (list.CountVisibleItems() != kTop || list.RecountVisibleItems() != kTop) std::abort();
 }
 }  // namespace
