@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # Builds a benchmark and runs it in its build directory: storage (the
-# default), macro (the template language), list (the lists' items) or
-# table (a virtual table's scrolling) natively in Release without
-# sanitizers; window (showing a window), pump (the event pump) and listwine
-# (the lists' items and their controls) in the Windows build, under Wine in
-# a private Xvfb and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|list|table|listwine|window|pump] [BENCHMARK ARGS...]
+# default), macro (the template language), list (the lists' items), table
+# (a virtual table's scrolling) or tree (a tree list's rows) natively in
+# Release without sanitizers; window (showing a window), pump (the event
+# pump) and listwine (the lists' items and their controls) in the Windows
+# build, under Wine in a private Xvfb and a Wine prefix of its own.
+# Usage: benchmark.sh [storage|macro|list|table|tree|listwine|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | list | table | listwine | window | pump) name=$1; shift ;;
+  storage | macro | list | table | tree | listwine | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"

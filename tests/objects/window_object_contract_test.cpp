@@ -49,6 +49,8 @@
 #include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxToolBar.hpp"
+#include "objects/HuxTreeItem.hpp"
+#include "objects/HuxTreeList.hpp"
 #include "objects/HuxVtList.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects_test_support.hpp"
@@ -166,6 +168,27 @@ std::unique_ptr<HuxToolBar> Make<HuxToolBar>() {
   bar->SetWrapChildren(0);
   bar->Add(new HuxButton(0, 0, 5, 1, "Open"));
   return bar;
+}
+
+// A tree of two levels; an item alone has no native window of its own.
+template <>
+std::unique_ptr<HuxTreeList> Make<HuxTreeList>() {
+  auto tree = std::make_unique<HuxTreeList>(1, 2, 20, 6);
+  tree->SetAutoSort(1);
+  auto* item = new HuxTreeItem(nullptr, nullptr, "item");
+  item->SetStringID("item");
+  item->SetExpandable(1);
+  item->Add(new HuxTreeItem(nullptr, nullptr, "sub"));
+  tree->Add(item);
+  return tree;
+}
+
+template <>
+std::unique_ptr<HuxTreeItem> Make<HuxTreeItem>() {
+  auto item = std::make_unique<HuxTreeItem>(nullptr, nullptr, "item");
+  item->SetExpandable(1);
+  item->Add(new HuxTreeItem(nullptr, nullptr, "sub"));
+  return item;
 }
 
 template <>
@@ -374,6 +397,8 @@ constexpr bool HasOwnHandle<HuxPopUpItem> = false;
 // A record draws into its table's window.
 template <>
 constexpr bool HasOwnHandle<HuxTableRecord> = false;
+template <>
+constexpr bool HasOwnHandle<HuxTreeItem> = false;
 
 template <typename T>
 class WindowObjectContract : public ::testing::Test {
@@ -392,7 +417,7 @@ using WindowObjectClasses = ::testing::Types<HuxWindowObject, HuxWindow, HuxMess
                                            HuxScrollBar, HuxSpinControl, HuxVtList, HuxHzList,
                                            HuxComboBox, HuxHelpSystem, HuxStatusBar, HuxToolBar, HuxTable,
                                            HuxTableHeader, HuxTableRecord, HuxScrolledWindow, HuxNotebook,
-                                           HuxMDIWindow>;
+                                           HuxMDIWindow, HuxTreeList, HuxTreeItem>;
 TYPED_TEST_SUITE(WindowObjectContract, WindowObjectClasses);
 
 TYPED_TEST(WindowObjectContract, HasItsClassIdentity) {

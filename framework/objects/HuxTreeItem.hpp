@@ -1,0 +1,160 @@
+// An item of a tree list: a window whose children are its sub-items, to any
+// depth. It shows a text and, when given, a bitmap (the selected bitmap
+// while expanded), observing the data objects that hold them; it has no
+// native window of its own and shares its tree list's.
+//
+// "Visible" means reachable through expanded items only. The walks change
+// nothing; the first item of an item's subtree, visible or not, is the item
+// itself. The tree list keeps the number of its visible items up to date:
+// adding, removing, expanding and collapsing an item that is shown tell it
+// how many rows come or go (only the shown part of the item's subtree is
+// counted).
+//
+// Files: HuxTreeItem.cpp (construction, data, flags, sorting),
+// HuxTreeWalks.cpp (the walks of items and list), HuxTreeRows.cpp (an
+// item's boxes inside its row), HuxTreeGlyphs.cpp (the expand and compress
+// glyphs), HuxTreeItemRecord.cpp (the record).
+#pragma once
+
+#include <cstdint>
+
+#include "objects/HuxWindow.hpp"
+
+class HuxBitmapData;
+class HuxStringData;
+class HuxTreeList;
+
+class HuxTreeItem : public HuxWindow {
+  HUX_DECLARE_PERSISTENT_OBJECT_CLASS(HuxTreeItem);
+
+ public:
+  static const HuxPaletteMapStruct paletteMap[];
+  // The class-wide glyphs, 9 by 9 pixels: drawn on a collapsed expandable
+  // item (expand) and on an expanded one (compress).
+  static HuxBitmapData* expand;
+  static HuxBitmapData* compress;
+  static constexpr int32_t glyphSize = 9;
+
+  HuxStringData* stringData = nullptr;      // observed
+  HuxBitmapData* normalBitmap = nullptr;    // observed
+  HuxBitmapData* selectedBitmap = nullptr;  // observed
+  // The glyph box, the bitmap and the text inside the item's row.
+  HuxRegionStruct glyphRegion;
+  HuxRegionStruct bitmapRegion;
+  HuxRegionStruct textRegion;
+  uint8_t autoSort = 0;
+  uint8_t expandable = 0;
+  uint8_t expanded = 0;
+
+  HuxTreeItem(HuxBitmapData* normal, HuxBitmapData* selected, HuxStringData* text);
+  HuxTreeItem(HuxBitmapData* normal, HuxBitmapData* selected, const char* text);
+  // The sub-items are duplicated; a destroyable data object is duplicated,
+  // any other shared.
+  HuxTreeItem(const HuxTreeItem& source);
+  HuxTreeItem& operator=(const HuxTreeItem&) = delete;
+  // Lets go of the data objects, then the sub-items go with the window.
+  ~HuxTreeItem() override;
+
+  // The class glyphs, made once and released at shut-down.
+  static void EnsureGlyphs();
+
+  HuxWindowObject* Duplicate() const override;
+  HuxWindowObject* GetFocusObject() override;
+  const char* GetText() override;
+  int32_t SetText(const char* text) override;
+  // The item's tree list answers.
+  uint8_t IsCopyDraggable() override;
+  uint8_t IsDraggable() override;
+  uint8_t IsLinkDraggable() override;
+  uint8_t IsMoveDraggable() override;
+  uint8_t SetParentDrawBorder(uint8_t flag) override;
+  uint8_t SetParentDrawFocus(uint8_t flag) override;
+  const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+  // The window's, then passed on to every sub-item.
+  int32_t SetSelectionType(int32_t type) override;
+  // Only tree items are taken; the tree list's count of visible items
+  // follows.
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  HuxWindowObject* Subtract(HuxWindowObject* object) override;
+
+  // Pinned settings: the argument is ignored.
+  uint8_t SetAcceptDrop(uint8_t flag) override;
+  uint8_t SetBordered(uint8_t flag) override;
+  int32_t SetRegionType(int32_t type) override;
+  uint8_t SetDestroyable(uint8_t flag) override;
+  uint8_t SetLocked(uint8_t flag) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  uint8_t SetMinimized(uint8_t flag) override;
+  uint8_t SetModal(uint8_t flag) override;
+  uint8_t SetMoveable(uint8_t flag) override;
+  uint8_t SetPlainHotKeys(uint8_t flag) override;
+  uint8_t SetSizeable(uint8_t flag) override;
+  uint8_t SetTemporary(uint8_t flag) override;
+
+  // On: the sub-items take the text compare and are sorted, at every depth.
+  // Off: the item's own text compare goes, its sub-items keep theirs.
+  // Answers the flag in force.
+  virtual uint8_t SetAutoSort(uint8_t flag);
+  // Only while the item has no native window; answers the flag in force.
+  virtual uint8_t SetExpandable(uint8_t flag);
+  // Only for an expandable item and a changed value; answers the flag in
+  // force.
+  virtual uint8_t SetExpanded(uint8_t flag);
+  // Refused (0, nothing changes) while the item has a native window; the old
+  // data object goes when nobody else uses it. Answers 0.
+  virtual int32_t SetNormalBitmap(HuxBitmapData* data);
+  virtual int32_t SetSelectedBitmap(HuxBitmapData* data);
+  // At any time; answers 0.
+  virtual int32_t SetStringData(HuxStringData* data);
+  virtual uint8_t ToggleExpanded();
+  // The whole subtree takes the function; nothing is re-sorted.
+  HuxCompareFunction SetCompareFunction(HuxCompareFunction function) override;
+  // The sub-items, then each sub-item's own.
+  void Sort() override;
+
+  // ------------------------------------------------------------ walks
+  HuxTreeList* GetTreeList();
+  int32_t GetDepth();
+  HuxTreeItem* GetNextVisibleItem();
+  HuxTreeItem* GetPreviousVisibleItem();
+  HuxTreeItem* GetNextItem();
+  HuxTreeItem* GetPreviousItem();
+  HuxTreeItem* GetLastVisibleDescendant();
+  HuxTreeItem* GetLastDescendant();
+  HuxTreeItem* GetVisibleCurrentDescendant();
+  HuxTreeItem* GetCurrentDescendant();
+  // The item itself or one of its sub-items at any depth is the object.
+  bool Contains(const HuxWindowObject* object) const;
+  // Every ancestor item up to the tree list is expanded (a top item always is).
+  bool IsShown();
+  // The rows the item takes: itself and, while expanded, its sub-items' rows.
+  int32_t CountShownRows();
+
+  // ------------------------------------------------------------ rows
+  // Computes the glyph, bitmap and text boxes from the item's row and depth;
+  // the text is textWidth pixels wide.
+  void PlaceInRow(const HuxRegionStruct& row, int32_t textWidth);
+
+ protected:
+  void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
+  void FinishReading(HuxObjectPersistence* persistence);
+
+ private:
+  // A change of a data object redisplays the item.
+  static int32_t DataChanged(void* object, int32_t kind);
+  static void ReleaseGlyphs(uint8_t flag);
+  // What every constructor does last: the pinned settings and no native
+  // window of its own; the three boxes become the region.
+  void FinishConstruction();
+  void ResetBoxes();
+  // The sub-items use no native window of their own and the item's palette.
+  void AdoptSubItems();
+  // An item added to a sorted parent without an order of its own takes the
+  // parent's, for its whole subtree.
+  void FollowSorting(HuxCompareFunction function);
+  // The tree list's count grows (or shrinks) by the rows the sub-item takes
+  // while this item shows its sub-items.
+  void CountSubItemRows(HuxTreeItem& item, int32_t sign);
+  friend class HuxTreeList;
+};

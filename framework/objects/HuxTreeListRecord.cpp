@@ -1,0 +1,47 @@
+// The stored tree list: the window's record (the top items are its
+// children), then its flags.
+#include "foundation/HuxFile.hpp"
+#include "objects/HuxRecordEntries.hpp"
+#include "objects/HuxTreeItem.hpp"
+#include "objects/HuxTreeList.hpp"
+
+namespace {
+constexpr int32_t kLevelType = 2;
+constexpr uint16_t kAutoSortBit = 0x1;
+constexpr uint16_t kDrawLinesBit = 0x2;
+}  // namespace
+
+HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxTreeList, HuxTreeListBase, 1024, "HuxTreeList", kLevelType)
+
+void HuxTreeList::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
+  if (error != 0 || persistence.error != 0) return;
+  uint16_t flags = 0;
+  if (autoSort) flags |= kAutoSortBit;
+  if (drawLines) flags |= kDrawLinesBit;
+  stream.Write(flags);
+}
+
+void HuxTreeList::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
+  if (error != 0) return;
+  uint16_t flags = 0;
+  if (stream.Read(flags) != 2 || stream.error != 0) {
+    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
+    SetError(HUX_FILE_ERROR_READ);
+    return;
+  }
+  autoSort = (flags & kAutoSortBit) != 0;
+  drawLines = (flags & kDrawLinesBit) != 0;
+  if (autoSort) SetCompareFunction(&HuxWindow::CompareByText);
+}
+
+// The items read as children share the list's native window and palette,
+// and are counted once; nothing is laid out.
+void HuxTreeList::FinishReading(HuxObjectPersistence*) {
+  for (HuxElement* e = first; e != nullptr; e = e->next) {
+    auto* object = static_cast<HuxWindowObject*>(e);
+    if (!object->IsA(HuxTreeItem::classID)) continue;
+    object->SetOwnOSWindow(0);
+    object->SetParentPalette(1);
+  }
+  RecountVisibleItems();
+}
