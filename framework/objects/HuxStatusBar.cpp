@@ -1,15 +1,23 @@
 // The status bar: construction, the settings of the objects it draws, its
-// pinned settings, its size and its palette map.
+// pinned settings, its size and coordinates, and its palette map.
 #include "objects/HuxStatusBar.hpp"
+
+#include <algorithm>
 
 #include "foundation/HuxSizingGrip.hpp"
 #include "objects/HuxBarSettings.hpp"
 #include "objects/HuxPaletteRows.hpp"
+#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxStatusBar, HuxWindow, 1015, "HuxStatusBar", 2)
 
 namespace {
 constexpr int32_t kPixel = 2;
+constexpr int32_t kEdge = 2;        // the etched line of a bordered bar
+constexpr int32_t kGripReach = 13;  // the grip's last pixel from its first
+
+int32_t PreSpace() { return globalDisplay != nullptr ? globalDisplay->preSpace : 2; }
+int32_t PostSpace() { return globalDisplay != nullptr ? globalDisplay->postSpace : 2; }
 }  // namespace
 
 // The background is the system's button face.
@@ -61,6 +69,7 @@ HuxWindowObject* HuxStatusBar::Subtract(HuxWindowObject* object) { return HuxWin
 // The bar keeps its height and lies along the bottom of the area it is
 // given.
 int32_t HuxStatusBar::HandleEvent(HuxEventStruct& event) {
+  if (event.type == S_SIZED) return Resized(event);
   if (event.type != S_COMPUTE_SIZE) return HuxWindow::HandleEvent(event);
   const HuxRegionStruct before(region, kPixel);
   const int32_t answer = HuxWindowObject::HandleEvent(event);
@@ -69,6 +78,46 @@ int32_t HuxStatusBar::HandleEvent(HuxEventStruct& event) {
   region = area;
   return answer;
 }
+
+// The grip is drawn at the right end only: where it lay stays on the
+// screen when the bar grows, and where it lies now is not drawn when the
+// bar shrinks, unless both are drawn again.
+int32_t HuxStatusBar::Resized(HuxEventStruct& event) {
+  const int32_t answer = HuxWindow::HandleEvent(event);
+  const HuxRegionStruct before = PayloadRegion(event);
+  const HuxRegionStruct now(region, kPixel);
+  if (osHandle != nullptr) {
+    const HuxRegionStruct strip =
+        GripStrip(now.right - now.left, before.right - before.left, now.bottom - now.top + 1);
+    InvalidateOSRegion(&strip);
+  }
+  return answer;
+}
+
+HuxRegionStruct HuxStatusBar::GripStrip(int32_t right, int32_t previousRight, int32_t height) {
+  return HuxPixelRegion(std::min(right, previousRight) - kGripReach, 0, std::max(right, previousRight), height - 1);
+}
+
+// ---------------------------------------------------------------- place
+
+HuxRegionStruct HuxStatusBar::GetClientRegion(HuxWindowObject*, int32_t) {
+  const HuxRegionStruct own(region, kPixel);
+  return HuxPixelRegion(0, PreSpace() + (bordered ? kEdge : 0), own.right - own.left, own.bottom - own.top);
+}
+
+void HuxStatusBar::ConvertRegion(HuxRegionStruct& target, int32_t type) {
+  HuxConvertBarRegion(*this, target, type, (bordered ? kEdge : 0) - PostSpace());
+}
+
+HuxPositionStruct HuxStatusBar::GetChildOrigin() {
+  HuxPositionStruct origin = HuxWindowObject::GetChildOrigin();
+  if (bordered) origin.line += kEdge;
+  return origin;
+}
+
+int32_t HuxStatusBar::ApplyRegion() { return HuxWindowObject::ApplyRegion(); }
+
+HuxNativeHandle HuxStatusBar::GetOSHandle(int32_t) { return osHandle; }
 
 // ---------------------------------------------------------------- settings
 

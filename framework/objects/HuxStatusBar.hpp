@@ -9,8 +9,9 @@
 // sizeable or temporary; it takes no drops and has no user function. Its
 // record is the window's and nothing of its own.
 //
-// Files: HuxStatusBar.cpp (construction, children, settings, size),
-// HuxStatusBarDraw.cpp (its line, children and grip).
+// Files: HuxStatusBar.cpp (construction, children, settings, size and
+// coordinates), HuxStatusBarDraw.cpp (its line, children, grip and colours);
+// native half framework/platform/HuxStatusBar.cpp.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +33,30 @@ class HuxStatusBar : public HuxWindow {
   // What an object drawn by the bar is given: no native window of its own,
   // the bar's colours, its border drawn by the bar.
   static void GiveChildSettings(HuxWindowObject& object);
+  // The strip of a bar of that height (pixels) that holds its grip before
+  // and after its last column moved from previousRight to right: from 13
+  // pixels left of the nearer to the farther, over the whole height.
+  static HuxRegionStruct GripStrip(int32_t right, int32_t previousRight, int32_t height);
 
   // S_COMPUTE_SIZE: the available area, with the bar's height kept along
-  // its bottom edge. The rest is the window's.
+  // its bottom edge; S_SIZED: the window's, then the strip of the grip where
+  // it lay and lies drawn again. The rest is the window's.
   int32_t HandleEvent(HuxEventStruct& event) override;
+  // Pixels from 0 below a bordered bar's line and the display's space
+  // above a line of text, to the bar's last pixel.
+  HuxRegionStruct GetClientRegion(HuxWindowObject* asking, int32_t mode = 0) override;
+  // The bar's cells keep the display's space below a line of text outside
+  // and its line inside: the bottom moves by 2 pixels for the border less
+  // that space.
+  void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
+  // The objects inside start below a bordered bar's line.
+  HuxPositionStruct GetChildOrigin() override;
+  // The background is the button face, whatever colours it was given.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
+  // The native window goes where the region says, as any object's.
+  int32_t ApplyRegion() override;
+  // The bar's own native window, whatever kind is asked.
+  HuxNativeHandle GetOSHandle(int32_t kind) override;
   HuxWindowObject* Duplicate() const override;
   // The object gets the child settings first; Subtract leaves them.
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
@@ -74,4 +95,13 @@ class HuxStatusBar : public HuxWindow {
  private:
   void GiveChildrenSettings();
   void DrawChildren(HuxEventStruct& event, int32_t code);
+  int32_t Resized(HuxEventStruct& event);
+
+ public:
+  // Native half: framework/platform/HuxStatusBar.cpp; the headless
+  // stand-in's framework/platform/headless/HuxBarWindows.cpp.
+  // A child window of the window's frame.
+  HuxNativeHandle CreateOSWindow() override;
+  // A press brings the window's frame forward; painting is the bar's own.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
 };

@@ -1,15 +1,17 @@
 // The status bar's drawing through the display: its etched top line, its
 // background, the objects it holds (they have no windows of their own) and,
-// in a sizeable window, the sizing grip.
+// in a sizeable window, the sizing grip; and its colours.
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxSizingGrip.hpp"
 #include "objects/HuxStatusBar.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kLightEdgeType = 32;
 constexpr uint16_t kDarkEdgeType = 64;
+constexpr uint16_t kBackgroundType = 2;
 constexpr int32_t kEdge = 2;
 constexpr int32_t kGripReach = 13;  // the grip's last pixel from its first
 constexpr int32_t kPixel = 2;
@@ -60,3 +62,14 @@ void HuxStatusBar::DrawChildren(HuxEventStruct& event, int32_t code) {
 
 // The border of an object the bar draws.
 int32_t HuxStatusBar::DrawBorder(HuxRegionStruct& area, int32_t code) { return DrawShadow(area, -1, code); }
+
+// Its background is the button face even where a literal colour was given.
+void HuxStatusBar::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  if (type != kBackgroundType) {
+    HuxWindow::MapSystemColors(palette, type, state);
+    return;
+  }
+  const auto face = static_cast<int32_t>(HuxGetSystemColor(HUX_SYSTEM_BUTTON_FACE));
+  palette.rgbForeground = face;
+  palette.rgbBackground = face;
+}

@@ -13,6 +13,7 @@ HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxToolBar, HuxWindow, 1009, "HuxToolBar", 2)
 
 namespace {
 constexpr int32_t kPixel = 2;
+constexpr int32_t kEdge = 2;  // the etched edge of a bordered bar
 constexpr int32_t kTabForward = 1055;
 constexpr int32_t kTabBackward = 1054;
 constexpr uint16_t kWrapBit = 0x1;
@@ -111,19 +112,47 @@ int32_t HuxToolBar::ComputeSize(HuxEventStruct& event) {
 
 // The wrapped children's native windows follow the new layout, from the
 // first when the bar grew along its edge, else from the last, so that they
-// move away from each other.
+// move away from each other. Unwrapped children are the window's to place.
 int32_t HuxToolBar::Resized(HuxEventStruct& event) {
-  if (!wrapChildren) return HuxWindow::HandleEvent(event);
   const HuxRegionStruct before = PayloadRegion(event);
-  const HuxRegionStruct now(region, kPixel);
-  const bool grew = Horizontal() ? WidthOf(now) > WidthOf(before) : HeightOf(now) > HeightOf(before);
-  if (grew) {
-    for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->ApplyRegion();
+  int32_t answer = event.type;
+  if (!wrapChildren) {
+    answer = HuxWindow::HandleEvent(event);
   } else {
-    for (HuxElement* e = last; e != nullptr; e = e->previous) AsObject(e)->ApplyRegion();
+    const HuxRegionStruct now(region, kPixel);
+    const bool grew = Horizontal() ? WidthOf(now) > WidthOf(before) : HeightOf(now) > HeightOf(before);
+    if (grew) {
+      for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->ApplyRegion();
+    } else {
+      for (HuxElement* e = last; e != nullptr; e = e->previous) AsObject(e)->ApplyRegion();
+    }
   }
-  return event.type;
+  if (bordered) RedrawEdges(before);
+  return answer;
 }
+
+void HuxToolBar::RedrawEdges(const HuxRegionStruct& before) {
+  const HuxRegionStruct now(region, kPixel);
+  for (const HuxRegionStruct& band : HuxToolBarEdgeBands(dockLocation, {WidthOf(before), HeightOf(before)},
+                                                        {WidthOf(now), HeightOf(now)})) {
+    HuxEventStruct redraw(S_REDISPLAY_REGION, 0u, kPixel, band.left, band.top, band.right, band.bottom);
+    HandleEvent(redraw);
+  }
+}
+
+// ---------------------------------------------------------------- place
+
+HuxRegionStruct HuxToolBar::GetClientRegion(HuxWindowObject*, int32_t) {
+  return HuxWindowObject::GetClientRegion(this);
+}
+
+void HuxToolBar::ConvertRegion(HuxRegionStruct& target, int32_t type) {
+  HuxConvertBarRegion(*this, target, type, bordered ? kEdge : 0);
+}
+
+int32_t HuxToolBar::ApplyRegion() { return HuxWindowObject::ApplyRegion(); }
+
+HuxNativeHandle HuxToolBar::GetOSHandle(int32_t) { return osHandle; }
 
 // ---------------------------------------------------------------- record
 

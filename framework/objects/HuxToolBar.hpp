@@ -12,8 +12,8 @@
 // sizeable or temporary, and takes no drops.
 //
 // Files: HuxToolBar.cpp (construction, settings, layout, record),
-// HuxToolBarDraw.cpp (the edge and background), HuxToolBarWrap.cpp (the
-// layout's arithmetic).
+// HuxToolBarDraw.cpp (the edge, background and colours), HuxToolBarWrap.cpp
+// (the layout's arithmetic); native half framework/platform/HuxToolBar.cpp.
 #pragma once
 
 #include <cstdint>
@@ -46,9 +46,21 @@ class HuxToolBar : public HuxWindow {
   virtual uint8_t SetWrapChildren(uint8_t flag);
 
   // S_COMPUTE_SIZE: the available area, the children laid out, the bar
-  // along its edge; S_SIZED: the children's native windows moved; the Tab
-  // events are passed on (-2). The rest is the window's.
+  // along its edge; S_SIZED: the children's native windows moved and a
+  // bordered bar's edge redrawn where it lay and lies; the Tab events are
+  // passed on (-2). The rest is the window's.
   int32_t HandleEvent(HuxEventStruct& event) override;
+  // The bar's own area from 0, 0 (pixels): its children lie anywhere in it.
+  HuxRegionStruct GetClientRegion(HuxWindowObject* asking, int32_t mode = 0) override;
+  // A bordered bar in cells has its edge below its cells: 2 pixels more at
+  // the bottom.
+  void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
+  // The background's unset literal colours are the button face.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
+  // The native window goes where the region says, as any object's.
+  int32_t ApplyRegion() override;
+  // The bar's own native window, whatever kind is asked.
+  HuxNativeHandle GetOSHandle(int32_t kind) override;
   HuxWindowObject* Duplicate() const override;
   // Only while the bar is in no window; answers supportObject.
   uint8_t SetSupportObject(uint8_t flag) override;
@@ -83,4 +95,14 @@ class HuxToolBar : public HuxWindow {
   int32_t ComputeSize(HuxEventStruct& event);
   int32_t Resized(HuxEventStruct& event);
   bool Horizontal() const { return dockLocation == kTop || dockLocation == kBottom; }
+  // The strips of a bordered bar's edge before and after a resize redrawn.
+  void RedrawEdges(const HuxRegionStruct& before);
+
+ public:
+  // Native half: framework/platform/HuxToolBar.cpp; the headless stand-in's
+  // framework/platform/headless/HuxBarWindows.cpp.
+  // A child window of the window's frame that clips its children.
+  HuxNativeHandle CreateOSWindow() override;
+  // A press brings the window's frame forward; painting is the bar's own.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
 };

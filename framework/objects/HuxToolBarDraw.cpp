@@ -1,6 +1,7 @@
 // The tool bar's drawing through the display: the etched edge on the side
-// that faces the window's interior, then the background.
+// that faces the window's interior, then the background; and its colours.
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxSystemColors.hpp"
 #include "objects/HuxToolBar.hpp"
 #include "platform/HuxDisplay.hpp"
 
@@ -8,6 +9,7 @@ namespace {
 constexpr uint16_t kLightEdgeType = 32;
 constexpr uint16_t kDarkEdgeType = 64;
 constexpr int32_t kEdge = 2;
+constexpr uint16_t kBackgroundType = 2;
 
 bool DrawsEdge(int32_t code) { return code == S_REDISPLAY || code == S_REDISPLAY_REGION; }
 
@@ -77,3 +79,10 @@ int32_t HuxToolBar::DrawBorder(HuxRegionStruct& area, int32_t code) {
 }
 
 int32_t HuxToolBar::DrawFocus(HuxRegionStruct&, int32_t code) { return code; }
+
+void HuxToolBar::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) {
+  if (type == kBackgroundType)
+    HuxFillSystemColors(palette, {HUX_SYSTEM_BUTTON_FACE, HUX_SYSTEM_BUTTON_FACE});
+  else
+    HuxWindow::MapSystemColors(palette, type, state);
+}

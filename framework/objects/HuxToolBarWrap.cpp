@@ -62,3 +62,24 @@ HuxRegionStruct HuxDockToolBar(const HuxRegionStruct& area, int32_t dock, int32_
   }
   return placed;
 }
+
+// A top or left bar's edge lies at its far side, so it moves with the
+// thickness; a bottom or right bar's at its near side, where the old edge
+// now lies as far in as the bar grew.
+std::vector<HuxRegionStruct> HuxToolBarEdgeBands(int32_t dock, const HuxToolSize& before, const HuxToolSize& now) {
+  const bool horizontal = dock == kTop || dock == kBottom;
+  const int32_t was = horizontal ? before.height : before.width;
+  const int32_t is = horizontal ? now.height : now.width;
+  if (was == is || dock < kTop || dock > kRight) return {};
+  const bool farSide = dock == kTop || dock == kLeft;
+  const int32_t lay = farSide ? was - kEdge : is - was;
+  const int32_t lies = farSide ? is - kEdge : 0;
+  std::vector<HuxRegionStruct> bands;
+  for (int32_t at : {lay, lies}) {
+    if (horizontal)
+      bands.push_back(HuxPixelRegion(0, at, now.width - 1, at + kEdge - 1));
+    else
+      bands.push_back(HuxPixelRegion(at, 0, at + kEdge - 1, now.height - 1));
+  }
+  return bands;
+}

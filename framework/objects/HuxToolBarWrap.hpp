@@ -13,6 +13,9 @@
 //
 // The test for a new row is made for the first child of a row too: a child
 // wider than the bar's width - 4 stands alone below an empty row.
+//
+// When a bordered bar's thickness changes, its etched edge moves: the
+// 2-pixel bands where the edge lay and where it lies now are drawn again.
 #pragma once
 
 #include <cstdint>
@@ -41,3 +44,9 @@ HuxToolBarWrap HuxWrapToolBar(int32_t dock, bool bordered, int32_t length, const
 // docked at and takes the thickness across it. An area docked elsewhere is
 // answered as it is.
 HuxRegionStruct HuxDockToolBar(const HuxRegionStruct& area, int32_t dock, int32_t thickness);
+
+// The bands of a bordered bar's edge to draw again after a resize from the
+// size before to the size now (width and height in pixels), in the bar's
+// own pixels and in drawing order: where the edge lay, then where it lies.
+// None when the thickness stayed, or for a bar docked elsewhere.
+std::vector<HuxRegionStruct> HuxToolBarEdgeBands(int32_t dock, const HuxToolSize& before, const HuxToolSize& now);

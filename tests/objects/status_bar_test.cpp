@@ -124,6 +124,49 @@ TEST_F(StatusBarTest, LiesAlongTheBottomOfItsAreaAtItsOwnHeight) {
   EXPECT_EQ(placed.bottom, 399);
 }
 
+// The grip's strip from 13 pixels left of the nearer last column to the
+// farther one, whichever way the bar was sized.
+TEST_F(StatusBarTest, TheGripsStripCoversWhereItLayAndWhereItLies) {
+  struct {
+    int32_t right, previousRight, height;
+    HuxRegionStruct strip;
+  } cases[] = {{299, 199, 20, HuxPixelRegion(186, 0, 299, 19)},
+               {199, 299, 20, HuxPixelRegion(186, 0, 299, 19)},
+               {199, 199, 24, HuxPixelRegion(186, 0, 199, 23)}};
+  for (const auto& c : cases) {
+    const HuxRegionStruct strip = HuxStatusBar::GripStrip(c.right, c.previousRight, c.height);
+    EXPECT_TRUE(strip == c.strip) << c.right << " from " << c.previousRight;
+    EXPECT_EQ(strip.coordinateType, 2);
+  }
+}
+
+// The objects inside lie below a bordered bar's line and the display's
+// space above a line of text; their positions start below the line.
+TEST_F(StatusBarTest, ItsClientAreaAndItsObjectsStartBelowItsLine) {
+  HuxWindow window(0, 0, 40, 10);
+  auto* bar = new HuxStatusBar(0, 0, 1, 1);
+  bar->SetCoordinateType(2);
+  bar->SetRegion(HuxPixelRegion(0, 100, 199, 123));
+  window.Add(bar);
+  auto* field = new HuxWindowObject(0, 0, 1, 1);
+  field->SetCoordinateType(2);
+  field->SetRegion(HuxPixelRegion(10, 0, 59, 15));
+  bar->Add(field);
+  FakeHandle windowHandle(window);
+  FakeHandle barHandle(*bar);
+  struct {
+    uint8_t bordered;
+    HuxRegionStruct client;
+    HuxRegionStruct fieldShown;
+  } cases[] = {{1, HuxPixelRegion(0, 4, 199, 23), HuxPixelRegion(10, 2, 59, 17)},
+               {0, HuxPixelRegion(0, 2, 199, 23), HuxPixelRegion(10, 0, 59, 15)}};
+  for (const auto& c : cases) {
+    bar->bordered = c.bordered;
+    EXPECT_TRUE(bar->GetClientRegion(field) == c.client) << "bordered " << int{c.bordered};
+    EXPECT_TRUE(field->ToOSRegion(field, nullptr) == c.fieldShown) << "bordered " << int{c.bordered};
+  }
+}
+
 #ifndef _WIN32
 // ---------------------------------------------------------------- drawing
 

@@ -220,6 +220,39 @@ TEST_F(ToolBarTest, AfterAResizeTheChildrenMoveInTheOrderThatKeepsThemApart) {
   }
 }
 
+// A bar that notes the regions it is asked to redraw.
+class NotingBar : public HuxToolBar {
+ public:
+  NotingBar() : HuxToolBar(0, 0, 10, 1) {}
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    if (event.type == S_REDISPLAY_REGION) redrawn.push_back(Text(PayloadRegion(event)));
+    return HuxToolBar::HandleEvent(event);
+  }
+  std::vector<std::string> redrawn;
+};
+
+// A bordered bar whose thickness changed redraws its edge where it lay and
+// where it lies, whether it wraps its children or not; an unbordered bar
+// has no edge to redraw.
+TEST_F(ToolBarTest, AResizedBorderedBarRedrawsItsEdgeWhereItLayAndLies) {
+  struct {
+    uint8_t bordered, wrap;
+    std::vector<std::string> redrawn;
+  } cases[] = {{1, 1, {"0,22,99,23", "0,46,99,47"}}, {1, 0, {"0,22,99,23", "0,46,99,47"}}, {0, 1, {}}};
+  for (const auto& c : cases) {
+    AreaWindow window(HuxPixelRegion(0, 0, 99, 99));
+    auto* bar = new NotingBar();
+    bar->SetBordered(c.bordered);
+    bar->SetWrapChildren(c.wrap);
+    window.Add(bar);
+    bar->Add(new Tool(10, 10));
+    bar->SetRegion(HuxPixelRegion(0, 0, 99, 47));
+    HuxEventStruct sized(S_SIZED, 0u, 2, 0, 0, 99, 23);
+    EXPECT_EQ(bar->HandleEvent(sized), S_SIZED);
+    EXPECT_EQ(bar->redrawn, c.redrawn) << "bordered " << int{c.bordered} << " wrap " << int{c.wrap};
+  }
+}
+
 #ifndef _WIN32
 // ---------------------------------------------------------------- drawing
 

@@ -92,4 +92,26 @@ TEST(ToolBarWrap, DocksTheBarAtItsEdgeOfTheArea) {
   }
 }
 
+// Where a bordered bar's edge lay and lies after a resize, in the bar's
+// own pixels: at the far side of a top or left bar, at the near side of a
+// bottom or right bar, where the old edge now lies as far in as it grew.
+TEST(ToolBarWrap, TheEdgeIsRedrawnWhereItLayAndWhereItLies) {
+  struct {
+    int32_t dock;
+    HuxToolSize before, now;
+    std::vector<std::string> bands;
+  } cases[] = {{0, {100, 24}, {100, 48}, {"0,22,99,23", "0,46,99,47"}},
+               {0, {100, 48}, {160, 24}, {"0,46,159,47", "0,22,159,23"}},
+               {2, {100, 24}, {100, 48}, {"0,24,99,25", "0,0,99,1"}},
+               {1, {24, 100}, {48, 100}, {"22,0,23,99", "46,0,47,99"}},
+               {3, {24, 100}, {48, 100}, {"24,0,25,99", "0,0,1,99"}},
+               {0, {100, 24}, {160, 24}, {}},
+               {1, {24, 100}, {24, 160}, {}},
+               {5, {100, 24}, {100, 48}, {}}};
+  for (const auto& c : cases) {
+    const std::vector<HuxRegionStruct> bands = HuxToolBarEdgeBands(c.dock, c.before, c.now);
+    EXPECT_EQ(Texts(bands), c.bands) << c.dock << " " << c.before.width << "x" << c.before.height;
+  }
+}
+
 }  // namespace
