@@ -170,6 +170,18 @@ TEST_F(BarsWindows, TheBarsLieAlongTheirEdgesAndTheButtonsWhereTheWrapPutThem) {
   EXPECT_EQ(left.left, 0);
   EXPECT_EQ(left.top, top.bottom);
   EXPECT_EQ(left.bottom, status.top);
+  // Children of the frame, drawn by the framework; only the tool bars clip
+  // their children's windows.
+  for (HuxWindowObject* bar : {static_cast<HuxWindowObject*>(sizeable.status),
+                               static_cast<HuxWindowObject*>(sizeable.top), static_cast<HuxWindowObject*>(sizeable.left)}) {
+    HWND own = AsWindow(bar->osHandle);
+    EXPECT_EQ(GetParent(own), sizeable.Frame());
+    const LONG style = GetWindowLongA(own, GWL_STYLE);
+    EXPECT_EQ(style & (WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE), WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE);
+    EXPECT_EQ((style & WS_CLIPCHILDREN) != 0, bar != sizeable.status);
+    EXPECT_EQ(style & WS_BORDER, 0) << "the bar draws its own edge";
+    EXPECT_EQ(GetWindowLongA(own, GWL_EXSTYLE) & (WS_EX_NOPARENTNOTIFY | WS_EX_CLIENTEDGE), WS_EX_NOPARENTNOTIFY);
+  }
 
   int x = 2, y = 2;
   for (HuxButton* button : sizeable.buttons) {
@@ -225,13 +237,14 @@ TEST_F(BarsWindows, TheEtchedEdgesAndTheGripShowOnTheScreen) {
   EXPECT_EQ(plain.At(plain.width - 3, plain.height - 3), Face());
 }
 
-// Narrower, the top bar takes a third row: its edge moves down into what
-// was the window below it, and where it lay (beside the third row's one
-// button) is face again. The status bar shrinks: the grip is drawn at its
-// new corner. Wider again, the grip goes from where it lay.
+// Narrower and taller, the top bar takes a third row: its edge moves down
+// into what was the window below it, and where it lay (beside the third
+// row's one button) is face again. The status bar keeps its height at the
+// bottom and shrinks: the grip is drawn at its new corner. Wider again, the
+// grip goes from where it lay.
 TEST_F(BarsWindows, ASizedWindowDrawsTheEdgeAndTheGripWhereTheyLieAndNotWhereTheyLay) {
   const int before = Shot(AsWindow(sizeable.top->osHandle)).height;
-  sizeable.SizeClient(200, 240);
+  sizeable.SizeClient(200, 280);
   const Shot top(AsWindow(sizeable.top->osHandle));
   ASSERT_EQ(top.height, before + kButtonHeight + 2) << "a third row";
   for (int x : {top.width / 2, top.width - 3}) {
@@ -240,6 +253,11 @@ TEST_F(BarsWindows, ASizedWindowDrawsTheEdgeAndTheGripWhereTheyLieAndNotWhereThe
     EXPECT_EQ(top.At(x, top.height - 1), Highlight()) << x;
     EXPECT_EQ(top.At(x, top.height - 2), Shadow()) << x;
   }
+  RECT client;
+  GetClientRect(sizeable.Frame(), &client);
+  const RECT status = PlaceInParent(sizeable.status->osHandle);
+  EXPECT_EQ(status.bottom, client.bottom) << "the status bar stays at the bottom";
+  EXPECT_EQ(status.bottom - status.top, kStatusHeight) << "and keeps its height";
   const Shot narrow(AsWindow(sizeable.status->osHandle));
   EXPECT_EQ(GripPixels(narrow, narrow.width - 1, narrow.height - 1), kGripGreys) << "the grip at the new corner";
 
