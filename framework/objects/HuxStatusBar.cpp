@@ -84,7 +84,7 @@ int32_t HuxStatusBar::HandleEvent(HuxEventStruct& event) {
 // bar shrinks, unless both are drawn again.
 int32_t HuxStatusBar::Resized(HuxEventStruct& event) {
   const int32_t answer = HuxWindow::HandleEvent(event);
-  const HuxRegionStruct before = PayloadRegion(event);
+  const HuxRegionStruct before(PayloadRegion(event), kPixel);
   const HuxRegionStruct now(region, kPixel);
   if (osHandle != nullptr) {
     const HuxRegionStruct strip =

@@ -114,7 +114,7 @@ int32_t HuxToolBar::ComputeSize(HuxEventStruct& event) {
 // first when the bar grew along its edge, else from the last, so that they
 // move away from each other. Unwrapped children are the window's to place.
 int32_t HuxToolBar::Resized(HuxEventStruct& event) {
-  const HuxRegionStruct before = PayloadRegion(event);
+  const HuxRegionStruct before(PayloadRegion(event), kPixel);
   int32_t answer = event.type;
   if (!wrapChildren) {
     answer = HuxWindow::HandleEvent(event);
