@@ -161,7 +161,11 @@ class HuxNotebook : public HuxWindow {
   // A child window of the framework's class that takes no notice of its
   // parent.
   HuxNativeHandle CreateOSWindow() override;
-  // Keys the window leaves select the next or previous page (Page Down and
-  // Up, Ctrl+Tab and Ctrl+Shift+Tab); a press on a tab selects its page.
+  // Ctrl+Tab and Ctrl+Shift+Tab select the next and previous page before
+  // the window sees them, Page Down and Up when the window leaves them; a
+  // press on a tab selects its page.
   int32_t HandleOSEvent(HuxEventStruct& event) override;
+  // Answers whether the key (with Control held or not) selected a page
+  // (Windows half only).
+  bool SelectPageForKey(uint32_t key, bool control);
 };

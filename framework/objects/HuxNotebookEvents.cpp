@@ -95,7 +95,9 @@ int32_t HuxNotebook::AttachNativeWindows(HuxEventStruct& event) {
 // ---------------------------------------------------------------- the row's buttons
 
 int32_t HuxNotebook::SendButtonValue(HuxWindowObject* button, HuxEventStruct&, int32_t code) {
-  if (code != HuxButton::kAction || button == nullptr || button->parent == nullptr) return 0;
+  if (code != HuxButton::kAction || button == nullptr || button->parent == nullptr ||
+      !button->IsA(HuxButton::classID))
+    return 0;
   button->parent->SendSelf(static_cast<HuxButton*>(button)->value);
   return 0;
 }
@@ -163,7 +165,10 @@ void HuxNotebook::RedrawTab(HuxWindowObject* page) {
 // place; the frame's right and bottom edges are drawn again where they
 // were and where they are now.
 int32_t HuxNotebook::Resized(HuxEventStruct& event) {
-  const HuxRegionStruct before = InPixels(PayloadRegion(event));
+  // The region last applied comes in pixels; a resize asked for without it
+  // redraws only the new edges.
+  HuxRegionStruct before = PayloadRegion(event);
+  if (before.coordinateType != kPixel) before.right = before.left - 1;
   const int32_t answer = HuxWindow::HandleEvent(event);
   PlaceTabs();
   ShowTabButtons();

@@ -26,6 +26,14 @@ bool Inside(const HuxRegionStruct& box, POINT point) {
 }
 }  // namespace
 
+// The page the key selects, when there is one, becomes current.
+bool HuxNotebook::SelectPageForKey(uint32_t key, bool control) {
+  const int32_t page = PageForKey(key, control, Held(VK_SHIFT));
+  if (page < 0) return false;
+  SelectPage(page);
+  return true;
+}
+
 HuxNativeHandle HuxNotebook::CreateOSWindow() {
   DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   if (visible) style |= WS_VISIBLE;
@@ -51,11 +59,12 @@ int32_t HuxNotebook::HandleOSEvent(HuxEventStruct& event) {
   }
   switch (message.message) {
     case WM_KEYDOWN: {
+      // Ctrl+Tab comes first: left to the window, it would move the focus
+      // inside the page and never come back to the notebook.
+      const bool control = Held(VK_CONTROL);
+      if (message.wParam == VK_TAB && control && SelectPageForKey(message.wParam, control)) return 0;
       const int32_t answer = HuxWindow::HandleOSEvent(event);
-      if (answer != kNotTaken) return answer;
-      const int32_t page = PageForKey(message.wParam, Held(VK_CONTROL), Held(VK_SHIFT));
-      if (page < 0) return answer;
-      SelectPage(page);
+      if (answer != kNotTaken || !SelectPageForKey(message.wParam, control)) return answer;
       return 0;
     }
     case WM_LBUTTONDOWN: {
