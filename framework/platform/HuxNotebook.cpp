@@ -45,12 +45,12 @@ HuxNativeHandle HuxNotebook::CreateOSWindow() {
 int32_t HuxNotebook::HandleOSEvent(HuxEventStruct& event) {
   const HuxNativeMessage& message = event.message;
   if (editMode && IsMouseMessage(message.message)) {
-    // The designer's notebook: a press on a tab or a shown button still
+    // The designer's notebook: the pointer on a tab or a shown button still
     // works as it does outside edit mode before the designer sees it.
     const POINT point = PointOf(message);
     const bool onRow = tabRow.TabAt(point.x, point.y, HuxNotebookTabRow::Buttons()) >= 0 ||
                        (tabButtons.shown && (Inside(tabButtons.back, point) || Inside(tabButtons.forward, point)));
-    if (onRow && message.message == WM_LBUTTONDOWN) {
+    if (onRow) {
       editMode = 0;
       HandleOSEvent(event);
       editMode = 1;
