@@ -22,6 +22,8 @@ class NotebookDrawTest : public ObjectTest {
   // 96 pixels wide, three pages whose tabs are 60 pixels wide: 0 to 59,
   // 56 to 115, 112 to 171 (past the notebook's end); the second is current.
   void SetUp() override {
+    notebook.SetCoordinateType(2);
+    notebook.SetRegion(HuxPixelRegion(0, 0, 95, 399));
     for (const char* title : {"One", "Two", "Six"}) {
       auto* page = new HuxWindow(0, 0, 30, 10);
       page->AddDecorations(new HuxStringData(title));
@@ -52,7 +54,7 @@ class NotebookDrawTest : public ObjectTest {
   }
 
   objecttest::RecordingDisplay display;
-  HuxNotebook notebook{0, 0, 12, 20};  // 96 by 400 pixels
+  HuxNotebook notebook{0, 0, 1, 1};
 };
 
 TEST_F(NotebookDrawTest, TheCurrentTabIsDrawnLastAndStandsOut) {
