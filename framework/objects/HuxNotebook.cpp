@@ -20,7 +20,11 @@ HuxNotebook::HuxNotebook(const HuxNotebook& source)
   current = currentPage >= 0 ? GetAt(currentPage) : nullptr;
 }
 
+HuxNotebook::~HuxNotebook() { DeleteTabButtons(); }
+
 HuxWindowObject* HuxNotebook::Duplicate() const { return new HuxNotebook(*this); }
+
+HuxNativeHandle HuxNotebook::GetOSHandle(int32_t) { return osHandle; }
 
 HuxNotebookTab* HuxNotebook::GetTab(int32_t index) const {
   return index >= 0 ? dynamic_cast<HuxNotebookTab*>(supportObjects.GetAt(index)) : nullptr;
@@ -87,6 +91,7 @@ void HuxNotebook::ShowPage(HuxWindowObject* page, bool shown) {
   if (page == nullptr) return;
   if (HuxNotebookTab* tab = GetTab(IndexOf(page))) tab->selected = shown;
   if (osHandle == nullptr) return;
+  RedrawTab(page);
   if (!shown) {
     page->SendSelf(S_RELEASE_NATIVE_WINDOW);
     return;

@@ -16,9 +16,14 @@
 // Stored: the window record with each page carrying a title of its tab's
 // text (the tabs themselves are not stored), then the tab height and width.
 //
+// While it has a native window the notebook owns two buttons, "<" and ">",
+// at the right end of the tab row (not in its lists): shown only when the
+// tabs do not fit, they scroll the row by one tab.
+//
 // Files: HuxNotebook.cpp (pages, tabs, selection, settings), HuxNotebookEvents.cpp
-// (its events and the tab row's layout), HuxNotebookRecord.cpp (the stored
-// record); HuxNotebookTabRow.hpp (the row's geometry), HuxNotebookTab.hpp.
+// (its events, the tab row's layout and its buttons), HuxNotebookDraw.cpp (the
+// page frame and the tabs), HuxNotebookRecord.cpp (the stored record);
+// HuxNotebookTabRow.hpp (the row's geometry), HuxNotebookTab.hpp.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +56,12 @@ class HuxNotebook : public HuxWindow {
   // The window's copy (pages and tabs); the page at currentPage is current.
   HuxNotebook(const HuxNotebook& source);
   HuxNotebook& operator=(const HuxNotebook&) = delete;
+  // The tab row's buttons go with it.
+  ~HuxNotebook() override;
+
+  // The user function of the tab row's buttons: a click sends the button's
+  // value (a scroll of the row) to the notebook. Answers 0.
+  static int32_t SendButtonValue(HuxWindowObject* button, HuxEventStruct& event, int32_t code);
 
   HuxWindowObject* Duplicate() const override;
   // Tab row scrolling, page selection by hot key, and native windows only
@@ -60,6 +71,11 @@ class HuxNotebook : public HuxWindow {
   HuxRegionStruct GetClientRegion(HuxWindowObject* asking, int32_t mode = 0) override;
   // A notebook does not scroll.
   int32_t Scroll(HuxEventStruct& event) override;
+  // The page frame below the tab row, then the tabs that overlap the area
+  // redrawn, the current page's last so that it lies on top.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // Its own native window, whatever is asked: a notebook has no frame.
+  HuxNativeHandle GetOSHandle(int32_t kind) override;
 
   // Only a window that is not a support object becomes a page (null for
   // anything else): it takes its parent's palette and the available area, a
@@ -128,7 +144,28 @@ class HuxNotebook : public HuxWindow {
   int32_t ScrollTabs(int32_t code);
   void PlaceTabs();
   void TabsFollowRow();
+  void MakeTabButtons();
+  void DeleteTabButtons();
+  // The buttons follow the row's state: enabled after a scroll, placed and
+  // shown or hidden after a layout.
+  void EnableTabButtons();
+  void ShowTabButtons();
+  // An area of the notebook (its pixels) drawn again in its own window.
+  void RedrawArea(const HuxRegionStruct& area);
+  void RedrawTab(HuxWindowObject* page);
+  int32_t Resized(HuxEventStruct& event);
 
-  // Native half: none of its own yet; the native window is any window's and
-  // the tabs are not drawn.
+  // Native half: framework/platform/HuxNotebook.cpp; the headless stand-in's
+  // row in framework/platform/headless/HuxViewWindows.cpp.
+ public:
+  // A child window of the framework's class that takes no notice of its
+  // parent.
+  HuxNativeHandle CreateOSWindow() override;
+  // Ctrl+Tab and Ctrl+Shift+Tab select the next and previous page before
+  // the window sees them, Page Down and Up when the window leaves them; a
+  // press on a tab selects its page.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
+  // Answers whether the key (with Control held or not) selected a page
+  // (Windows half only).
+  bool SelectPageForKey(uint32_t key, bool control);
 };

@@ -25,7 +25,12 @@ void HuxNotebookTab::FindTitle() {
 
 const char* HuxNotebookTab::GetText() { return title != nullptr ? title->GetText() : nullptr; }
 
-int32_t HuxNotebookTab::SetText(const char* text) { return title != nullptr ? title->SetText(text) : 10; }
+int32_t HuxNotebookTab::SetText(const char* text) {
+  if (title == nullptr) return 10;
+  const int32_t answer = title->SetText(text);
+  if (osHandle != nullptr) SendSelf(S_REDISPLAY);
+  return answer;
+}
 
 // The decorations leave the page (their native windows with it).
 void HuxNotebookTab::TakeSupportObjects(HuxWindow& page) {

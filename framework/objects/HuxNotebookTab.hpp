@@ -14,7 +14,10 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "foundation/HuxList.hpp"
+#include "objects/HuxShadow.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 class HuxTitle;
@@ -39,8 +42,18 @@ class HuxNotebookTab : public HuxWindowObject {
   HuxWindowObject* Duplicate() const override;
   // The title's text; null without a title.
   const char* GetText() override;
-  // The title's answer, 10 without a title.
+  // The title's answer, 10 without a title; a tab on the screen is drawn
+  // again.
   int32_t SetText(const char* text) override;
+  // The outline (a selected tab stands out: it is drawn 2 pixels larger on
+  // every side), the background and the title centred, its hot key marked.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+
+  // The lines of a tab's outline over its drawing box (already shrunk when
+  // the tab is not selected), in drawing order: the left and top edges
+  // light, rounded by one corner pixel, the right edge dark; the bottom is
+  // open onto the page (a selected tab's one pixel short of the box).
+  static std::vector<HuxShadowLine> OutlineLines(const HuxRegionStruct& box, bool selected);
 
   // Takes the page's frame decorations, in their order.
   void TakeSupportObjects(HuxWindow& page);

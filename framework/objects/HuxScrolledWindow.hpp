@@ -14,8 +14,14 @@
 // vertically, the distance as the payload's delta); the handling of that
 // event moves virtualRegion, scrolls the native window and the bar.
 //
+// The children lie in the virtual area: on their way to the native window
+// their positions move by virtualRegion's left and top (GetChildOrigin);
+// the support objects (the bars) do not.
+//
 // Files: HuxScrolledWindow.cpp (the area, its setters and conversions),
-// HuxScrolledWindowRecord.cpp (the stored record).
+// HuxScrolledWindowEvents.cpp (scrolling, the bars' ranges, resizing and
+// the focus brought into view), HuxScrolledWindowRecord.cpp (the stored
+// record).
 #pragma once
 
 #include <cstdint>
@@ -41,6 +47,20 @@ class HuxScrolledWindow : public HuxWindow {
   HuxScrolledWindow& operator=(const HuxScrolledWindow&) = delete;
 
   HuxWindowObject* Duplicate() const override;
+  // Preparing puts virtualRegion into pixels. -301 (asked) and -3507 (the
+  // user moved the horizontal bar) scroll the area and the native window
+  // horizontally by the payload's delta, -300 and -3506 vertically; an
+  // asked scroll moves the bar too. -307 and -306 fit the horizontal and
+  // vertical bar to the area; a resize fits both and closes an empty band
+  // past the area's end. The rest is the window's.
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  // A child gaining the focus outside the visible part is scrolled into
+  // view.
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
+  // The bars scroll the window: answers the code.
+  int32_t Scroll(HuxEventStruct& event) override;
+  // The area's origin: its left and top in pixels.
+  HuxPositionStruct GetChildOrigin() override;
   // region, then virtualRegion, in place.
   void ConvertCoordinates(int32_t type) override;
   // The window's; a changed type retags virtualRegion, its numbers kept.
@@ -91,6 +111,16 @@ class HuxScrolledWindow : public HuxWindow {
                            int32_t computeCode);
   int32_t SetOffset(int32_t HuxRegionStruct::*nearEdge, int32_t HuxRegionStruct::*farEdge, int32_t offset,
                     int32_t scrollCode);
+  // The client area's width or height in pixels.
+  int32_t ClientExtent(bool horizontal) const;
+  int32_t ScrollArea(HuxEventStruct& event, bool horizontal, bool moveBar);
+  void FitBar(bool horizontal);
+  void SendScroll(bool horizontal, int32_t distance);
 
-  // Native half: none of its own yet; the native window is any window's.
+  // Native half: framework/platform/HuxScrolledWindow.cpp; the headless
+  // stand-in's row in framework/platform/headless/HuxViewWindows.cpp.
+ public:
+  // The native window's contents (and the children's windows) moved by dx,
+  // dy pixels, and what comes into view drawn at once.
+  void ScrollOSWindow(int32_t dx, int32_t dy);
 };

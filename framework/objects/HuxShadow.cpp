@@ -60,13 +60,17 @@ int32_t HuxDrawShadow(HuxWindowObject& object, HuxDisplay& display, HuxRegionStr
     HuxShrinkRegion(region, std::abs(depth));
     return code;
   }
+  HuxDrawShadowLines(object, display, HuxShadowRings(region, depth));
+  return code;
+}
+
+void HuxDrawShadowLines(HuxWindowObject& object, HuxDisplay& display, const std::vector<HuxShadowLine>& lines) {
   uint16_t state = object.GetPaletteState();
   const HuxPaletteStruct light = object.ResolvePalette(32, state);
   const HuxPaletteStruct dark = object.ResolvePalette(64, state);
   const HuxPaletteStruct palettes[] = {light, dark, BackgroundAsForeground(light), BackgroundAsForeground(dark)};
-  for (const HuxShadowLine& line : HuxShadowRings(region, depth)) {
+  for (const HuxShadowLine& line : lines) {
     display.SetPalette(palettes[static_cast<int>(line.palette)]);
     display.DrawLine(line.x1, line.y1, line.x2, line.y2, 1);
   }
-  return code;
 }

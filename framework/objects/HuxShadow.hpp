@@ -37,3 +37,6 @@ void HuxShrinkRegion(HuxRegionStruct& region, int32_t n);
 // only shrinks the region by |depth|. Answers the code.
 int32_t HuxDrawShadow(HuxWindowObject& object, HuxDisplay& display, HuxRegionStruct& region, int32_t depth,
                       int32_t code);
+// Draws the lines, each with its palette of the object's light and dark
+// palettes for its palette state.
+void HuxDrawShadowLines(HuxWindowObject& object, HuxDisplay& display, const std::vector<HuxShadowLine>& lines);

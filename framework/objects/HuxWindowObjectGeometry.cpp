@@ -68,12 +68,14 @@ HuxPositionStruct HuxWindowObject::GetChildOrigin() {
 
 // Where the parent's coordinates start in the native window: each parent on
 // the way that has no native window of its own adds its place, and each
-// parent the origin of its children within it.
+// parent the origin of its children within it (a support object lies on
+// its window itself, not among the children).
 HuxPositionStruct HuxWindowObject::OffsetInOSWindow() {
   HuxPositionStruct offset;
   offset.coordinateType = kPixel;
-  for (HuxWindowObject* window = parent; window != nullptr; window = window->parent) {
-    HuxPositionStruct origin = window->GetChildOrigin();
+  const HuxWindowObject* below = this;
+  for (HuxWindowObject* window = parent; window != nullptr; below = window, window = window->parent) {
+    HuxPositionStruct origin = below->supportObject ? HuxWindowObject::GetChildOrigin() : window->GetChildOrigin();
     offset.column += origin.column;
     offset.line += origin.line;
     if (window->ownOSWindow) break;

@@ -395,4 +395,69 @@ TEST_F(NotebookTest, ANotebookWhoseRecordIsCutStillGivesItsPagesTabs) {
   EXPECT_EQ(read->currentPage, 0);
 }
 
+// The row's two buttons, from preparing to the native window's going: shown
+// only when the tabs do not fit, "<" disabled until the row has been
+// scrolled, a click scrolling it through the notebook.
+TEST_F(NotebookTest, TheRowsButtonsShowOnlyWhenTheTabsDoNotFitAndScrollIt) {
+  HuxNotebook notebook(0, 0, 12, 20);  // 96 pixels wide
+  for (const char* title : {"Alpha", "Bravo", "Delta"}) notebook.Add(DecoratedPage(title));
+  ASSERT_EQ(notebook.tabBackButton, nullptr);
+  notebook.SendSelf(S_PREPARE_OBJECT);
+  HuxButton* back = notebook.tabBackButton;
+  HuxButton* forward = notebook.tabForwardButton;
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(forward, nullptr);
+  EXPECT_STREQ(back->GetText(), "<");
+  EXPECT_STREQ(forward->GetText(), ">");
+  EXPECT_EQ(back->parent, &notebook);
+  EXPECT_EQ(notebook.IndexOf(back), -1) << "not among the pages";
+  EXPECT_EQ(notebook.supportObjects.IndexOf(back), -1) << "nor among the tabs";
+  EXPECT_EQ(back->value, HuxNotebook::kScrollTabsBack);
+  EXPECT_EQ(forward->value, HuxNotebook::kScrollTabsForward);
+  EXPECT_EQ(back->disabled, 1);
+
+  notebook.SendSelf(S_SIZED);  // tabs of 56 + 4 pixels: the row ends at 171
+  ASSERT_TRUE(notebook.tabButtons.shown);
+  EXPECT_EQ(forward->visible, 1);
+  EXPECT_EQ(back->visible, 1);
+  EXPECT_EQ(HuxRegionStruct(forward->region, 2), HuxPixelRegion(77, 2, 95, 20));
+  EXPECT_EQ(HuxRegionStruct(back->region, 2), HuxPixelRegion(58, 2, 76, 20));
+  EXPECT_EQ(back->disabled, 1);
+  EXPECT_EQ(forward->disabled, 0);
+
+  HuxEventStruct click(HuxButton::kAction, 0);
+  forward->Activate(click, HuxButton::kAction);
+  EXPECT_EQ(notebook.tabRow.firstShown, 1);
+  EXPECT_EQ(back->disabled, 0);
+  forward->Activate(click, HuxButton::kAction);
+  EXPECT_EQ(notebook.tabRow.firstShown, 2);
+  EXPECT_EQ(forward->disabled, 1) << "the last tab ends before the buttons";
+  back->Activate(click, HuxButton::kAction);
+  EXPECT_EQ(notebook.tabRow.firstShown, 1);
+
+  // Wide enough for the whole row: it scrolls back, the buttons go.
+  notebook.SetRegion(HuxPixelRegion(0, 0, 399, 399));
+  notebook.SendSelf(S_SIZED);
+  EXPECT_EQ(notebook.tabRow.firstShown, 0);
+  EXPECT_EQ(forward->visible, 0);
+  EXPECT_EQ(back->visible, 0);
+
+  notebook.SendSelf(S_NATIVE_WINDOW_GONE);
+  EXPECT_EQ(notebook.tabBackButton, nullptr);
+  EXPECT_EQ(notebook.tabForwardButton, nullptr);
+}
+
+TEST_F(NotebookTest, OnlyAClickSendsTheButtonsValue) {
+  RecordingNotebook notebook;
+  HuxButton button(0, 0, 1, 1, ">");
+  button.value = HuxNotebook::kPageChanged;
+  button.parent = &notebook;
+  HuxEventStruct event(HuxButton::kAction, 0);
+  EXPECT_EQ(HuxNotebook::SendButtonValue(&button, event, 1012), 0);
+  EXPECT_EQ(notebook.pageChanges, 0) << "a double click sends nothing";
+  EXPECT_EQ(HuxNotebook::SendButtonValue(&button, event, HuxButton::kAction), 0);
+  EXPECT_EQ(notebook.pageChanges, 1);
+  button.parent = nullptr;
+}
+
 }  // namespace

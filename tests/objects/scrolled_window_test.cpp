@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/HuxScrollData.hpp"
+#include "objects/HuxScrollBar.hpp"
 #include "objects/HuxScrolledWindow.hpp"
 #include "objects_test_support.hpp"
 #include "views_test_support.hpp"
@@ -256,6 +258,108 @@ TEST_F(PreparedScrolledWindow, AScrollMovesTheAreaTheOtherWay) {
   window.MoveArea(false, -10);
   ExpectEdges(window.virtualRegion, {2, -55, -20, 244, 179});
   EXPECT_EQ(window.GetHorizontalOffset(), 55);
+}
+
+// ---------------------------------------------------------------- scrolling with the bars
+
+// The prepared window with both bars and a client area of 100 by 50 pixels.
+class ScrolledWindowWithBars : public PreparedScrolledWindow {
+ protected:
+  HuxScrollBar* across = new HuxScrollBar(HuxScrollBar::kHorizontal);
+  HuxScrollBar* down = new HuxScrollBar(HuxScrollBar::kVertical);
+  void SetUp() override {
+    PreparedScrolledWindow::SetUp();
+    window.Add(across);
+    window.Add(down);
+    SetClient(100, 50);
+  }
+  void SetClient(int32_t width, int32_t height) { window.clientRegion = HuxPixelRegion(0, 0, width - 1, height - 1); }
+  static const HuxScrollStruct& Values(HuxScrollBar* bar) { return bar->scrollData->scroll; }
+};
+
+TEST_F(ScrolledWindowWithBars, TheBarsAreFittedToTheArea) {
+  EXPECT_EQ(window.SendSelf(HuxScrolledWindow::kComputeHorizontalScroll), -307);
+  window.SendSelf(HuxScrolledWindow::kComputeVerticalScroll);
+  const HuxScrollStruct h = Values(across);
+  EXPECT_EQ(h.current, 40);
+  EXPECT_EQ(h.maximum, 200);
+  EXPECT_EQ(h.showing, 100);
+  EXPECT_EQ(h.delta, 8);
+  const HuxScrollStruct v = Values(down);
+  EXPECT_EQ(v.current, 30);
+  EXPECT_EQ(v.maximum, 150);
+  EXPECT_EQ(v.showing, 50);
+  EXPECT_EQ(v.delta, 20);
+}
+
+TEST_F(ScrolledWindowWithBars, AnAskedScrollMovesTheBarTooTheUsersOnlyTheArea) {
+  window.SendSelf(HuxScrolledWindow::kComputeHorizontalScroll);
+  window.SendSelf(HuxScrolledWindow::kComputeVerticalScroll);
+  EXPECT_EQ(window.SetHorizontalOffset(60), -301);
+  EXPECT_EQ(window.GetHorizontalOffset(), 60);
+  EXPECT_EQ(Values(across).current, 60) << "the bar follows an asked scroll";
+  EXPECT_EQ(window.SetVerticalOffset(0), -300);
+  EXPECT_EQ(window.GetVerticalOffset(), 0);
+  EXPECT_EQ(Values(down).current, 0);
+
+  // The bar tells of the user's scroll after moving itself.
+  across->scrollData->SetCurrent(52);
+  HuxEventStruct user(-3507, 0u, 52, 0, 200, 100, -8);
+  EXPECT_EQ(window.HandleEvent(user), -3507);
+  EXPECT_EQ(window.GetHorizontalOffset(), 52);
+  EXPECT_EQ(Values(across).current, 52) << "not moved a second time";
+  HuxEventStruct userDown(-3506, 0u, 20, 0, 150, 50, 20);
+  window.HandleEvent(userDown);
+  EXPECT_EQ(window.GetVerticalOffset(), 20);
+  EXPECT_EQ(Values(down).current, 0);
+}
+
+// Widened past the area's end, the window scrolls back, and each bar shows
+// the offset the area is left at.
+TEST_F(ScrolledWindowWithBars, AResizeClosesTheBandPastTheEndAndTheBarsShowTheNewOffset) {
+  window.SendSelf(HuxScrolledWindow::kComputeHorizontalScroll);
+  window.SendSelf(HuxScrolledWindow::kComputeVerticalScroll);
+  SetClient(280, 180);
+  window.SendSelf(S_SIZED);
+  EXPECT_EQ(window.GetHorizontalOffset(), 20) << "the area's end at the client area's last pixel";
+  EXPECT_EQ(window.GetVerticalOffset(), 20);
+  EXPECT_EQ(Values(across).current, 20);
+  EXPECT_EQ(Values(across).maximum, 20);
+  EXPECT_EQ(Values(down).current, 20);
+  EXPECT_EQ(Values(down).maximum, 20);
+}
+
+// The children lie in the area, the bars on the window itself.
+TEST_F(ScrolledWindowWithBars, ChildrenMoveWithTheAreaTheBarsDoNot) {
+  auto* child = new HuxWindowObject(0, 0, 1, 1);
+  child->SetCoordinateType(2);
+  child->SetRegion(HuxPixelRegion(50, 40, 59, 49));
+  window.Add(child);
+  const HuxRegionStruct shown = child->ToOSRegion(child, nullptr);
+  ExpectEdges(shown, {2, 10, 10, 19, 19});
+  HuxPositionStruct point;
+  point.coordinateType = 2;
+  point.column = point.line = 10;
+  const HuxPositionStruct back = child->FromOSPosition(child, point);
+  EXPECT_EQ(back.column, 50);
+  EXPECT_EQ(back.line, 40);
+  across->SetRegion(HuxPixelRegion(0, 34, 99, 49));
+  ExpectEdges(across->ToOSRegion(across, nullptr), {2, 0, 34, 99, 49});
+}
+
+TEST_F(ScrolledWindowWithBars, AChildGainingTheFocusOutsideTheVisiblePartComesIntoView) {
+  auto* child = new HuxWindowObject(0, 0, 1, 1);
+  child->SetCoordinateType(2);
+  child->SetRegion(HuxPixelRegion(150, 10, 169, 19));
+  window.Add(child);
+  window.focus = 1;
+  EXPECT_EQ(window.NotifyFocus(child, 1), nullptr);
+  // Visible 40 to 139 across and 30 to 79 down: its right end and its top
+  // come in.
+  EXPECT_EQ(window.GetHorizontalOffset(), 70);
+  EXPECT_EQ(window.GetVerticalOffset(), 10);
+  window.NotifyFocus(child, 0);
+  EXPECT_EQ(window.GetHorizontalOffset(), 70) << "losing it scrolls nothing";
 }
 
 }  // namespace

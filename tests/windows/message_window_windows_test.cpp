@@ -29,10 +29,15 @@
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "window_test_support.hpp"
+#include "x_side_support.hpp"
 
 using windowtest::AsWindow;
 
 namespace {
+
+using xside::Exists;
+using xside::ScreenshotDirectory;
+using xside::StartOnXSide;
 
 constexpr uint16_t kOK = 1, kCancel = 64, kHelp = 128;
 constexpr int32_t kTextType = 8;
@@ -79,40 +84,6 @@ class Script {
   DWORD start;
   UINT_PTR timer = 0;
 };
-
-// Starts a program of the X side (xdotool, ImageMagick, the shell), which
-// Wine starts like any other but gives no handle to wait on: what it did is
-// seen by its effects. Answers whether it could be started.
-bool StartOnXSide(const std::string& command) {
-  std::string line = "Z:\\usr\\bin\\" + command;
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
-  return true;
-}
-
-bool Exists(const std::string& unixPath) {
-  return GetFileAttributesA(("Z:" + unixPath).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-// The directory the screenshots are kept in, as the X side names it (Wine
-// maps the root to Z:).
-std::string ScreenshotDirectory() {
-  char current[MAX_PATH] = "";
-  GetCurrentDirectoryA(sizeof current, current);
-  std::string path(current);
-  if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return "";
-  path = path.substr(2);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  std::string directory = path + "/../screenshots";
-  CreateDirectoryA(("Z:" + directory).c_str(), nullptr);
-  return directory;
-}
 
 // A screenshot of the whole screen kept as a PNG file and read back through
 // a PPM copy: Start takes it, Ready answers true once it could be read.
