@@ -295,7 +295,3 @@ HuxWindowObject* HuxTable::NotifySelection(HuxWindowObject* object, uint8_t flag
   if (object != nullptr && object->selected == flag) object->SendSelf(S_REDISPLAY_DATA);
   return answer;
 }
-
-// The focus lines are drawn by the platform's display; the table keeps no
-// state for them.
-int32_t HuxTable::DrawFocus(HuxRegionStruct&, int32_t code) { return code; }

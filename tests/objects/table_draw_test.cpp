@@ -1,0 +1,388 @@
+// The table as the framework draws it, and its columns scrolled sideways:
+// the grid lines after the columns and in the gaps between rows (only the
+// gaps inside the area to update), the background below the last record,
+// the focus lines above and below the current record, drawn and erased in
+// their palettes, the headers' edges and empty row slots; a horizontal
+// scroll moving every column by the width of the ones it passes, the
+// titles and the records' fields with them, and the check that brings the
+// current field into view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../foundation/i18n_test_support.hpp"
+#include "foundation/HuxScrollData.hpp"
+#include "objects/HuxScrollBar.hpp"
+#include "objects/HuxSystemColors.hpp"
+#include "objects/HuxTableHeader.hpp"
+#include "recording_display.hpp"
+#include "table_test_support.hpp"
+
+using tabletest::DataTable;
+
+namespace {
+
+std::string Colour(int32_t system) { return "#" + std::to_string(HuxGetSystemColor(system)); }
+constexpr int32_t kWindow = 5;
+constexpr int32_t kFocusDraw = -204;
+constexpr int32_t kFocusErase = -13;
+
+// The table of the layout tests (three records of ten pixels, gaps of one,
+// client 100 by 41) with three columns at pixels 0-29, 30-59 and 60-99.
+class DrawnTable : public DataTable {
+ public:
+  explicit DrawnTable(int32_t rows) : DataTable(rows) {
+    region.coordinateType = 2;
+    region = HuxPixelRegion(0, 0, 99, 40);
+    const int32_t edges[3][2] = {{0, 29}, {30, 59}, {60, 99}};
+    for (int32_t i = 0; i < 3; ++i) {
+      HuxWindowObject* field = virtualRecord->FieldAt(i);
+      field->SetCoordinateType(2);
+      field->region = HuxPixelRegion(edges[i][0], 0, edges[i][1], 9);
+    }
+  }
+};
+
+class TableDraw : public objecttest::ObjectTest {
+ protected:
+  void SetUp() override {
+    previous = globalDisplay;
+    globalDisplay = &display;
+  }
+  void TearDown() override {
+    globalDisplay = previous;
+    i18ntest::ResetI18n();
+  }
+  std::vector<std::string> Lines(const std::string& colour) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : display.drawn)
+      if (line.rfind("line ", 0) == 0 && line.find("fg " + colour) != std::string::npos)
+        lines.push_back(line.substr(0, line.find(" fg")));
+    return lines;
+  }
+  bool Drew(const std::string& start) const {
+    return std::any_of(display.drawn.begin(), display.drawn.end(),
+                       [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+  }
+  void Draw(HuxTable& table, int32_t code, const HuxRegionStruct* area = nullptr) {
+    display.drawn.clear();
+    HuxEventStruct event = area != nullptr ? HuxEventStruct(code, 0u, 2, area->left, area->top, area->right,
+                                                            area->bottom)
+                                           : HuxEventStruct(code, 0);
+    table.Draw(event, code);
+  }
+
+  objecttest::RecordingDisplay display;
+  HuxDisplay* previous = nullptr;
+};
+
+// ---------------------------------------------------------------- grid
+
+TEST_F(TableDraw, TheGridRunsAfterEveryColumnButTheLastAndInEveryGapBetweenRows) {
+  DrawnTable table(100);
+  table.Show();
+  Draw(table, S_REDISPLAY);
+  const std::string grid = Colour(HUX_SYSTEM_BUTTON_FACE);
+  // Rows at 1-10, 12-21, 23-32: their gaps at 0, 11, 22 and 33.
+  EXPECT_EQ(Lines(grid), (std::vector<std::string>{"line 30,0,30,40 w1", "line 60,0,60,40 w1", "line 0,0,99,0 w1",
+                                                   "line 0,11,99,11 w1", "line 0,22,99,22 w1",
+                                                   "line 0,33,99,33 w1"}))
+      << testing::PrintToString(display.drawn);
+  // Below the last record the table's own background.
+  EXPECT_TRUE(Drew("rect 0,33,99,40 w0 fill1 bg " + Colour(kWindow))) << testing::PrintToString(display.drawn);
+  table.Hide();
+}
+
+TEST_F(TableDraw, AnUpdateOfARegionDrawsOnlyTheRowGapsInsideIt) {
+  DrawnTable table(100);
+  table.Show();
+  const HuxRegionStruct area = HuxPixelRegion(0, 5, 99, 25);
+  Draw(table, S_REDISPLAY_REGION, &area);
+  const std::vector<std::string> lines = Lines(Colour(HUX_SYSTEM_BUTTON_FACE));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(",99,") != l.npos; }),
+            2);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "line 0,11,99,11 w1"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "line 0,22,99,22 w1"), lines.end());
+  table.Hide();
+}
+
+struct GridCase {
+  const char* what;
+  uint8_t drawGrid;
+  int32_t gridWidth;
+  int32_t colour;  // -1: no lines at all
+};
+
+const GridCase kGridCases[] = {
+    {"grid on: the dark edge's colour", 1, 1, HUX_SYSTEM_BUTTON_FACE},
+    {"grid off with gaps: painted over in the window colour", 0, 1, kWindow},
+    {"grid off without gaps: no lines", 0, 0, -1},
+};
+
+TEST_F(TableDraw, TheGridsPaletteFollowsTheGridSetting) {
+  for (const GridCase& c : kGridCases) {
+    SCOPED_TRACE(c.what);
+    DrawnTable table(100);
+    table.SetDrawGrid(c.drawGrid);
+    table.gridWidth = c.gridWidth;
+    table.Show();
+    Draw(table, S_REDISPLAY);
+    const auto lines = std::count_if(display.drawn.begin(), display.drawn.end(),
+                                     [](const std::string& l) { return l.rfind("line ", 0) == 0; });
+    if (c.colour < 0)
+      EXPECT_EQ(lines, 0) << testing::PrintToString(display.drawn);
+    else
+      EXPECT_EQ(static_cast<long>(Lines(Colour(c.colour)).size()), lines) << testing::PrintToString(display.drawn);
+    table.Hide();
+  }
+}
+
+// A template of no height with no gaps would step the row lines by 0.
+TEST_F(TableDraw, RowsOfNoHeightWithoutGapsDrawNoRowLines) {
+  DrawnTable table(100);
+  table.gridWidth = 0;
+  table.Show();
+  table.recordHeight = 0;
+  Draw(table, S_REDISPLAY);
+  for (const std::string& line : Lines(Colour(HUX_SYSTEM_BUTTON_FACE))) EXPECT_EQ(line.find(",99,"), line.npos);
+  table.Hide();
+}
+
+// ---------------------------------------------------------------- focus lines
+
+struct FocusCase {
+  const char* what;
+  uint8_t drawGrid;
+  int32_t code;
+  std::vector<int32_t> passes;  // the colours of each pass over both lines
+};
+
+const FocusCase kFocusCases[] = {
+    {"drawn over the grid: background, then the window text", 1, kFocusDraw, {kWindow, HUX_SYSTEM_WINDOW_TEXT}},
+    {"erased with the grid: background, then the grid again", 1, kFocusErase, {kWindow, HUX_SYSTEM_BUTTON_FACE}},
+    {"drawn without the grid: only the window text", 0, kFocusDraw, {HUX_SYSTEM_WINDOW_TEXT}},
+    {"erased without the grid: only the background", 0, kFocusErase, {kWindow}},
+};
+
+TEST_F(TableDraw, TheFocusLinesLieInTheGapsAboveAndBelowTheRecord) {
+  for (const FocusCase& c : kFocusCases) {
+    SCOPED_TRACE(c.what);
+    DrawnTable table(100);
+    table.SetDrawGrid(c.drawGrid);
+    table.Show();
+    HuxRegionStruct second = table.RecordAt(1)->region;  // 12-21
+    display.drawn.clear();
+    table.DrawFocus(second, c.code);
+    std::vector<std::string> expected;
+    for (int32_t colour : c.passes)
+      for (const char* row : {"line 0,11,99,11 w1 fg ", "line 0,22,99,22 w1 fg "})
+        expected.push_back(row + Colour(colour));
+    EXPECT_EQ(display.drawn, expected);
+    table.Hide();
+  }
+}
+
+TEST_F(TableDraw, OnlyATableHoldingTheFocusDrawsItsCurrentRecordsFocusLines) {
+  DrawnTable table(100);
+  table.Show();
+  table.current = table.RecordAt(0);
+  const std::string text = Colour(HUX_SYSTEM_WINDOW_TEXT);
+  Draw(table, S_REDISPLAY);
+  EXPECT_TRUE(Lines(text).empty());
+  table.focus = 1;
+  Draw(table, S_REDISPLAY);
+  EXPECT_EQ(Lines(text), (std::vector<std::string>{"line 0,0,99,0 w1", "line 0,11,99,11 w1"}));
+  table.focus = 0;
+  table.Hide();
+}
+
+TEST_F(TableDraw, NoFocusLinesWhileDrawingIsOff) {
+  DrawnTable table(100);
+  table.Show();
+  table.SetAutomaticUpdate(0);
+  HuxRegionStruct first = table.RecordAt(0)->region;
+  display.drawn.clear();
+  table.DrawFocus(first, kFocusDraw);
+  EXPECT_TRUE(display.drawn.empty());
+  table.Hide();
+}
+
+// ---------------------------------------------------------------- headers
+
+TEST_F(TableDraw, ARowHeaderDrawsARaisedSlotForEveryRecordStepBelowItsLabels) {
+  HuxTable table(0, 0, 100, 5, 20, 0, 1);
+  table.AddWithHeader(new HuxString(0, 0, 10, "a"), nullptr, nullptr);
+  table.SetRecordHeight(10, 2);
+  HuxTableHeader* rows = table.FindRowHeader();
+  ASSERT_NE(rows, nullptr);
+  rows->SetCoordinateType(2);
+  rows->region = HuxPixelRegion(0, 0, 19, 40);
+  objecttest::FakeHandle handle(*rows);
+  table.recordHeight = 10;
+  display.drawn.clear();
+  HuxEventStruct redisplay(S_REDISPLAY, 0);
+  rows->Draw(redisplay, S_REDISPLAY);
+  // No labels: slots from the top every 11 pixels, each filled inside a
+  // ring of one pixel.
+  for (const char* slot : {"rect 1,1,18,9 w0 fill1", "rect 1,12,18,20 w0 fill1", "rect 1,23,18,31 w0 fill1",
+                           "rect 1,34,18,42 w0 fill1"})
+    EXPECT_TRUE(Drew(slot)) << slot << testing::PrintToString(display.drawn);
+  EXPECT_FALSE(Drew("rect 1,45,")) << testing::PrintToString(display.drawn);
+}
+
+TEST_F(TableDraw, ACornerHeaderDrawsItsRaisedEdge) {
+  HuxTable table(0, 0, 100, 5, 20, 12, 1);
+  HuxTableHeader* corner = table.FindCornerHeader();
+  ASSERT_NE(corner, nullptr);
+  corner->SetCoordinateType(2);
+  corner->region = HuxPixelRegion(0, 0, 19, 11);
+  objecttest::FakeHandle cornerHandle(*corner);
+  display.drawn.clear();
+  HuxEventStruct redisplay(S_REDISPLAY, 0);
+  corner->Draw(redisplay, S_REDISPLAY);
+  // One ring: the dark bottom and right lines, then the light top and left.
+  EXPECT_EQ(objecttest::WithoutColours(display.drawn),
+            (std::vector<std::string>{"line 0,11,19,11 w1", "line 19,0,19,10 w1", "line 0,0,18,0 w1",
+                                      "line 0,1,0,10 w1"}));
+}
+
+// ---------------------------------------------------------------- horizontal scrolling
+
+class TableColumns : public TableDraw {
+ protected:
+  std::vector<int32_t> Lefts(HuxWindow& record) const {
+    std::vector<int32_t> lefts;
+    for (HuxElement* e = record.first; e != nullptr; e = e->next)
+      lefts.push_back(static_cast<HuxWindowObject*>(e)->region.left);
+    return lefts;
+  }
+  static void ScrollColumns(HuxTable& table, int32_t n) {
+    HuxEventStruct scroll(-301, 0, 0, 0, 0, 0, n);
+    table.HandleEvent(scroll);
+  }
+};
+
+struct ColumnCase {
+  const char* what;
+  std::vector<int32_t> scrolls;
+  std::vector<int32_t> lefts;
+};
+
+const ColumnCase kColumnCases[] = {
+    {"one column on", {1}, {-30, 0, 30}},
+    {"two columns on", {2}, {-60, -30, 0}},
+    {"past the last column: it stops at the last", {5}, {-60, -30, 0}},
+    {"on and back by one", {2, -1}, {-30, 0, 30}},
+    {"back past the first: it stops at the first", {1, -4}, {0, 30, 60}},
+    {"nought: nothing moves", {0}, {0, 30, 60}},
+};
+
+TEST_F(TableColumns, AScrollMovesEveryColumnSoThatTheChosenOneStartsTheView) {
+  for (const ColumnCase& c : kColumnCases) {
+    SCOPED_TRACE(c.what);
+    DrawnTable table(100);
+    table.Show();
+    for (int32_t n : c.scrolls) ScrollColumns(table, n);
+    EXPECT_EQ(Lefts(*table.virtualRecord), c.lefts);
+    // The records' fields follow the template.
+    for (int i = 0; i < table.ShownCount(); ++i) EXPECT_EQ(Lefts(*table.RecordAt(i)), c.lefts) << "record " << i;
+    table.Hide();
+  }
+}
+
+TEST_F(TableColumns, ScrollingColumnsFillsNoRow) {
+  DrawnTable table(100);
+  table.Show();
+  table.calls.clear();
+  ScrollColumns(table, 1);
+  EXPECT_TRUE(table.calls.empty()) << testing::PrintToString(table.calls);
+  table.Hide();
+}
+
+TEST_F(TableColumns, TheColumnTitlesFollowTheColumns) {
+  HuxTable table(0, 0, 100, 5, 0, 12, 1);
+  int32_t left = 0;
+  for (int32_t right : {29, 59, 99}) {
+    auto* field = new HuxString(0, 0, 10, "x");
+    table.AddWithHeader(field, "t", nullptr);
+    field->SetCoordinateType(2);
+    field->region = HuxPixelRegion(left, 0, right, 9);
+    left = right + 1;
+  }
+  HuxTableHeader* titles = table.FindColumnHeader();
+  ASSERT_NE(titles, nullptr);
+  titles->SetCoordinateType(2);
+  titles->region = HuxPixelRegion(0, 0, 99, 11);
+  objecttest::FakeHandle handle(table);
+  table.clientRegion = HuxPixelRegion(0, 0, 99, 40);
+  ScrollColumns(table, 1);
+  std::vector<std::pair<int32_t, int32_t>> edges;
+  for (HuxElement* e = titles->first; e != nullptr; e = e->next)
+    edges.emplace_back(static_cast<HuxWindowObject*>(e)->region.left, static_cast<HuxWindowObject*>(e)->region.right);
+  // The first title starts at 0 whatever its field; the others at theirs.
+  EXPECT_EQ(edges, (std::vector<std::pair<int32_t, int32_t>>{{0, -1}, {0, 29}, {30, 69}}));
+}
+
+struct CheckCase {
+  const char* what;
+  std::vector<int32_t> before;  // scrolls made first
+  int32_t field;                // the current field
+  std::vector<int32_t> lefts;
+};
+
+const CheckCase kCheckCases[] = {
+    // Field 2 ends at 99 inside the 100-pixel view: nothing to do.
+    {"a field inside the view", {}, 1, {0, 30, 60}},
+    {"a field left of the view comes back", {2}, 0, {0, 30, 60}},
+    {"a field one column left of the view", {2}, 1, {-30, 0, 30}},
+};
+
+TEST_F(TableColumns, TheCheckBringsTheCurrentFieldIntoView) {
+  for (const CheckCase& c : kCheckCases) {
+    SCOPED_TRACE(c.what);
+    DrawnTable table(100);
+    table.Show();
+    for (int32_t n : c.before) ScrollColumns(table, n);
+    HuxTableRecord* record = table.RecordAt(0);
+    table.current = record;
+    record->current = record->FieldAt(c.field);
+    table.SendSelf(-305);
+    EXPECT_EQ(Lefts(*table.virtualRecord), c.lefts);
+    table.Hide();
+  }
+}
+
+TEST_F(TableColumns, AFieldPastTheRightEdgeScrollsByTheColumnsThatCoverTheOverhang) {
+  // A narrower view: 0-69. Field 2 (60-99) overhangs by 30; the first
+  // column (30 wide, 31 with its line) covers it.
+  DrawnTable table(100);
+  table.Show();
+  table.clientRegion = HuxPixelRegion(0, 0, 69, 40);
+  HuxTableRecord* record = table.RecordAt(0);
+  table.current = record;
+  record->current = record->FieldAt(2);
+  table.SendSelf(-305);
+  EXPECT_EQ(table.virtualRecord->FieldAt(0)->region.left, -30);
+  table.Hide();
+}
+
+TEST_F(TableColumns, TheHorizontalBarCountsTheColumnsLeftOfTheView) {
+  DrawnTable table(100);
+  auto* bar = new HuxScrollBar(HuxScrollBar::kHorizontal);
+  table.Add(bar);
+  ASSERT_EQ(table.FindHorizontalScrollBar(), bar);
+  table.Show();
+  ScrollColumns(table, 2);
+  const HuxScrollStruct& values = bar->scrollData->scroll;
+  EXPECT_EQ(values.current, 2);
+  EXPECT_EQ(values.minimum, 0);
+  EXPECT_EQ(values.maximum, 2);
+  EXPECT_EQ(values.showing, 1);
+  EXPECT_EQ(values.delta, 1);
+  table.Hide();
+}
+
+}  // namespace
