@@ -166,6 +166,14 @@ int32_t HuxTable::LeaveTable() {
 
 void HuxTable::FocusTarget(HuxTableRecord* target, int32_t fieldPosition) {
   HuxWindowObject* field = target->FieldAt(fieldPosition);
+  HuxTableRecord* before = CurrentRecord();
+  // Making the target current first would keep the record left behind from
+  // hearing that it loses the focus (a changed one would never be stored):
+  // it loses it first; one that keeps it keeps the table where it is.
+  if (before != nullptr && before != target && before->focus && before->osHandle != nullptr) {
+    before->SetFocus(0);
+    if (before->focus) return;
+  }
   current = target;
   currentRecordIndex = target->rowIndex;
   if (field != nullptr) {
