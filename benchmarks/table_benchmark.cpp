@@ -4,24 +4,29 @@
 // by one row (down, then back up), by a page of the rows shown, and jumping
 // to the last row and back to the first. Only the copies that show new rows
 // may be filled, so a scroll by one fills one row, a page and a jump the
-// rows shown, and the time per step does not grow with the rows.
+// rows shown, and the time per step does not grow with the rows. In the
+// Windows build (under Wine) the same steps follow on a table shown in a
+// native window, each step painted, with the draws counted too.
 // Usage: table_benchmark [RUNS]   (default 9)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#include "table_benchmark_steps.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxTable.hpp"
 #include "objects/HuxTableRecord.hpp"
+#ifdef _WIN32
+#include "table_benchmark_native.hpp"
+#endif
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr int kShown = 20;
+using tablebench::kShown;
 constexpr int kSteps = 2000;
 
 struct Counts {
@@ -61,23 +66,7 @@ class CountingTable : public HuxTable {
   }
 };
 
-struct Phase {
-  const char* name;
-  int stepsPerRun;
-  std::function<void(CountingTable&, int)> step;  // step i of a run
-};
-
-void Scroll(HuxTable& table, int rows) {
-  HuxEventStruct scroll(-300, 0, 0, 0, 0, 0, rows);
-  table.HandleEvent(scroll);
-}
-
-const Phase kPhases[] = {
-    {"scroll by one", kSteps, [](CountingTable& t, int i) { Scroll(t, i < kSteps / 2 ? 1 : -1); }},
-    {"scroll by a page", 40, [](CountingTable& t, int i) { Scroll(t, i < 20 ? kShown : -kShown); }},
-    {"jump to the end and back", 40,
-     [](CountingTable& t, int i) { t.SetTopRecord(i % 2 == 0 ? t.maxOffset : 0); }},
-};
+using Phase = tablebench::Step;
 
 struct Result {
   double microsPerStep;
@@ -109,7 +98,7 @@ int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 9;
   if (runs < 1) runs = 1;
   std::printf("table of virtual rows, %d shown, median of %d runs\n", kShown, runs);
-  for (const Phase& phase : kPhases) {
+  for (const Phase& phase : tablebench::Steps(kSteps)) {
     Result small = Measure(1000, phase, runs);
     Result large = Measure(100000, phase, runs);
     std::printf("%-26s 1,000 rows %7.2f us/step  100,000 rows %7.2f us/step  ratio %.2f\n", phase.name,
@@ -119,5 +108,8 @@ int main(int argc, char** argv) {
                   r->perStep.fills / 100, r->perStep.fills % 100, r->perStep.layouts / 100,
                   r->perStep.layouts % 100, r->perStep.redraws / 100, r->perStep.redraws % 100);
   }
+#ifdef _WIN32
+  RunNativeTablePhases(runs);
+#endif
   return 0;
 }

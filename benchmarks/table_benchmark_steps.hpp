@@ -1,0 +1,36 @@
+// The steps the table benchmark times, the same for the table without
+// windows and for the one shown under Wine: scrolling by one row (down,
+// then back up), by a page of the rows shown, and jumping to the last row
+// and back to the first.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "objects/HuxTable.hpp"
+
+namespace tablebench {
+
+constexpr int kShown = 20;
+
+struct Step {
+  const char* name;
+  int stepsPerRun;
+  std::function<void(HuxTable&, int)> step;  // step i of a run
+};
+
+inline void Scroll(HuxTable& table, int rows) {
+  HuxEventStruct scroll(-300, 0, 0, 0, 0, 0, rows);
+  table.HandleEvent(scroll);
+}
+
+// Scrolling by one takes the given number of steps, half down, half up.
+inline std::vector<Step> Steps(int byOne) {
+  return {
+      {"scroll by one", byOne, [byOne](HuxTable& t, int i) { Scroll(t, i < byOne / 2 ? 1 : -1); }},
+      {"scroll by a page", 40, [](HuxTable& t, int i) { Scroll(t, i < 20 ? kShown : -kShown); }},
+      {"jump to the end and back", 40, [](HuxTable& t, int i) { t.SetTopRecord(i % 2 == 0 ? t.maxOffset : 0); }},
+  };
+}
+
+}  // namespace tablebench
