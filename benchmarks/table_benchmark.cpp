@@ -5,8 +5,9 @@
 // to the last row and back to the first. Only the copies that show new rows
 // may be filled, so a scroll by one fills one row, a page and a jump the
 // rows shown, and the time per step does not grow with the rows. In the
-// Windows build (under Wine) the same steps follow on a table shown in a
-// native window, each step painted, with the draws counted too.
+// Windows build (under Wine) the same steps are timed on a table shown in a
+// native window instead, each step painted, with the draws counted too (the
+// stand-in handle of the table without windows is no window there).
 // Usage: table_benchmark [RUNS]   (default 9)
 #include <chrono>
 #include <cstdio>
@@ -29,11 +30,7 @@ using Clock = std::chrono::steady_clock;
 using tablebench::kShown;
 constexpr int kSteps = 2000;
 
-struct Counts {
-  long fills = 0;
-  long layouts = 0;
-  long redraws = 0;
-};
+using tablebench::Counts;
 
 // A data source of numbered rows; the counts of what the table asked.
 class CountingTable : public HuxTable {
@@ -97,6 +94,10 @@ Result Measure(int rows, const Phase& phase, int runs) {
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 9;
   if (runs < 1) runs = 1;
+#ifdef _WIN32
+  RunNativeTablePhases(runs);
+  return 0;
+#endif
   std::printf("table of virtual rows, %d shown, median of %d runs\n", kShown, runs);
   for (const Phase& phase : tablebench::Steps(kSteps)) {
     Result small = Measure(1000, phase, runs);
@@ -108,8 +109,5 @@ int main(int argc, char** argv) {
                   r->perStep.fills / 100, r->perStep.fills % 100, r->perStep.layouts / 100,
                   r->perStep.layouts % 100, r->perStep.redraws / 100, r->perStep.redraws % 100);
   }
-#ifdef _WIN32
-  RunNativeTablePhases(runs);
-#endif
   return 0;
 }

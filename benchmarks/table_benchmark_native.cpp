@@ -30,11 +30,7 @@ void Pump() {
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
-struct Counts {
-  long fills = 0;
-  long layouts = 0;
-  long draws = 0;
-};
+using tablebench::Counts;
 
 // Numbered rows in three columns, with a column header and a vertical bar.
 class ShownTable : public HuxTable {

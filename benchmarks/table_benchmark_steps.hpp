@@ -1,5 +1,5 @@
-// The steps the table benchmark times, the same for the table without
-// windows and for the one shown under Wine: scrolling by one row (down,
+// The steps the table benchmark times and what it counts, the same for the
+// table without windows and for the one shown under Wine: scrolling by one row (down,
 // then back up), by a page of the rows shown, and jumping to the last row
 // and back to the first.
 #pragma once
@@ -12,6 +12,15 @@
 namespace tablebench {
 
 constexpr int kShown = 20;
+
+// What a table was asked for: rows filled, layouts (each ends with the
+// vertical bar's update), redraw requests and draws.
+struct Counts {
+  long fills = 0;
+  long layouts = 0;
+  long redraws = 0;
+  long draws = 0;
+};
 
 struct Step {
   const char* name;

@@ -87,6 +87,8 @@ class HuxTable : public HuxWindow {
   int32_t ShownCount() const { return Count(); }
   // The visible record of the row; null when the row is not shown.
   HuxTableRecord* FindRecord(int32_t row) const;
+  // The pointer position a press carries, in pixels of the table.
+  static HuxPositionStruct PressPosition(const HuxEventStruct& event);
   // The record's label: the row header's child at the record's position.
   HuxWindowObject* LabelOf(const HuxTableRecord* record);
   HuxTableHeader* FindColumnHeader();

@@ -129,12 +129,17 @@ int32_t HuxTable::NativeWindowGone(HuxEventStruct& event) {
   return answer;
 }
 
-int32_t HuxTable::Pressed(HuxEventStruct& event) {
+HuxPositionStruct HuxTable::PressPosition(const HuxEventStruct& event) {
   HuxPositionStruct at;
   at.coordinateType = event.payload.values[0];
   at.column = event.payload.values[1];
   at.line = event.payload.values[2];
   at.ConvertCoordinates(2);
+  return at;
+}
+
+int32_t HuxTable::Pressed(HuxEventStruct& event) {
+  const HuxPositionStruct at = PressPosition(event);
   int32_t answer = kPress;
   if (at.line >= 0 && at.line <= clientRegion.bottom - clientRegion.top)
     for (HuxElement* e = first; e != nullptr; e = e->next) {

@@ -197,11 +197,7 @@ int32_t HuxTableRecord::HandleEvent(HuxEventStruct& event) {
 }
 
 int32_t HuxTableRecord::Pressed(HuxEventStruct& event) {
-  HuxPositionStruct at;
-  at.coordinateType = event.payload.values[0];
-  at.column = event.payload.values[1];
-  at.line = event.payload.values[2];
-  at.ConvertCoordinates(2);
+  HuxPositionStruct at = HuxTable::PressPosition(event);
   // The press comes in the table's coordinates; the fields lie in the record's.
   const HuxRegionStruct own(region, 2);
   at.column -= own.left;

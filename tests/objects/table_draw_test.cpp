@@ -253,6 +253,11 @@ TEST_F(TableDraw, ACornerHeaderDrawsItsRaisedEdge) {
 
 class TableColumns : public TableDraw {
  protected:
+  // The table shown and its columns scrolled by each of the steps.
+  static void ShowScrolled(DrawnTable& table, const std::vector<int32_t>& scrolls) {
+    table.Show();
+    for (int32_t n : scrolls) ScrollColumns(table, n);
+  }
   std::vector<int32_t> Lefts(HuxWindow& record) const {
     std::vector<int32_t> lefts;
     for (HuxElement* e = record.first; e != nullptr; e = e->next)
@@ -284,8 +289,7 @@ TEST_F(TableColumns, AScrollMovesEveryColumnSoThatTheChosenOneStartsTheView) {
   for (const ColumnCase& c : kColumnCases) {
     SCOPED_TRACE(c.what);
     DrawnTable table(100);
-    table.Show();
-    for (int32_t n : c.scrolls) ScrollColumns(table, n);
+    ShowScrolled(table, c.scrolls);
     EXPECT_EQ(Lefts(*table.virtualRecord), c.lefts);
     // The records' fields follow the template.
     for (int i = 0; i < table.ShownCount(); ++i) EXPECT_EQ(Lefts(*table.RecordAt(i)), c.lefts) << "record " << i;
@@ -344,8 +348,7 @@ TEST_F(TableColumns, TheCheckBringsTheCurrentFieldIntoView) {
   for (const CheckCase& c : kCheckCases) {
     SCOPED_TRACE(c.what);
     DrawnTable table(100);
-    table.Show();
-    for (int32_t n : c.before) ScrollColumns(table, n);
+    ShowScrolled(table, c.before);
     HuxTableRecord* record = table.RecordAt(0);
     table.current = record;
     record->current = record->FieldAt(c.field);

@@ -28,6 +28,7 @@
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
+#include "real_input_support.hpp"
 #include "window_test_support.hpp"
 
 using windowtest::AsWindow;
@@ -80,20 +81,7 @@ class Script {
   UINT_PTR timer = 0;
 };
 
-// Starts a program of the X side (xdotool, ImageMagick, the shell), which
-// Wine starts like any other but gives no handle to wait on: what it did is
-// seen by its effects. Answers whether it could be started.
-bool StartOnXSide(const std::string& command) {
-  std::string line = "Z:\\usr\\bin\\" + command;
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
-  return true;
-}
+using realinput::StartOnXSide;
 
 bool Exists(const std::string& unixPath) {
   return GetFileAttributesA(("Z:" + unixPath).c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -133,14 +133,7 @@ bool KeepScreenshot(const std::string& name) {
   CreateDirectoryA(("Z:" + directory).c_str(), nullptr);
   const std::string png = directory + "/" + name + ".png";
   DeleteFileA(("Z:" + png).c_str());
-  std::string line = "Z:\\usr\\bin\\import -window root " + png;
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
+  if (!realinput::StartOnXSide("import -window root " + png)) return false;
   return PumpUntil([&] { return GetFileAttributesA(("Z:" + png).c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
 }
 
