@@ -32,11 +32,10 @@ constexpr int kSteps = 2000;
 
 using tablebench::Counts;
 
-// A data source of numbered rows; the counts of what the table asked.
-class CountingTable : public HuxTable {
+// Numbered rows in three columns of a client area that shows kShown.
+class CountingTable : public tablebench::CountedTable {
  public:
-  explicit CountingTable(int rows) : HuxTable(0, 0, 100, 5, 0, 0, 1) {
-    fillFunction = static_cast<RowFunction>(&CountingTable::Fill);
+  explicit CountingTable(int rows) : CountedTable(100, 5, 0, 0) {
     for (const char* name : {"a", "b", "c"}) AddWithHeader(new HuxString(0, 0, 10, name), nullptr, nullptr);
     SetRecordHeight(10, 2);
     SetMaxRecords(rows - 1);
@@ -46,21 +45,6 @@ class CountingTable : public HuxTable {
     SendSelf(S_SIZED);
   }
   ~CountingTable() override { osHandle = nullptr; }
-
-  int32_t HandleEvent(HuxEventStruct& event) override {
-    if (event.type == -306) ++counts.layouts;
-    if (event.type == -28 || event.type == S_REDISPLAY || event.type == S_REDISPLAY_DATA) ++counts.redraws;
-    return HuxTable::HandleEvent(event);
-  }
-
-  Counts counts;
-
- private:
-  int32_t Fill(HuxTableRecord* record, HuxWindowObject*) {
-    ++counts.fills;
-    record->FieldAt(0)->SetText(std::to_string(recordOffset).c_str());
-    return 0;
-  }
 };
 
 using Phase = tablebench::Step;

@@ -33,10 +33,9 @@ void Pump() {
 using tablebench::Counts;
 
 // Numbered rows in three columns, with a column header and a vertical bar.
-class ShownTable : public HuxTable {
+class ShownTable : public tablebench::CountedTable {
  public:
-  explicit ShownTable(int rows) : HuxTable(0, 0, 1, 1, 0, 1, 1) {
-    fillFunction = static_cast<RowFunction>(&ShownTable::Fill);
+  explicit ShownTable(int rows) : CountedTable(1, 1, 0, 1) {
     SetCoordinateType(2);
     SetColumnHeaderHeight(20);
     for (int column = 0; column < 3; ++column) {
@@ -49,24 +48,6 @@ class ShownTable : public HuxTable {
     SetMaxRecords(rows - 1);
     Add(new HuxScrollBar(HuxScrollBar::kVertical));
     SetRegion(HuxPixelRegion(10, 10, 339, 10 + 20 + tablebench::kShown * (kRecord + 1) + 4));
-  }
-
-  int32_t HandleEvent(HuxEventStruct& event) override {
-    if (event.type == -306) ++counts.layouts;
-    return HuxTable::HandleEvent(event);
-  }
-  int32_t Draw(HuxEventStruct& event, int32_t code) override {
-    ++counts.draws;
-    return HuxTable::Draw(event, code);
-  }
-
-  Counts counts;
-
- private:
-  int32_t Fill(HuxTableRecord* record, HuxWindowObject*) {
-    ++counts.fills;
-    record->FieldAt(0)->SetText(std::to_string(recordOffset).c_str());
-    return 0;
   }
 };
 

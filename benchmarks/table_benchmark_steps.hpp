@@ -5,9 +5,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "objects/HuxTable.hpp"
+#include "objects/HuxTableRecord.hpp"
 
 namespace tablebench {
 
@@ -26,6 +28,34 @@ struct Step {
   const char* name;
   int stepsPerRun;
   std::function<void(HuxTable&, int)> step;  // step i of a run
+};
+
+// A table over numbered rows that counts what it is asked for.
+class CountedTable : public HuxTable {
+ public:
+  CountedTable(int32_t width, int32_t height, int32_t rowHeaderWidth, int32_t columnHeaderHeight)
+      : HuxTable(0, 0, width, height, rowHeaderWidth, columnHeaderHeight, 1) {
+    fillFunction = static_cast<RowFunction>(&CountedTable::Fill);
+  }
+
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    if (event.type == -306) ++counts.layouts;
+    if (event.type == -28 || event.type == S_REDISPLAY || event.type == S_REDISPLAY_DATA) ++counts.redraws;
+    return HuxTable::HandleEvent(event);
+  }
+  int32_t Draw(HuxEventStruct& event, int32_t code) override {
+    ++counts.draws;
+    return HuxTable::Draw(event, code);
+  }
+
+  Counts counts;
+
+ private:
+  int32_t Fill(HuxTableRecord* record, HuxWindowObject*) {
+    ++counts.fills;
+    record->FieldAt(0)->SetText(std::to_string(recordOffset).c_str());
+    return 0;
+  }
 };
 
 inline void Scroll(HuxTable& table, int rows) {

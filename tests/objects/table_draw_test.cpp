@@ -210,6 +210,58 @@ TEST_F(TableDraw, NoFocusLinesWhileDrawingIsOff) {
   table.Hide();
 }
 
+// ---------------------------------------------------------------- records
+
+// The record's own colour (index 4) shows where the record's palettes
+// stand in; elsewhere the field's own (the system's window colour).
+TEST_F(TableDraw, AFieldWhoseFocusDiffersFromItsRecordsSelectionDrawsWithTheRecordsPalettes) {
+  struct Case {
+    const char* what;
+    uint8_t selected;
+    std::vector<std::string> backgrounds;  // of the three fields; field 1 has the focus
+  };
+  const std::string own = Colour(kWindow);
+  const Case cases[] = {
+      {"unselected record: only the focused field", 0, {own, "4", own}},
+      {"selected record: the fields without the focus", 1, {"4", own, "4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawnTable table(100);
+    table.Show();
+    HuxTableRecord* record = table.RecordAt(0);
+    record->SetBackgroundColor(4, 4);
+    record->selected = c.selected;
+    for (HuxElement* e = record->first; e != nullptr; e = e->next) static_cast<HuxWindowObject*>(e)->selected = 0;
+    record->FieldAt(1)->focus = 1;
+    display.drawn.clear();
+    HuxEventStruct redisplay(S_REDISPLAY, 0);
+    record->Draw(redisplay, S_REDISPLAY);
+    const int32_t lefts[] = {0, 30, 60};
+    const int32_t rights[] = {29, 59, 99};
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(Drew("rect " + std::to_string(lefts[i]) + ",1," + std::to_string(rights[i]) + ",10 w0 fill1 bg " +
+                       c.backgrounds[static_cast<size_t>(i)]))
+          << "field " << i << testing::PrintToString(display.drawn);
+    record->FieldAt(1)->focus = 0;
+    table.Hide();
+  }
+}
+
+TEST_F(TableDraw, ARecordTakesTheTablesColours) {
+  DrawnTable table(100);
+  HuxTableRecord* record = table.virtualRecord;
+  HuxPaletteStruct fromRecord, fromTable;
+  fromRecord.colorForeground = fromRecord.colorBackground = fromTable.colorForeground = fromTable.colorBackground = -3;
+  // An outline with the focus: the window text, even over literal colours.
+  fromRecord.rgbForeground = fromTable.rgbForeground = 1;
+  record->MapSystemColors(fromRecord, 1, 2);
+  table.MapSystemColors(fromTable, 1, 2);
+  const int32_t recordColour = fromRecord.rgbForeground, tableColour = fromTable.rgbForeground;
+  EXPECT_EQ(recordColour, tableColour);
+  EXPECT_EQ(recordColour, static_cast<int32_t>(HuxGetSystemColor(HUX_SYSTEM_WINDOW_TEXT)));
+}
+
 // ---------------------------------------------------------------- headers
 
 TEST_F(TableDraw, ARowHeaderDrawsARaisedSlotForEveryRecordStepBelowItsLabels) {
