@@ -42,7 +42,7 @@ constexpr int32_t kRows = 100;
 // the first field's text.
 class DataTable : public HuxTable {
  public:
-  DataTable() : HuxTable(0, 0, 1, 1, 1, 1, 1) {
+  explicit DataTable(bool sideways = false) : HuxTable(0, 0, 1, 1, 1, 1, 1) {
     fillFunction = static_cast<RowFunction>(&DataTable::Fill);
     storeFunction = static_cast<RowFunction>(&DataTable::Store);
     SetCoordinateType(2);
@@ -58,6 +58,7 @@ class DataTable : public HuxTable {
     SetRecordHeight(kRecord, 2);
     SetMaxRecords(kRows - 1);
     Add(new HuxScrollBar(HuxScrollBar::kVertical));
+    if (sideways) Add(new HuxScrollBar(HuxScrollBar::kHorizontal));
   }
 
   std::vector<std::string> calls;
@@ -153,8 +154,8 @@ class TableWindows : public shownwindow::ShownWindowTest<kLeft, kTop, kWidth, kH
     ShownWindowTest::TearDown();
   }
 
-  DataTable* ShowTable() {
-    auto* table = Placed(new DataTable, 10, 10, 10 + kRowHeader + 3 * kColumn + 40, 10 + kColumnHeader + 200);
+  DataTable* ShowTable(bool sideways = false) {
+    auto* table = Placed(new DataTable(sideways), 10, 10, 10 + kRowHeader + 3 * kColumn + 40, 10 + kColumnHeader + 200);
     Add(table);
     Pump(100);
     return table;
@@ -271,6 +272,51 @@ TEST_F(TableWindows, TheBarsArrowAndPageFillOnlyTheRowsThatComeIntoView) {
   for (int32_t row = std::max(first, shown + 1); row < first + shown; ++row)
     expected.push_back("fill " + std::to_string(row));
   EXPECT_EQ(page, expected);
+}
+
+// The dark pixels of a record's row between two x of the client area.
+int DarkPixels(const HuxTable& table, int record, int fromX, int toX) {
+  HWND own = AsWindow(table.osHandle);
+  Shot shot(own);
+  POINT origin = {0, 0};
+  ClientToScreen(own, &origin);
+  const HuxRegionStruct place(RecordAt(table, record)->region, 2);
+  int dark = 0;
+  for (int y = place.top; y <= place.bottom; ++y)
+    for (int x = fromX; x <= toX; ++x)
+      dark += GetRValue(shot.At(origin.x - shot.place.left + x, origin.y - shot.place.top + y)) < 90 ? 1 : 0;
+  return dark;
+}
+
+std::vector<int32_t> Lefts(const HuxWindow& record) {
+  std::vector<int32_t> lefts;
+  for (HuxElement* e = record.first; e != nullptr; e = e->next)
+    lefts.push_back(HuxRegionStruct(static_cast<HuxWindowObject*>(e)->region, 2).left);
+  return lefts;
+}
+
+TEST_F(TableWindows, TheHorizontalBarsArrowMovesTheColumnsByOneAndFillsNothing) {
+  DataTable* table = ShowTable(true);
+  Pump(100);
+  // The third column's text stands at 200-299 before the scroll.
+  EXPECT_GT(DarkPixels(*table, 0, 2 * kColumn + 2, 3 * kColumn - 2), 5);
+  SCROLLBARINFO bar = {};
+  bar.cbSize = sizeof bar;
+  ASSERT_TRUE(GetScrollBarInfo(AsWindow(table->osHandle), OBJID_HSCROLL, &bar));
+  const size_t mark = table->calls.size();
+  ClickFromAside({bar.rcScrollBar.right - bar.dxyLineButton / 2, (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2});
+  const std::vector<int32_t> moved = {-kColumn, 0, kColumn};
+  EXPECT_EQ(Lefts(*table->virtualRecord), moved);
+  for (int i = 0; i < table->ShownCount(); ++i) EXPECT_EQ(Lefts(*RecordAt(*table, i)), moved) << "record " << i;
+  // The titles follow (the first one keeps its left edge at 0).
+  HuxTableHeader* titles = table->FindColumnHeader();
+  ASSERT_NE(titles, nullptr);
+  EXPECT_EQ(Lefts(*titles), (std::vector<int32_t>{0, 0, kColumn}));
+  EXPECT_TRUE(FillsAfter(*table, mark).empty()) << testing::PrintToString(table->calls);
+  // On the screen the third column now stands at 100-199 and nothing right of it.
+  Pump(150);
+  EXPECT_EQ(DarkPixels(*table, 0, 2 * kColumn + 2, 3 * kColumn - 2), 0);
+  EXPECT_GT(DarkPixels(*table, 0, kColumn + 2, 2 * kColumn - 2), 5);
 }
 
 // ---------------------------------------------------------------- on the screen
