@@ -1,10 +1,12 @@
-// The table on a real native window with real input (SendInput): a click
-// on a cell makes the field's edit control, typing goes into it, Down
-// leaves the record and the store function sees the typed text at the
-// record's row before the next row is filled; the grid, the column titles
-// and the focus lines on the screen; scrolling by keys and by the
-// vertical bar fills only the rows that come into view. The test pumps the
-// messages itself, as the main loop's dispatch does.
+// The table on a real native window with real input (xdotool on the X
+// server for the editing, SendInput elsewhere): a click on a cell makes the
+// field's edit control, typing goes into it, Down leaves the record and the
+// store function sees the typed text at the record's row; typing on a
+// current cell starts editing it; scrolling by Down and by the vertical
+// bar fills only the rows that come into view, the horizontal bar moves
+// the columns and fills nothing; the grid, a cell's text and a title's
+// edge on the screen. The test pumps the messages itself, as the main
+// loop's dispatch does.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -192,22 +194,25 @@ TEST_F(TableWindows, AClickedCellTakesTheTypingAndDownStoresItAtItsRow) {
   DataTable* table = ShowTable();
   HuxTableRecord* second = RecordAt(*table, 1);
   HuxWindowObject* cell = second->FieldAt(1);
+  // The click, the typing and Down come from xdotool on the X server, as a
+  // person's would.
   const POINT at = CellCentre(*table, 1, 1);
-  shownwindow::ClickAt(at.x, at.y);
-  ASSERT_TRUE(PumpUntil([&] { return cell->ownOSWindow && GetFocus() == AsWindow(cell->osHandle); }, 3000))
+  ASSERT_TRUE(realinput::StartOnXSide("xdotool mousemove --sync " + std::to_string(at.x) + " " +
+                                      std::to_string(at.y) + " click 1"));
+  ASSERT_TRUE(PumpUntil([&] { return cell->ownOSWindow && GetFocus() == AsWindow(cell->osHandle); }, 5000))
       << "own " << int(cell->ownOSWindow);
   EXPECT_EQ(HuxReadEditText(AsWindow(cell->osHandle)), "r1c1");
   // The field takes the focus with its whole text selected: the typing
   // replaces it.
-  for (WORD key : {WORD('X'), WORD('Y')}) Tap(key, 30, 50);
-  ASSERT_TRUE(PumpUntil([&] { return HuxReadEditText(AsWindow(cell->osHandle)) == "xy"; }, 2000))
+  ASSERT_TRUE(realinput::StartOnXSide("xdotool type --delay 60 xy"));
+  ASSERT_TRUE(PumpUntil([&] { return HuxReadEditText(AsWindow(cell->osHandle)) == "xy"; }, 5000))
       << HuxReadEditText(AsWindow(cell->osHandle));
   const size_t mark = table->calls.size();
-  Tap(VK_DOWN, 30, 100);
-  ASSERT_TRUE(PumpUntil([&] { return table->calls.size() > mark; }, 2000))
+  ASSERT_TRUE(realinput::StartOnXSide("xdotool key Down"));
+  ASSERT_TRUE(PumpUntil([&] { return table->calls.size() > mark; }, 5000))
       << "current " << table->IndexOf(table->current) << " own " << int(cell->ownOSWindow) << " changed "
-      << int(second->IsChanged()) << " cell " << int(cell->changed) << " text " << cell->GetText() << " focus "
-      << int(cell->focus) << " index " << table->currentRecordIndex;
+      << int(second->IsChanged()) << " text " << cell->GetText();
+  Pump(100);
   // Stored at its own row with the typed text, and no row filled: the next
   // row was shown already.
   EXPECT_EQ(std::vector<std::string>(table->calls.begin() + static_cast<long>(mark), table->calls.end()),
