@@ -140,8 +140,9 @@ TEST_F(TableDraw, TheGridsPaletteFollowsTheGridSetting) {
   }
 }
 
-// A template of no height with no gaps would step the row lines by 0.
-TEST_F(TableDraw, RowsOfNoHeightWithoutGapsDrawNoRowLines) {
+// A template of no height with no gaps would step the row lines, and a row
+// header's empty slots, by 0: the drawing would never end.
+TEST_F(TableDraw, RowsOfNoHeightWithoutGapsDrawNoRowLinesAndNoSlots) {
   DrawnTable table(100);
   table.gridWidth = 0;
   table.Show();
@@ -149,6 +150,19 @@ TEST_F(TableDraw, RowsOfNoHeightWithoutGapsDrawNoRowLines) {
   Draw(table, S_REDISPLAY);
   for (const std::string& line : Lines(Colour(HUX_SYSTEM_BUTTON_FACE))) EXPECT_EQ(line.find(",99,"), line.npos);
   table.Hide();
+
+  HuxTable labelled(0, 0, 100, 5, 20, 0, 1);
+  HuxTableHeader* rows = labelled.FindRowHeader();
+  ASSERT_NE(rows, nullptr);
+  rows->SetCoordinateType(2);
+  rows->region = HuxPixelRegion(0, 0, 19, 40);
+  objecttest::FakeHandle handle(*rows);
+  labelled.gridWidth = 0;
+  labelled.recordHeight = 0;
+  display.drawn.clear();
+  HuxEventStruct redisplay(S_REDISPLAY, 0);
+  rows->Draw(redisplay, S_REDISPLAY);
+  EXPECT_TRUE(display.drawn.empty()) << testing::PrintToString(display.drawn);
 }
 
 // ---------------------------------------------------------------- focus lines
