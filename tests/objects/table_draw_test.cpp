@@ -35,6 +35,9 @@ constexpr int32_t kFocusErase = -13;
 class DrawnTable : public DataTable {
  public:
   explicit DrawnTable(int32_t rows) : DataTable(rows) {
+    // Without a border the client area is the whole region on every
+    // platform (a native frame's border would take its edge).
+    SetBordered(0);
     region.coordinateType = 2;
     region = HuxPixelRegion(0, 0, 99, 40);
     const int32_t edges[3][2] = {{0, 29}, {30, 59}, {60, 99}};
@@ -67,6 +70,18 @@ class TableDraw : public objecttest::ObjectTest {
     return std::any_of(display.drawn.begin(), display.drawn.end(),
                        [&](const std::string& line) { return line.rfind(start, 0) == 0; });
   }
+  // A line of the recording from (x1, y1) to (x2, y2), one pixel wide.
+  static std::string Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    return "line " + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
+           std::to_string(y2) + " w1";
+  }
+  // Where the object draws, which the native frame measures (in the
+  // Windows build it may leave out the last column and row).
+  static HuxRegionStruct DrawingRegion(HuxWindowObject& object) {
+    const HuxRegionStruct drawing = object.BeginDraw();
+    object.FinishDraw();
+    return drawing;
+  }
   void Draw(HuxTable& table, int32_t code, const HuxRegionStruct* area = nullptr) {
     display.drawn.clear();
     HuxEventStruct event = area != nullptr ? HuxEventStruct(code, 0u, 2, area->left, area->top, area->right,
@@ -84,28 +99,31 @@ class TableDraw : public objecttest::ObjectTest {
 TEST_F(TableDraw, TheGridRunsAfterEveryColumnButTheLastAndInEveryGapBetweenRows) {
   DrawnTable table(100);
   table.Show();
+  const HuxRegionStruct d = DrawingRegion(table);  // 0-99, 0-40 natively
   Draw(table, S_REDISPLAY);
   const std::string grid = Colour(HUX_SYSTEM_BUTTON_FACE);
   // Rows at 1-10, 12-21, 23-32: their gaps at 0, 11, 22 and 33.
-  EXPECT_EQ(Lines(grid), (std::vector<std::string>{"line 30,0,30,40 w1", "line 60,0,60,40 w1", "line 0,0,99,0 w1",
-                                                   "line 0,11,99,11 w1", "line 0,22,99,22 w1",
-                                                   "line 0,33,99,33 w1"}))
+  EXPECT_EQ(Lines(grid), (std::vector<std::string>{Line(30, 0, 30, d.bottom), Line(60, 0, 60, d.bottom),
+                                                   Line(0, 0, d.right, 0), Line(0, 11, d.right, 11),
+                                                   Line(0, 22, d.right, 22), Line(0, 33, d.right, 33)}))
       << testing::PrintToString(display.drawn);
   // Below the last record the table's own background.
-  EXPECT_TRUE(Drew("rect 0,33,99,40 w0 fill1 bg " + Colour(kWindow))) << testing::PrintToString(display.drawn);
+  EXPECT_TRUE(Drew("rect 0,33," + std::to_string(d.right) + "," + std::to_string(d.bottom) + " w0 fill1 bg " +
+                   Colour(kWindow)))
+      << testing::PrintToString(display.drawn);
   table.Hide();
 }
 
 TEST_F(TableDraw, AnUpdateOfARegionDrawsOnlyTheRowGapsInsideIt) {
   DrawnTable table(100);
   table.Show();
+  const int32_t right = DrawingRegion(table).right;
   const HuxRegionStruct area = HuxPixelRegion(0, 5, 99, 25);
   Draw(table, S_REDISPLAY_REGION, &area);
-  const std::vector<std::string> lines = Lines(Colour(HUX_SYSTEM_BUTTON_FACE));
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(",99,") != l.npos; }),
-            2);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "line 0,11,99,11 w1"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "line 0,22,99,22 w1"), lines.end());
+  std::vector<std::string> across;
+  for (const std::string& line : Lines(Colour(HUX_SYSTEM_BUTTON_FACE)))
+    if (line.rfind("line 0,", 0) == 0) across.push_back(line);
+  EXPECT_EQ(across, (std::vector<std::string>{Line(0, 11, right, 11), Line(0, 22, right, 22)}));
   table.Hide();
 }
 
@@ -148,7 +166,8 @@ TEST_F(TableDraw, RowsOfNoHeightWithoutGapsDrawNoRowLinesAndNoSlots) {
   table.Show();
   table.recordHeight = 0;
   Draw(table, S_REDISPLAY);
-  for (const std::string& line : Lines(Colour(HUX_SYSTEM_BUTTON_FACE))) EXPECT_EQ(line.find(",99,"), line.npos);
+  // Only the two column lines.
+  EXPECT_EQ(Lines(Colour(HUX_SYSTEM_BUTTON_FACE)).size(), 2u) << testing::PrintToString(display.drawn);
   table.Hide();
 
   HuxTable labelled(0, 0, 100, 5, 20, 0, 1);
@@ -188,12 +207,12 @@ TEST_F(TableDraw, TheFocusLinesLieInTheGapsAboveAndBelowTheRecord) {
     table.SetDrawGrid(c.drawGrid);
     table.Show();
     HuxRegionStruct second = table.RecordAt(1)->region;  // 12-21
+    const int32_t right = DrawingRegion(table).right;
     display.drawn.clear();
     table.DrawFocus(second, c.code);
     std::vector<std::string> expected;
     for (int32_t colour : c.passes)
-      for (const char* row : {"line 0,11,99,11 w1 fg ", "line 0,22,99,22 w1 fg "})
-        expected.push_back(row + Colour(colour));
+      for (int32_t y : {11, 22}) expected.push_back(Line(0, y, right, y) + " fg " + Colour(colour));
     EXPECT_EQ(display.drawn, expected);
     table.Hide();
   }
@@ -208,7 +227,8 @@ TEST_F(TableDraw, OnlyATableHoldingTheFocusDrawsItsCurrentRecordsFocusLines) {
   EXPECT_TRUE(Lines(text).empty());
   table.focus = 1;
   Draw(table, S_REDISPLAY);
-  EXPECT_EQ(Lines(text), (std::vector<std::string>{"line 0,0,99,0 w1", "line 0,11,99,11 w1"}));
+  const int32_t right = DrawingRegion(table).right;
+  EXPECT_EQ(Lines(text), (std::vector<std::string>{Line(0, 0, right, 0), Line(0, 11, right, 11)}));
   table.focus = 0;
   table.Hide();
 }
@@ -288,14 +308,17 @@ TEST_F(TableDraw, ARowHeaderDrawsARaisedSlotForEveryRecordStepBelowItsLabels) {
   rows->region = HuxPixelRegion(0, 0, 19, 40);
   objecttest::FakeHandle handle(*rows);
   table.recordHeight = 10;
+  const int32_t right = DrawingRegion(*rows).right;
   display.drawn.clear();
   HuxEventStruct redisplay(S_REDISPLAY, 0);
   rows->Draw(redisplay, S_REDISPLAY);
   // No labels: slots from the top every 11 pixels, each filled inside a
   // ring of one pixel.
-  for (const char* slot : {"rect 1,1,18,9 w0 fill1", "rect 1,12,18,20 w0 fill1", "rect 1,23,18,31 w0 fill1",
-                           "rect 1,34,18,42 w0 fill1"})
+  for (int32_t top : {0, 11, 22, 33}) {
+    const std::string slot = "rect 1," + std::to_string(top + 1) + "," + std::to_string(right - 1) + "," +
+                             std::to_string(top + 9) + " w0 fill1";
     EXPECT_TRUE(Drew(slot)) << slot << testing::PrintToString(display.drawn);
+  }
   EXPECT_FALSE(Drew("rect 1,45,")) << testing::PrintToString(display.drawn);
 }
 
@@ -306,13 +329,14 @@ TEST_F(TableDraw, ACornerHeaderDrawsItsRaisedEdge) {
   corner->SetCoordinateType(2);
   corner->region = HuxPixelRegion(0, 0, 19, 11);
   objecttest::FakeHandle cornerHandle(*corner);
+  const HuxRegionStruct d = DrawingRegion(*corner);
   display.drawn.clear();
   HuxEventStruct redisplay(S_REDISPLAY, 0);
   corner->Draw(redisplay, S_REDISPLAY);
   // One ring: the dark bottom and right lines, then the light top and left.
   EXPECT_EQ(objecttest::WithoutColours(display.drawn),
-            (std::vector<std::string>{"line 0,11,19,11 w1", "line 19,0,19,10 w1", "line 0,0,18,0 w1",
-                                      "line 0,1,0,10 w1"}));
+            (std::vector<std::string>{Line(0, d.bottom, d.right, d.bottom), Line(d.right, 0, d.right, d.bottom - 1),
+                                      Line(0, 0, d.right - 1, 0), Line(0, 1, 0, d.bottom - 1)}));
 }
 
 // ---------------------------------------------------------------- horizontal scrolling
