@@ -82,6 +82,17 @@ class TableDraw : public objecttest::ObjectTest {
     object.FinishDraw();
     return drawing;
   }
+  // An object placed at (0, 0) to (right, bottom) in pixels.
+  static void PlaceInPixels(HuxWindowObject& object, int32_t right, int32_t bottom) {
+    object.SetCoordinateType(2);
+    object.region = HuxPixelRegion(0, 0, right, bottom);
+  }
+  // The object redisplayed whole, the recording holding only that.
+  void Redisplay(HuxWindowObject& object) {
+    display.drawn.clear();
+    HuxEventStruct redisplay(S_REDISPLAY, 0);
+    object.Draw(redisplay, S_REDISPLAY);
+  }
   void Draw(HuxTable& table, int32_t code, const HuxRegionStruct* area = nullptr) {
     display.drawn.clear();
     HuxEventStruct event = area != nullptr ? HuxEventStruct(code, 0u, 2, area->left, area->top, area->right,
@@ -173,14 +184,11 @@ TEST_F(TableDraw, RowsOfNoHeightWithoutGapsDrawNoRowLinesAndNoSlots) {
   HuxTable labelled(0, 0, 100, 5, 20, 0, 1);
   HuxTableHeader* rows = labelled.FindRowHeader();
   ASSERT_NE(rows, nullptr);
-  rows->SetCoordinateType(2);
-  rows->region = HuxPixelRegion(0, 0, 19, 40);
+  PlaceInPixels(*rows, 19, 40);
   objecttest::FakeHandle handle(*rows);
   labelled.gridWidth = 0;
   labelled.recordHeight = 0;
-  display.drawn.clear();
-  HuxEventStruct redisplay(S_REDISPLAY, 0);
-  rows->Draw(redisplay, S_REDISPLAY);
+  Redisplay(*rows);
   EXPECT_TRUE(display.drawn.empty()) << testing::PrintToString(display.drawn);
 }
 
@@ -268,9 +276,7 @@ TEST_F(TableDraw, AFieldWhoseFocusDiffersFromItsRecordsSelectionDrawsWithTheReco
     record->selected = c.selected;
     for (HuxElement* e = record->first; e != nullptr; e = e->next) static_cast<HuxWindowObject*>(e)->selected = 0;
     record->FieldAt(1)->focus = 1;
-    display.drawn.clear();
-    HuxEventStruct redisplay(S_REDISPLAY, 0);
-    record->Draw(redisplay, S_REDISPLAY);
+    Redisplay(*record);
     const int32_t lefts[] = {0, 30, 60};
     const int32_t rights[] = {29, 59, 99};
     for (int i = 0; i < 3; ++i)
@@ -304,14 +310,11 @@ TEST_F(TableDraw, ARowHeaderDrawsARaisedSlotForEveryRecordStepBelowItsLabels) {
   table.SetRecordHeight(10, 2);
   HuxTableHeader* rows = table.FindRowHeader();
   ASSERT_NE(rows, nullptr);
-  rows->SetCoordinateType(2);
-  rows->region = HuxPixelRegion(0, 0, 19, 40);
+  PlaceInPixels(*rows, 19, 40);
   objecttest::FakeHandle handle(*rows);
   table.recordHeight = 10;
   const int32_t right = DrawingRegion(*rows).right;
-  display.drawn.clear();
-  HuxEventStruct redisplay(S_REDISPLAY, 0);
-  rows->Draw(redisplay, S_REDISPLAY);
+  Redisplay(*rows);
   // No labels: slots from the top every 11 pixels, each filled inside a
   // ring of one pixel.
   for (int32_t top : {0, 11, 22, 33}) {
@@ -326,13 +329,10 @@ TEST_F(TableDraw, ACornerHeaderDrawsItsRaisedEdge) {
   HuxTable table(0, 0, 100, 5, 20, 12, 1);
   HuxTableHeader* corner = table.FindCornerHeader();
   ASSERT_NE(corner, nullptr);
-  corner->SetCoordinateType(2);
-  corner->region = HuxPixelRegion(0, 0, 19, 11);
+  PlaceInPixels(*corner, 19, 11);
   objecttest::FakeHandle cornerHandle(*corner);
   const HuxRegionStruct d = DrawingRegion(*corner);
-  display.drawn.clear();
-  HuxEventStruct redisplay(S_REDISPLAY, 0);
-  corner->Draw(redisplay, S_REDISPLAY);
+  Redisplay(*corner);
   // One ring: the dark bottom and right lines, then the light top and left.
   EXPECT_EQ(objecttest::WithoutColours(display.drawn),
             (std::vector<std::string>{Line(0, d.bottom, d.right, d.bottom), Line(d.right, 0, d.right, d.bottom - 1),
@@ -408,8 +408,7 @@ TEST_F(TableColumns, TheColumnTitlesFollowTheColumns) {
   }
   HuxTableHeader* titles = table.FindColumnHeader();
   ASSERT_NE(titles, nullptr);
-  titles->SetCoordinateType(2);
-  titles->region = HuxPixelRegion(0, 0, 99, 11);
+  PlaceInPixels(*titles, 99, 11);
   objecttest::FakeHandle handle(table);
   table.clientRegion = HuxPixelRegion(0, 0, 99, 40);
   ScrollColumns(table, 1);
