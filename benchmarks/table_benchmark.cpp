@@ -4,37 +4,38 @@
 // by one row (down, then back up), by a page of the rows shown, and jumping
 // to the last row and back to the first. Only the copies that show new rows
 // may be filled, so a scroll by one fills one row, a page and a jump the
-// rows shown, and the time per step does not grow with the rows.
+// rows shown, and the time per step does not grow with the rows. In the
+// Windows build (under Wine) the same steps are timed on a table shown in a
+// native window instead, each step painted, with the draws counted too (the
+// stand-in handle of the table without windows is no window there).
 // Usage: table_benchmark [RUNS]   (default 9)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#include "table_benchmark_steps.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxTable.hpp"
 #include "objects/HuxTableRecord.hpp"
+#ifdef _WIN32
+#include "table_benchmark_native.hpp"
+#endif
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr int kShown = 20;
+using tablebench::kShown;
 constexpr int kSteps = 2000;
 
-struct Counts {
-  long fills = 0;
-  long layouts = 0;
-  long redraws = 0;
-};
+using tablebench::Counts;
 
-// A data source of numbered rows; the counts of what the table asked.
-class CountingTable : public HuxTable {
+// Numbered rows in three columns of a client area that shows kShown.
+class CountingTable : public tablebench::CountedTable {
  public:
-  explicit CountingTable(int rows) : HuxTable(0, 0, 100, 5, 0, 0, 1) {
-    fillFunction = static_cast<RowFunction>(&CountingTable::Fill);
+  explicit CountingTable(int rows) : CountedTable(100, 5, 0, 0) {
     for (const char* name : {"a", "b", "c"}) AddWithHeader(new HuxString(0, 0, 10, name), nullptr, nullptr);
     SetRecordHeight(10, 2);
     SetMaxRecords(rows - 1);
@@ -44,40 +45,9 @@ class CountingTable : public HuxTable {
     SendSelf(S_SIZED);
   }
   ~CountingTable() override { osHandle = nullptr; }
-
-  int32_t HandleEvent(HuxEventStruct& event) override {
-    if (event.type == -306) ++counts.layouts;
-    if (event.type == -28 || event.type == S_REDISPLAY || event.type == S_REDISPLAY_DATA) ++counts.redraws;
-    return HuxTable::HandleEvent(event);
-  }
-
-  Counts counts;
-
- private:
-  int32_t Fill(HuxTableRecord* record, HuxWindowObject*) {
-    ++counts.fills;
-    record->FieldAt(0)->SetText(std::to_string(recordOffset).c_str());
-    return 0;
-  }
 };
 
-struct Phase {
-  const char* name;
-  int stepsPerRun;
-  std::function<void(CountingTable&, int)> step;  // step i of a run
-};
-
-void Scroll(HuxTable& table, int rows) {
-  HuxEventStruct scroll(-300, 0, 0, 0, 0, 0, rows);
-  table.HandleEvent(scroll);
-}
-
-const Phase kPhases[] = {
-    {"scroll by one", kSteps, [](CountingTable& t, int i) { Scroll(t, i < kSteps / 2 ? 1 : -1); }},
-    {"scroll by a page", 40, [](CountingTable& t, int i) { Scroll(t, i < 20 ? kShown : -kShown); }},
-    {"jump to the end and back", 40,
-     [](CountingTable& t, int i) { t.SetTopRecord(i % 2 == 0 ? t.maxOffset : 0); }},
-};
+using Phase = tablebench::Step;
 
 struct Result {
   double microsPerStep;
@@ -108,8 +78,12 @@ Result Measure(int rows, const Phase& phase, int runs) {
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 9;
   if (runs < 1) runs = 1;
+#ifdef _WIN32
+  RunNativeTablePhases(runs);
+  return 0;
+#endif
   std::printf("table of virtual rows, %d shown, median of %d runs\n", kShown, runs);
-  for (const Phase& phase : kPhases) {
+  for (const Phase& phase : tablebench::Steps(kSteps)) {
     Result small = Measure(1000, phase, runs);
     Result large = Measure(100000, phase, runs);
     std::printf("%-26s 1,000 rows %7.2f us/step  100,000 rows %7.2f us/step  ratio %.2f\n", phase.name,

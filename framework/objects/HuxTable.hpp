@@ -18,6 +18,7 @@
 // show new rows.
 //
 // Files: HuxTable.cpp (construction, settings, finds, adding, record),
+// HuxTableDraw.cpp (the table's, its records' and headers' drawing),
 // HuxTableRows.cpp (record position, filling and storing, inserting and
 // deleting rows), HuxTableLayout.cpp (placing and laying out the copies,
 // scrolling, scroll-bar data), HuxTableInput.cpp (events, navigation,
@@ -86,6 +87,8 @@ class HuxTable : public HuxWindow {
   int32_t ShownCount() const { return Count(); }
   // The visible record of the row; null when the row is not shown.
   HuxTableRecord* FindRecord(int32_t row) const;
+  // The pointer position a press carries, in pixels of the table.
+  static HuxPositionStruct PressPosition(const HuxEventStruct& event);
   // The record's label: the row header's child at the record's position.
   HuxWindowObject* LabelOf(const HuxTableRecord* record);
   HuxTableHeader* FindColumnHeader();
@@ -138,7 +141,15 @@ class HuxTable : public HuxWindow {
   HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
   HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
   int32_t SetCoordinateType(int32_t type) override;
+  // The records, the background around them, the grid and, with the focus,
+  // the current record's focus lines.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The lines in the grid gaps above and below the record's region: drawn
+  // for -204, erased (the grid put back) for any other code.
   int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+  // A line after every column but the last, and one in every gap between
+  // rows that meets the area to update.
+  void DrawGrid(const HuxRegionStruct& drawing, const HuxRegionStruct& update);
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
   // The table's colours (HuxTableColors.hpp), else the window's.
   void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;

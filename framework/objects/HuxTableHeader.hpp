@@ -5,7 +5,8 @@
 // reserved number and name. A header never holds the focus and draws into
 // the table's native window.
 //
-// Files: HuxTableHeader.cpp (construction, type, adding, input, record).
+// Files: HuxTableHeader.cpp (construction, type, adding, input, record),
+// HuxTableDraw.cpp (drawing; the table's file).
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,11 @@ class HuxTableHeader : public HuxWindow {
   const char* SetHelpContext(const char* text) override;
   HuxUserFunction SetUserFunction(HuxUserFunction function) override;
   void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
+  // A corner's edge or a row header's empty slots, the children that meet
+  // the area, and a column header's background right of its last title.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // A raised edge of one ring.
+  int32_t DrawBorder(HuxRegionStruct& region, int32_t code) override;
   int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
 
   // Pinned settings: the argument is ignored.
@@ -77,6 +83,7 @@ class HuxTableHeader : public HuxWindow {
   void AdoptChildren();
   // A column header's titles follow the template's fields.
   void PlaceTitles();
+  void DrawEmptySlots(const HuxRegionStruct& drawing, int32_t code);
 };
 
 // Writes the object as an object below the current level (its own level of

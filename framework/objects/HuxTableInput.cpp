@@ -129,12 +129,17 @@ int32_t HuxTable::NativeWindowGone(HuxEventStruct& event) {
   return answer;
 }
 
-int32_t HuxTable::Pressed(HuxEventStruct& event) {
+HuxPositionStruct HuxTable::PressPosition(const HuxEventStruct& event) {
   HuxPositionStruct at;
   at.coordinateType = event.payload.values[0];
   at.column = event.payload.values[1];
   at.line = event.payload.values[2];
   at.ConvertCoordinates(2);
+  return at;
+}
+
+int32_t HuxTable::Pressed(HuxEventStruct& event) {
+  const HuxPositionStruct at = PressPosition(event);
   int32_t answer = kPress;
   if (at.line >= 0 && at.line <= clientRegion.bottom - clientRegion.top)
     for (HuxElement* e = first; e != nullptr; e = e->next) {
@@ -166,6 +171,14 @@ int32_t HuxTable::LeaveTable() {
 
 void HuxTable::FocusTarget(HuxTableRecord* target, int32_t fieldPosition) {
   HuxWindowObject* field = target->FieldAt(fieldPosition);
+  HuxTableRecord* before = CurrentRecord();
+  // Making the target current first would keep the record left behind from
+  // hearing that it loses the focus (a changed one would never be stored):
+  // it loses it first; one that keeps it keeps the table where it is.
+  if (before != nullptr && before != target && before->focus && before->osHandle != nullptr) {
+    before->SetFocus(0);
+    if (before->focus) return;
+  }
   current = target;
   currentRecordIndex = target->rowIndex;
   if (field != nullptr) {
@@ -295,7 +308,3 @@ HuxWindowObject* HuxTable::NotifySelection(HuxWindowObject* object, uint8_t flag
   if (object != nullptr && object->selected == flag) object->SendSelf(S_REDISPLAY_DATA);
   return answer;
 }
-
-// The focus lines are drawn by the platform's display; the table keeps no
-// state for them.
-int32_t HuxTable::DrawFocus(HuxRegionStruct&, int32_t code) { return code; }

@@ -118,6 +118,7 @@ int32_t HuxTableRecord::DrawFocus(HuxRegionStruct&, int32_t code) { return code;
 
 void HuxTableRecord::ConvertRegion(HuxRegionStruct& target, int32_t type) { target.ConvertCoordinates(type); }
 
+// On every platform a record has no native window: it draws into the table's.
 HuxNativeHandle HuxTableRecord::CreateOSWindow() { return nullptr; }
 
 // ---------------------------------------------------------------- input
@@ -153,6 +154,8 @@ int32_t HuxTableRecord::HandleEvent(HuxEventStruct& event) {
     return Navigate(mapped);
   }
   switch (logical) {
+    case kPress:
+      return Pressed(event);
     case 1004:
     case 1005:
       return current != nullptr ? CurrentField()->HandleEvent(event) : -1;
@@ -184,11 +187,49 @@ int32_t HuxTableRecord::HandleEvent(HuxEventStruct& event) {
       (keyState & (HUX_CTRL_HELD | HUX_ALT_HELD)) == 0 && IsLatin1Print(event.payload.bytes[4]) &&
       current != nullptr && !CurrentField()->ownOSWindow) {
     // Typing on a field starts editing it.
-    ActivateField(CurrentField());
-    CurrentField()->SetFocus(1);
+    HuxWindowObject* field = CurrentField();
+    ActivateField(field);
+    field->SetFocus(1);
     if (HuxTable* table = Table()) table->SendSelf(kHorizontalCheck);
+    PassKeyTo(*field, event);
   }
   return HuxWindow::HandleEvent(event);
+}
+
+int32_t HuxTableRecord::Pressed(HuxEventStruct& event) {
+  HuxPositionStruct at = HuxTable::PressPosition(event);
+  // The press comes in the table's coordinates; the fields lie in the record's.
+  const HuxRegionStruct own(region, 2);
+  at.column -= own.left;
+  at.line -= own.top;
+  for (HuxElement* e = first; e != nullptr; e = e->next) {
+    HuxWindowObject* field = AsObject(e);
+    const HuxRegionStruct place(field->region, 2);
+    if (at.column < place.left || at.column > place.right || at.line < place.top || at.line > place.bottom) continue;
+    ActivateField(field);
+    PassPressOn(event);
+    return kPress;
+  }
+  if (!focus) SetFocus(1);
+  return kPress;
+}
+
+// A field stops being edited when the record loses the focus or another of
+// its fields takes it; the table remembers the field that has it.
+HuxWindowObject* HuxTableRecord::NotifyFocus(HuxWindowObject* object, uint8_t gaining) {
+  HuxWindowObject* before = CurrentField();
+  HuxWindowObject* answer = HuxWindow::NotifyFocus(object, gaining);
+  if (osHandle == nullptr) return answer;
+  if (before != nullptr && (!gaining || before != CurrentField())) {
+    if (before->ownOSWindow) DeactivateField(before);
+    before->SendSelf(S_REDISPLAY);
+  }
+  HuxTable* table = Table();
+  if (gaining && current != nullptr && table != nullptr) {
+    table->currentFieldIndex = IndexOf(current);
+    CurrentField()->SendSelf(S_REDISPLAY);
+  }
+  return answer;
 }
 
 // ---------------------------------------------------------------- navigation

@@ -8,7 +8,7 @@
 // A record has no native window: it draws into the table's.
 //
 // Files: HuxTableRecord.cpp (construction, settings, input, navigation,
-// record).
+// record), HuxTableDraw.cpp (drawing; the table's file).
 #pragma once
 
 #include <cstdint>
@@ -48,11 +48,17 @@ class HuxTableRecord : public HuxWindow {
 
   int32_t HandleEvent(HuxEventStruct& event) override;
   int32_t Navigate(HuxEventStruct& event) override;
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
   uint8_t SetFocus(uint8_t flag) override;
   uint8_t SetSelected(uint8_t flag) override;
+  // The fields that meet the area (those being edited show in their own
+  // windows), then the background right of the last one.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
   int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+  // The table's colours.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
   // Only the region's coordinates are converted.
   void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
 
@@ -86,7 +92,21 @@ class HuxTableRecord : public HuxWindow {
   // The record stops being current: a changed record is stored.
   void Leaving();
 
-  // Native half: none; a record draws into the table's native window.
+  // A press on a field starts editing it there.
+  int32_t Pressed(HuxEventStruct& event);
+
+  // Native half: framework/platform/HuxTableRecord.cpp; the headless
+  // stand-in's framework/platform/headless/HuxTableRecord.cpp.
  public:
+  // None on any platform (portable): a record draws into the table's.
   HuxNativeHandle CreateOSWindow() override;
+
+ private:
+  // The press's native message sent on to the native window under the
+  // pointer when that is not the table's (a field's new edit control), so
+  // that it takes the click.
+  void PassPressOn(const HuxEventStruct& event);
+  // The key's native key-down message sent to the field's own native window,
+  // so that the typing that started editing reaches it.
+  void PassKeyTo(HuxWindowObject& field, const HuxEventStruct& event);
 };

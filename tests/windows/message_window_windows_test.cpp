@@ -28,6 +28,7 @@
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxDisplay.hpp"
+#include "real_input_support.hpp"
 #include "window_test_support.hpp"
 #include "x_side_support.hpp"
 

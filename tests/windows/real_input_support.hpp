@@ -32,21 +32,28 @@ inline void PressKey(WORD key, bool down) {
   SendInput(1, &input, sizeof(input));
 }
 
-// Wine takes the modifier keys' state from the X server with every pointer
-// move, so a modifier (xdotool's name: "ctrl", "shift") is held there, with
-// xdotool (a program of the X side, which Wine starts like any other).
-// False when xdotool could not be started.
-inline bool HoldOnTheXServer(const char* modifier, bool down) {
-  std::string command = std::string("Z:\\usr\\bin\\xdotool ") + (down ? "keydown " : "keyup ") + modifier;
+// Starts a program of the X side (xdotool, ImageMagick, the shell; the
+// command names it under /usr/bin), which Wine starts like any other, and
+// waits up to the milliseconds on its handle (0: not at all); what it did is
+// surest seen by its effects. False when it could not be started.
+inline bool StartOnXSide(const std::string& command, DWORD milliseconds = 0) {
+  std::string line = "Z:\\usr\\bin\\" + command;
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  if (milliseconds != 0) WaitForSingleObject(process.hProcess, milliseconds);
+  if (process.hThread != nullptr) CloseHandle(process.hThread);
+  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
   return true;
+}
+
+// Wine takes the modifier keys' state from the X server with every pointer
+// move, so a modifier (xdotool's name: "ctrl", "shift") is held there, with
+// xdotool. False when xdotool could not be started.
+inline bool HoldOnTheXServer(const char* modifier, bool down) {
+  return StartOnXSide(std::string("xdotool ") + (down ? "keydown " : "keyup ") + modifier, 10000);
 }
 
 }  // namespace realinput

@@ -1,28 +1,16 @@
-// Programs of the X side started from a test under Wine (xdotool,
-// ImageMagick, the shell), and the directory the screenshots are kept in.
+// Files of the X side seen from a test under Wine, and the directory the
+// screenshots are kept in (programs there start through realinput).
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 #include "platform/HuxWindows.hpp"
+#include "real_input_support.hpp"
 
 namespace xside {
 
-// Starts a program of the X side (xdotool, ImageMagick, the shell), which
-// Wine starts like any other but gives no handle to wait on: what it did is
-// seen by its effects. Answers whether it could be started.
-inline bool StartOnXSide(const std::string& command) {
-  std::string line = "Z:\\usr\\bin\\" + command;
-  STARTUPINFOA startup = {};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  if (process.hThread != nullptr) CloseHandle(process.hThread);
-  if (process.hProcess != nullptr) CloseHandle(process.hProcess);
-  return true;
-}
+using realinput::StartOnXSide;
 
 inline bool Exists(const std::string& unixPath) {
   return GetFileAttributesA(("Z:" + unixPath).c_str()) != INVALID_FILE_ATTRIBUTES;
