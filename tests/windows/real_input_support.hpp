@@ -32,21 +32,26 @@ inline void PressKey(WORD key, bool down) {
   SendInput(1, &input, sizeof(input));
 }
 
-// Wine takes the modifier keys' state from the X server with every pointer
-// move, so a modifier (xdotool's name: "ctrl", "shift") is held there, with
-// xdotool (a program of the X side, which Wine starts like any other).
-// False when xdotool could not be started.
-inline bool HoldOnTheXServer(const char* modifier, bool down) {
-  std::string command = std::string("Z:\\usr\\bin\\xdotool ") + (down ? "keydown " : "keyup ") + modifier;
+// Runs a program of the X side found in /usr/bin (xdotool, ImageMagick's
+// import), which Wine starts like any other, with its arguments, and waits
+// up to 10 s for it to end when asked. False when it could not be started.
+inline bool RunOnTheXServer(const std::string& commandLine, bool wait = true) {
+  std::string command = "Z:\\usr\\bin\\" + commandLine;
   STARTUPINFOA startup = {};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process = {};
   if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
-  WaitForSingleObject(process.hProcess, 10000);
+  if (wait) WaitForSingleObject(process.hProcess, 10000);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
   return true;
+}
+
+// Wine takes the modifier keys' state from the X server with every pointer
+// move, so a modifier (xdotool's name: "ctrl", "shift") is held there.
+inline bool HoldOnTheXServer(const char* modifier, bool down) {
+  return RunOnTheXServer(std::string("xdotool ") + (down ? "keydown " : "keyup ") + modifier);
 }
 
 }  // namespace realinput
