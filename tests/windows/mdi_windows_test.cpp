@@ -4,10 +4,11 @@
 // window; all of them are bound to their objects, a child's from its first
 // messages on. The system arranges the children (cascade, tile, next,
 // maximize and restore) and the framework's regions and current child
-// follow. A child closed from its system menu with the real pointer
-// (xdotool) stays while its closing query refuses and goes once it agrees;
-// with two frames, the close of one frame's child leaves the frame in front
-// whole. A screenshot of tiled children is checked by its pixels.
+// follow, also when the real pointer clicks into a child. A child closed
+// from its system menu with the real pointer (xdotool) stays while its
+// closing query refuses and goes once it agrees; with two frames, the close
+// of one frame's child leaves the frame in front whole. A screenshot of
+// tiled children is checked by its pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -389,6 +390,22 @@ TEST_F(MDIWindows, NextActivatesTheFollowingChildAndTheCurrentChildFollows) {
   EXPECT_NE(seen[0], children[0]);
   EXPECT_NE(seen[1], seen[0]);
   EXPECT_EQ(seen[2], children[0]) << "three steps go round three children";
+}
+
+// The click activates the child through the system (WM_MOUSEACTIVATE) and
+// the child takes the framework's focus.
+TEST_F(MDIWindows, AClickInsideAChildMakesItTheActiveAndCurrentChild) {
+  std::vector<QueriedChild*> children = AddChildren(behind, {{10, 10}, {260, 40}});
+  ASSERT_EQ(ActiveChild(behind), Outer(children[0]));
+  RECT inner;
+  GetClientRect(AsWindow(children[1]->osHandle), &inner);
+  POINT middle = {inner.right / 2, inner.bottom / 2};
+  ClientToScreen(AsWindow(children[1]->osHandle), &middle);
+  ASSERT_TRUE(realinput::RunOnTheXServer("xdotool " + At(middle) + " click 1"));
+  EXPECT_TRUE(PumpUntil([&] { return ActiveChild(behind) == Outer(children[1]); }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return behind->current == children[1]; }, 1000));
+  EXPECT_EQ(children[1]->focus, 1);
+  EXPECT_EQ(children[0]->focus, 0);
 }
 
 TEST_F(MDIWindows, ACaptionDoubleClickMaximizesAndTheRequestsRestoreAndMaximize) {
