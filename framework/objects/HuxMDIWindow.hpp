@@ -88,7 +88,6 @@ class HuxMDIWindow : public HuxWindow {
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
 
-
  public:
   // What a window asks the system's MDI client of its parent (a child's,
   // or its own for a parent) about a child's outer window.
@@ -97,6 +96,7 @@ class HuxMDIWindow : public HuxWindow {
   // Native half: framework/platform/HuxMDIWindow.cpp (the frame with its
   // MDI client, the child frames and their window procedures); headless
   // framework/platform/headless/HuxMDIWindow.cpp.
+
   // A parent: the frame with the system's MDI client inside it, the client
   // the native handle. A child: made by its parent's client, with a client
   // window of the framework's inside it.

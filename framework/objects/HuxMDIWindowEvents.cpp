@@ -1,6 +1,6 @@
 // The MDI window's requests, the order of a parent's children, the active
 // child following the focus, and the system colours of the two kinds. What
-// the system's MDI client is asked goes through SendClientRequest.
+// the system's MDI client is asked goes through SendToClient.
 #include "objects/HuxMDIWindow.hpp"
 #include "objects/HuxSystemColors.hpp"
 
@@ -50,7 +50,9 @@ int32_t HuxMDIWindow::HandleEvent(HuxEventStruct& event) {
     case kClose:
       return CloseChild(event);
     case S_RELEASE_NATIVE_WINDOW:
-      if (IsChild() && osHandle != nullptr) return ReleaseChildWindow(event);
+      // Only a window its parent's client made goes through that client; a
+      // child without a parent was made as a frame and goes as one.
+      if (parent != nullptr && osHandle != nullptr) return ReleaseChildWindow(event);
       return HuxWindow::HandleEvent(event);
     case S_ATTACH_NATIVE_WINDOW:
       return AttachNativeWindows(event);

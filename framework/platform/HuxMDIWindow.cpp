@@ -129,6 +129,8 @@ LRESULT CALLBACK MDIChildWindowProc(HWND window, UINT message, WPARAM wParam, LP
   }
 }
 
+// A window inside a parent is made by the parent's client; any other is a
+// frame with a client of its own.
 HuxNativeHandle HuxMDIWindow::CreateOSWindow() {
   const HuxFrameStyles styles = HuxComputeMDIStyles(*this);
   return parent != nullptr ? MakeChild(*this, styles) : MakeFrame(*this, styles);
