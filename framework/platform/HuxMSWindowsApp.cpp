@@ -7,12 +7,15 @@
 
 namespace {
 
+// The plain class has the system's default procedure, named null here: a
+// table made before the program runs would hold the import's stub, not the
+// procedure the system reports for the class.
 struct WindowClass {
   const char* name;
   WNDPROC procedure;
 };
 const WindowClass kWindowClasses[] = {
-    {"HuxWindow", DefWindowProcA}, {"HuxMDIFrame", MDIFrameWindowProc}, {"HuxMDIChild", MDIChildWindowProc}};
+    {"HuxWindow", nullptr}, {"HuxMDIFrame", MDIFrameWindowProc}, {"HuxMDIChild", MDIChildWindowProc}};
 
 // The entry points the 3-D library was started with, for its stop.
 HuxControls3D controls3D;
@@ -42,7 +45,7 @@ void HuxRegisterWindowClasses(void* instance) {
   windowClass.hInstance = static_cast<HINSTANCE>(instance);
   windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
   for (const WindowClass& each : kWindowClasses) {
-    windowClass.lpfnWndProc = each.procedure;
+    windowClass.lpfnWndProc = each.procedure != nullptr ? each.procedure : DefWindowProcA;
     windowClass.lpszClassName = each.name;
     RegisterClassA(&windowClass);
   }

@@ -14,14 +14,15 @@
 namespace {
 
 const char* const kClasses[] = {"HuxWindow", "HuxMDIFrame", "HuxMDIChild"};
-// The procedure each class is registered with: the MDI frames have their own
-// from the start, since the system sends them messages before any object
-// could set one.
-const WNDPROC kProcedures[] = {DefWindowProcA, MDIFrameWindowProc, MDIChildWindowProc};
 
 TEST(PlatformApplication, TheWindowClassesLiveAsLongAsItDoes) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HuxPlatformState before = HuxGetPlatformState();
+  // The procedure each class is registered with: the system's default one
+  // (the framework's own windows are told apart by it), and for the MDI
+  // frames their own from the start, since the system sends them messages
+  // before any object could set one.
+  const WNDPROC procedures[] = {DefWindowProcA, MDIFrameWindowProc, MDIChildWindowProc};
   {
     HuxMSWindowsApp platform(instance);
     EXPECT_EQ(HuxGetPlatformState().instance, instance);
@@ -30,7 +31,7 @@ TEST(PlatformApplication, TheWindowClassesLiveAsLongAsItDoes) {
       SCOPED_TRACE(name);
       WNDCLASSA info = {};
       ASSERT_TRUE(GetClassInfoA(instance, name, &info));
-      EXPECT_EQ(info.lpfnWndProc, kProcedures[i]);
+      EXPECT_EQ(info.lpfnWndProc, procedures[i]);
       EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
       EXPECT_EQ(info.cbClsExtra, 0);
       EXPECT_EQ(info.cbWndExtra, 0);
