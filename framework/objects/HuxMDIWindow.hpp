@@ -12,8 +12,14 @@
 // client window (the system's MDI client for a parent, the framework's
 // client window inside the MDI child frame for a child).
 //
-// Files: HuxMDIWindow.cpp (settings, palette, styles), HuxMDIWindowRecord.cpp
-// (the stored record).
+// The MDI requests: a parent tiles, cascades and activates the next child
+// and passes restore, minimize and maximize to its current child; a child
+// does those three to itself. A close names the child to close and is
+// addressed to that child's own parent, which closes only a child of its
+// own, and only once its closing query agrees.
+//
+// Files: HuxMDIWindow.cpp (settings, palette, styles), HuxMDIWindowEvents.cpp
+// (requests, order, focus), HuxMDIWindowRecord.cpp (the stored record).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +54,23 @@ class HuxMDIWindow : public HuxWindow {
 
   bool IsChild() const { return mdiType == kChild; }
 
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  // A parent puts a new child (no position, not a support object) first.
+  HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  uint8_t SetMaximized(uint8_t flag) override;
+  // A child of a parent gaining the focus becomes the active child.
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
+  // Keyboard navigation is the system's: -2.
+  int32_t Navigate(HuxEventStruct& event) override;
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
+  // S_MDI_CLOSE for this child, addressed to its parent (the window
+  // manager hands it to that window whichever is in front).
+  HuxEventStruct CloseRequest();
+  // The window a close event closes here: the child it names, or the first
+  // child when it names none; null when it names an object that is not a
+  // child window of this one.
+  HuxWindow* WindowToClose(const HuxEventStruct& event);
+
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* GetRootWindow() override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
@@ -65,7 +88,38 @@ class HuxMDIWindow : public HuxWindow {
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
 
-  // Native half: none of its own yet; the native windows are any window's.
+ public:
+  // What a window asks the system's MDI client of its parent (a child's,
+  // or its own for a parent) about a child's outer window.
+  enum class ClientRequest : int32_t { kTile, kCascade, kNext, kRestore, kMaximize, kActivate, kDestroy };
+
+  // Native half: framework/platform/HuxMDIWindow.cpp (the frame with its
+  // MDI client, the child frames and their window procedures); headless
+  // framework/platform/headless/HuxMDIWindow.cpp.
+
+  // A parent: the frame with the system's MDI client inside it, the client
+  // the native handle. A child: made by its parent's client, with a client
+  // window of the framework's inside it.
+  HuxNativeHandle CreateOSWindow() override;
+  // Activation and scrolling go to the native window's class procedure
+  // (the MDI client scrolls itself); the rest as any window's.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
+
+  // The request sent to the MDI client (a native handle) about the child's
+  // outer window (null for tile and cascade).
+  static void SendToClient(HuxNativeHandle client, ClientRequest request, HuxNativeHandle child);
+
+ private:
+  // The request to the client of this parent, or of this child's parent;
+  // nothing while the client or the named child has no native window.
+  void AskClient(ClientRequest request, HuxWindowObject* child);
+  int32_t CloseChild(HuxEventStruct& event);
+  // A child's restore, minimize or maximize request.
+  void ChangeShowState(int32_t request);
+  int32_t AttachNativeWindows(HuxEventStruct& event);
+  int32_t ReleaseChildWindow(HuxEventStruct& event);
+  // The parent's current child, null when it has none.
+  HuxWindowObject* CurrentChild();
 };
 
 // The styles of an MDI window's native frame (frameStyle) and of the window

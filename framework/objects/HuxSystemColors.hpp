@@ -16,6 +16,7 @@
 
 // The system's colour numbers.
 constexpr int32_t HUX_SYSTEM_WINDOW_TEXT = 8;
+constexpr int32_t HUX_SYSTEM_APP_WORKSPACE = 12;
 constexpr int32_t HUX_SYSTEM_BUTTON_FACE = 15;
 constexpr int32_t HUX_SYSTEM_BUTTON_SHADOW = 16;
 constexpr int32_t HUX_SYSTEM_BUTTON_HIGHLIGHT = 20;

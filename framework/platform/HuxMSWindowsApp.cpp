@@ -2,11 +2,20 @@
 
 #include "objects/HuxControls3D.hpp"
 #include "platform/HuxPlatformState.hpp"
+#include "platform/HuxWindowProcedures.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
 
-const char* const kClassNames[] = {"HuxWindow", "HuxMDIFrame", "HuxMDIChild"};
+// The plain class has the system's default procedure, named null here: a
+// table made before the program runs would hold the import's stub, not the
+// procedure the system reports for the class.
+struct WindowClass {
+  const char* name;
+  WNDPROC procedure;
+};
+const WindowClass kWindowClasses[] = {
+    {"HuxWindow", nullptr}, {"HuxMDIFrame", MDIFrameWindowProc}, {"HuxMDIChild", MDIChildWindowProc}};
 
 // The entry points the 3-D library was started with, for its stop.
 HuxControls3D controls3D;
@@ -35,16 +44,15 @@ void HuxRegisterWindowClasses(void* instance) {
   windowClass.style = CS_DBLCLKS;
   windowClass.hInstance = static_cast<HINSTANCE>(instance);
   windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
-  // The MDI frames get their own procedures with the MDI windows.
-  for (const char* name : kClassNames) {
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.lpszClassName = name;
+  for (const WindowClass& each : kWindowClasses) {
+    windowClass.lpfnWndProc = each.procedure != nullptr ? each.procedure : DefWindowProcA;
+    windowClass.lpszClassName = each.name;
     RegisterClassA(&windowClass);
   }
 }
 
 void HuxUnregisterWindowClasses(void* instance) {
-  for (const char* name : kClassNames) UnregisterClassA(name, static_cast<HINSTANCE>(instance));
+  for (const WindowClass& each : kWindowClasses) UnregisterClassA(each.name, static_cast<HINSTANCE>(instance));
 }
 
 HuxMSWindowsApp::HuxMSWindowsApp(void* instance) {

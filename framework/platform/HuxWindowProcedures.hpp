@@ -12,6 +12,13 @@
 LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // DefWindowProcA, for the dispatcher's callers to pass.
 LRESULT CALLBACK DefaultFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The class procedures of "HuxMDIFrame" and "HuxMDIChild"
+// (framework/platform/HuxMDIWindow.cpp) and their default procedures:
+// DefFrameProcA with the frame's MDI client, DefMDIChildProcA.
+LRESULT CALLBACK MDIFrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK MDIChildWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DefaultMDIFrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DefaultMDIChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DispatchFrameMessage(WNDPROC defaultProcedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The rectangle of a position message in pixels, right and bottom inclusive.

@@ -2,10 +2,13 @@
 // and go with it, and the caret's blink time reaches the system.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+
 #include "foundation/HuxEventCodes.hpp"
 #include "objects/HuxCursor.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
 #include "platform/HuxPlatformState.hpp"
+#include "platform/HuxWindowProcedures.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
@@ -15,13 +18,20 @@ const char* const kClasses[] = {"HuxWindow", "HuxMDIFrame", "HuxMDIChild"};
 TEST(PlatformApplication, TheWindowClassesLiveAsLongAsItDoes) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   HuxPlatformState before = HuxGetPlatformState();
+  // The procedure each class is registered with: the system's default one
+  // (the framework's own windows are told apart by it), and for the MDI
+  // frames their own from the start, since the system sends them messages
+  // before any object could set one.
+  const WNDPROC procedures[] = {DefWindowProcA, MDIFrameWindowProc, MDIChildWindowProc};
   {
     HuxMSWindowsApp platform(instance);
     EXPECT_EQ(HuxGetPlatformState().instance, instance);
-    for (const char* name : kClasses) {
+    for (size_t i = 0; i < sizeof kClasses / sizeof kClasses[0]; ++i) {
+      const char* name = kClasses[i];
       SCOPED_TRACE(name);
       WNDCLASSA info = {};
       ASSERT_TRUE(GetClassInfoA(instance, name, &info));
+      EXPECT_EQ(info.lpfnWndProc, procedures[i]);
       EXPECT_EQ(info.style, static_cast<UINT>(CS_DBLCLKS));
       EXPECT_EQ(info.cbClsExtra, 0);
       EXPECT_EQ(info.cbWndExtra, 0);

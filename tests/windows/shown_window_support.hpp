@@ -117,6 +117,31 @@ class Shot {
   std::vector<COLORREF> pixels;
 };
 
+// The whole screen kept as NAME.png in the screenshots directory beside the
+// test programs' (build/windows/screenshots), taken on the X side while the
+// messages are pumped (Wine shows what the windows painted only then);
+// false when it was not taken within 10 s.
+inline bool KeepScreenshot(const std::string& name) {
+  char program[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, program, sizeof program);
+  std::string path(program);
+  if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return false;
+  path = path.substr(2, path.find_last_of('\\') - 2);
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  const std::string directory = path + "/../screenshots";
+  CreateDirectoryA(("Z:" + directory).c_str(), nullptr);
+  const std::string file = directory + "/" + name + ".png";
+  const std::string done = file + ".done";
+  DeleteFileA(("Z:" + done).c_str());
+  if (!realinput::StartOnXSide("sh -c \"import -window root " + file + " && touch " + done + "\""))
+    return false;
+  const bool taken =
+      PumpUntil([&] { return GetFileAttributesA(("Z:" + done).c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
+  DeleteFileA(("Z:" + done).c_str());
+  return taken;
+}
+
 // A display with cells of 8 by 20 pixels and a framework window at the
 // pixels given, shown; Close ends both.
 struct SharedWindow {

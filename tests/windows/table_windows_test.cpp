@@ -120,25 +120,7 @@ void ClickFromAside(POINT at) {
   });
 }
 
-// A screenshot of the whole screen kept beside the build's other ones
-// (build/windows/screenshots/NAME.png) for a person to look at; true once
-// the file is there. ImageMagick runs on the X side, where Wine starts it
-// like any program.
-bool KeepScreenshot(const std::string& name) {
-  char current[MAX_PATH] = "";
-  GetCurrentDirectoryA(sizeof current, current);
-  std::string path(current);
-  if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return false;
-  path = path.substr(2);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  const std::string directory = path + "/../screenshots";
-  CreateDirectoryA(("Z:" + directory).c_str(), nullptr);
-  const std::string png = directory + "/" + name + ".png";
-  DeleteFileA(("Z:" + png).c_str());
-  if (!realinput::StartOnXSide("import -window root " + png)) return false;
-  return PumpUntil([&] { return GetFileAttributesA(("Z:" + png).c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
-}
+using shownwindow::KeepScreenshot;
 
 // The fills since the mark.
 std::vector<std::string> FillsAfter(const DataTable& table, size_t mark) {

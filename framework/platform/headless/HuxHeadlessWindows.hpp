@@ -1,9 +1,11 @@
 // What the headless window objects did with their fake native windows.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct HuxHeadlessWindowCounts {
@@ -21,4 +23,7 @@ struct HuxHeadlessWindowCounts {
   std::vector<std::string> captions;
   // The texts labels gave their native controls, in order.
   std::vector<std::string> controlTexts;
+  // What MDI windows asked their MDI client, in order: the request and the
+  // child's outer window (null for none).
+  std::vector<std::pair<int32_t, void*>> mdiClientRequests;
 };
