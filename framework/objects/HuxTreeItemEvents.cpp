@@ -37,6 +37,14 @@ int32_t HuxTreeItem::HandleEvent(HuxEventStruct& event) {
     case S_MOVED:
       // The boxes come with the row the layout gives; sub-items keep theirs.
       return code;
+    case S_REDISPLAY_DATA: {
+      // A changed text or bitmap shows at once in the item's own row; an
+      // item scrolled out of the rows has nothing on the screen.
+      HuxTreeList* list = GetTreeList();
+      if (list != nullptr && list->osHandle != nullptr && IsAutomaticUpdate(this, 1) && list->IsItemLaidOut(this))
+        Draw(event, code);
+      return code;
+    }
     case S_FOCUS_GAINED:
     case S_FOCUS_LOST: {
       const int32_t answer = HuxWindow::HandleEvent(event);

@@ -58,6 +58,15 @@ TEST_F(ShownTree, EachRowJoinsItsParentAndTheSiblingsBelow) {
   }
 }
 
+TEST_F(ShownTree, ALineToAParentAboveTheRowsShownStartsWhereItsDepthPutsItsBox) {
+  BuildFixedTree();
+  Show(60);  // A, A1, A2: A3 has never been given a row
+  HuxEventStruct down(-300, 0u, 0, 0, 0, 0, 4);
+  list.HandleEvent(down);
+  ASSERT_EQ(list.topItem, At("A3a"));
+  EXPECT_EQ(At("A3a")->ConnectingLines(0), (std::vector<Line>{{29, 9, 40, 9}, {29, 0, 29, 8}}));
+}
+
 TEST_F(ShownTree, TheLinesDrawnAreTheRowsLinesAndNoneWhenTheyAreOff) {
   BuildFixedTree();
   At("A2")->SetExpanded(1);
@@ -114,6 +123,22 @@ TEST_F(ShownTree, OnlyTheLaidOutRowsThatMeetTheRegionAreDrawnThenTheSpaceBelow) 
   EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"A", "B", "C"}));
   ASSERT_FALSE(display.drawn.empty());
   EXPECT_EQ(objecttest::WithoutColours({display.drawn.back()}), std::vector<std::string>{"rect 0,60,99,99 w0 fill1"});
+}
+
+TEST_F(ShownTree, ANewTextIsDrawnInItsRowOnlyWhileTheRowIsShown) {
+  BuildFixedTree();
+  Show(60);  // A, A1, A2
+  display.drawn.clear();
+  At("A1")->SetText("First");
+  EXPECT_EQ(TextsDrawn(), std::vector<std::string>{"First"});
+  // Only the text part is drawn again: its old place refilled, no glyph,
+  // no line.
+  EXPECT_TRUE(Drawn("line").empty());
+  ASSERT_FALSE(Drawn("rect").empty());
+  EXPECT_EQ(objecttest::WithoutColours(Drawn("rect"))[0], "rect 22,20,99,39 w0 fill1");
+  display.drawn.clear();
+  At("B")->SetText("Second");
+  EXPECT_TRUE(display.drawn.empty());
 }
 
 TEST_F(ShownTree, AnEmptyListDrawsOnlyItsBackground) {
