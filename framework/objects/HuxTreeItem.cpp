@@ -133,11 +133,13 @@ uint8_t HuxTreeItem::SetExpanded(uint8_t flag) {
     if (list->bottomItem != this && Contains(list->bottomItem)) list->bottomItem = nullptr;
   }
   if (shown && list->osHandle != nullptr) {
-    // The rows from the item down change: the layout restarts from it.
-    if (laidOut || list->topItem == this) list->LayOutShown(this);
+    // The rows from the item down change: the layout restarts from it. An
+    // item below the rows shown changes only the bars.
+    const bool rowsChange = laidOut || list->topItem == this;
+    if (rowsChange) list->LayOutShown(this);
     list->SendSelf(HuxTreeList::kComputeVerticalScroll);
     list->SendSelf(HuxTreeList::kComputeHorizontalScroll);
-    list->SendSelf(S_REDISPLAY);
+    if (rowsChange) list->SendSelf(S_REDISPLAY);
   }
   return expanded;
 }

@@ -33,6 +33,12 @@ int32_t HuxTreeItem::HandleEvent(HuxEventStruct& event) {
       region = HuxPixelRegion(0, 0, width - 1, height);
       return code;
     }
+    case S_REDISPLAY:
+    case S_REDISPLAY_REGION:
+      // The item's row, when it has one: an item scrolled out of the rows or
+      // inside a collapsed one has nothing on the screen.
+      if (HuxTreeList* list = GetTreeList()) list->RedisplayRow(*this);
+      return code;
     case S_SIZED:
     case S_MOVED:
       // The boxes come with the row the layout gives; sub-items keep theirs.

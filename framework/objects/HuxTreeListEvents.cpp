@@ -40,6 +40,23 @@ int32_t CallUserFunction(HuxWindowObject& object, HuxEventStruct& event, int32_t
   return (object.*(object.userFunctionDispatcher))(event, code);
 }
 
+// The texts of a layout are measured on one device context of the list's
+// window (or the paint's, when a paint lays out), not one a row.
+class MeasuringScope {
+ public:
+  explicit MeasuringScope(HuxWindowObject& list) : display(globalDisplay) {
+    if (display != nullptr) display->BeginDraw(nullptr, list.osHandle, nullptr, nullptr);
+  }
+  ~MeasuringScope() {
+    if (display != nullptr) display->EndDraw();
+  }
+  MeasuringScope(const MeasuringScope&) = delete;
+  MeasuringScope& operator=(const MeasuringScope&) = delete;
+
+ private:
+  HuxDisplay* display;
+};
+
 bool Holds(const HuxRegionStruct& box, int32_t x, int32_t y) {
   return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
 }
@@ -243,6 +260,7 @@ int32_t HuxTreeList::Scroll(HuxEventStruct& event) {
     case kScrollRows:
     case kBarScrolledRows: {
       if (event.payload.values[4] == 0) return kRefused;
+      MeasuringScope measuring(*this);
       const int32_t moved = ScrollRows(event.payload.values[4], &MeasureText);
       SendSelf(S_REDISPLAY);
       if (code == kScrollRows && moved != 0)
@@ -334,7 +352,9 @@ int32_t HuxTreeList::MeasureText(HuxTreeItem& item) {
 }
 
 void HuxTreeList::LayOutShown(HuxTreeItem* from) {
-  if (osHandle != nullptr) LayOutItems(from, &MeasureText);
+  if (osHandle == nullptr) return;
+  MeasuringScope measuring(*this);
+  LayOutItems(from, &MeasureText);
 }
 
 void HuxTreeList::RedisplayRow(HuxTreeItem& item) {
