@@ -4,14 +4,15 @@
 # (a virtual table's scrolling) or tree (a tree list's rows) natively in
 # Release without sanitizers; window (showing a window), pump (the event
 # pump) and listwine (the lists' items and their controls) in the Windows
-# build, under Wine in a private Xvfb and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|list|table|tree|listwine|window|pump] [BENCHMARK ARGS...]
+# build, under Wine in a private Xvfb and a Wine prefix of its own; so does
+# treewine (the tree's phases, then on a shown list, each step painted).
+# Usage: benchmark.sh [storage|macro|list|table|tree|listwine|treewine|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | list | table | tree | listwine | window | pump) name=$1; shift ;;
+  storage | macro | list | table | tree | listwine | treewine | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"
@@ -20,8 +21,9 @@ case $name in
   window) target=window_show_benchmark ;;
   pump) target=event_pump_benchmark ;;
   listwine) target=list_benchmark ;;
+  treewine) target=tree_benchmark ;;
 esac
-if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ]; then
+if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ] && [ "$name" != treewine ]; then
   cmake -S "$root" -B "$build/bench" -DVORN_BENCHMARK=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/bench" -j "$(nproc)" --target "$target"
   cd "$build/bench"
