@@ -14,6 +14,10 @@
 using treetest::ShownTree;
 using Line = HuxTreeItem::Line;
 
+// Over the headless stand-in's windows (fake handles, text a cell wide a
+// character); on real windows under Wine the same behaviour is tested by
+// tests/windows/tree_windows_test.cpp.
+#ifndef _WIN32
 // Found beside the line's class, so that a failure shows the coordinates.
 static void PrintTo(const Line& line, std::ostream* out) {
   *out << "{" << line.x1 << "," << line.y1 << "," << line.x2 << "," << line.y2 << "}";
@@ -184,3 +188,4 @@ TEST_F(ShownTree, ASelectedItemIsDrawnInTheHighlightColours) {
 }
 
 }  // namespace
+#endif  // _WIN32

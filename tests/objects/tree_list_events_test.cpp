@@ -9,6 +9,9 @@
 
 #include "foundation/HuxScrollData.hpp"
 #include "objects/HuxPointerObjects.hpp"
+#ifndef _WIN32
+#include "platform/headless/HuxHeadless.hpp"
+#endif
 #include "tree_shown_support.hpp"
 
 using treetest::NameOf;
@@ -16,6 +19,10 @@ using treetest::Send;
 using treetest::ShownTree;
 using treetest::Visible;
 
+// Over the headless stand-in's windows (fake handles, text a cell wide a
+// character); on real windows under Wine the same behaviour is tested by
+// tests/windows/tree_windows_test.cpp.
+#ifndef _WIN32
 namespace {
 
 std::vector<std::string> heard;
@@ -222,6 +229,22 @@ TEST_F(TreeEvents, RemovingTheCurrentItemMakesItsReplacementCurrentAndSelected) 
   EXPECT_EQ(Visible(list), "A A1 A2 A3 C");
 }
 
+TEST_F(TreeEvents, ARedisplayedItemMarksItsOwnRowOnlyWhileItIsShown) {
+  ShowFixedTree(200);
+  std::vector<std::string>& marked = HuxHeadless::state.windowCounts.invalidated;
+  marked.clear();
+  // A sub-item's row lies in the list's pixels, not below its parent's.
+  At("A3a")->SendSelf(S_REDISPLAY);
+  EXPECT_EQ(marked, std::vector<std::string>{"0,80,99,99"});
+  marked.clear();
+  At("C1")->SendSelf(S_REDISPLAY);  // inside the collapsed C
+  At("A2a")->SendSelf(S_REDISPLAY);  // inside the collapsed A2
+  EXPECT_TRUE(marked.empty());
+  // An item added inside a collapsed one marks nothing either.
+  treetest::Child(*At("C"), "C2");
+  EXPECT_TRUE(marked.empty());
+}
+
 // ---------------------------------------------------------------- dragging
 
 TEST_F(TreeEvents, ADroppedItemBecomesASubItemOfTheRowUnderThePointer) {
@@ -262,3 +285,4 @@ TEST_F(TreeEvents, ADropOnTheDraggedItemOrItsOwnDescendantIsRefused) {
 }
 
 }  // namespace
+#endif  // _WIN32

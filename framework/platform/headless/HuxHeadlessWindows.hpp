@@ -21,4 +21,7 @@ struct HuxHeadlessWindowCounts {
   std::vector<std::string> captions;
   // The texts labels gave their native controls, in order.
   std::vector<std::string> controlTexts;
+  // The places marked to be drawn again, in order: "left,top,right,bottom"
+  // in the window's pixels, "all" for the whole window.
+  std::vector<std::string> invalidated;
 };
