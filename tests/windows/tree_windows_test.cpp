@@ -3,10 +3,11 @@
 // drawn; an item dragged onto another becomes its sub-item, and a drop on
 // the dragged item's own descendant is refused; keys move the current item
 // and scroll the rows and the bar; the connecting lines and glyphs as a
-// screenshot shows them. The test pumps the messages itself, as the main
+// screen shows them, kept as a screenshot. The test pumps the messages itself, as the main
 // loop's dispatch does, and every wait has a deadline.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "foundation/HuxScrollData.hpp"
@@ -14,11 +15,8 @@
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
 #include "platform/HuxWindows.hpp"
-#include "screenshot_support.hpp"
 #include "shown_window_support.hpp"
 
-using screenshot::Screenshot;
-using screenshot::StartOnXSide;
 using shownwindow::Placed;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
@@ -50,6 +48,44 @@ HuxTreeItem* Find(HuxTreeList& list, const char* name) {
 }
 
 std::string Name(HuxTreeItem* item) { return item != nullptr ? item->GetText() : "-"; }
+
+// Starts a program of the X side (xdotool, ImageMagick), which Wine starts
+// like any other; what it did is seen by its effects.
+bool StartOnXSide(const std::string& command) {
+  std::string line = "Z:\\usr\\bin\\" + command;
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+// The shot kept as screenshots/<name>.png beside the tests' directory,
+// through a PPM copy that ImageMagick converts.
+bool Keep(const shownwindow::Shot& shot, const std::string& name) {
+  char current[MAX_PATH] = "";
+  GetCurrentDirectoryA(sizeof current, current);
+  std::string directory(current);
+  if (directory.size() < 2 || directory[1] != ':') return false;
+  directory = directory.substr(2);
+  for (char& c : directory)
+    if (c == '\\') c = '/';
+  directory += "/../screenshots";
+  CreateDirectoryA(("Z:" + directory).c_str(), nullptr);
+  const std::string ppm = directory + "/" + name + ".ppm";
+  FILE* file = std::fopen(("Z:" + ppm).c_str(), "wb");
+  if (file == nullptr) return false;
+  std::fprintf(file, "P6 %d %d 255\n", shot.width, shot.height);
+  for (COLORREF pixel : shot.pixels) {
+    const unsigned char rgb[3] = {GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+    std::fwrite(rgb, 1, 3, file);
+  }
+  std::fclose(file);
+  return StartOnXSide("sh -c \"convert " + ppm + " " + directory + "/" + name + ".png && rm " + ppm + "\"");
+}
 
 bool IsDark(COLORREF c) { return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90; }
 bool IsLight(COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) > 200 && GetBValue(c) > 200; }
@@ -205,11 +241,12 @@ TEST_F(TreeWindows, TheScreenShowsTheConnectingLinesAndGlyphs) {
     Item(tree, "Beta", true);
   });
   Pump(300);
-  Screenshot shot;
-  ASSERT_TRUE(shot.Start("tree_lines")) << "no screenshot directory or no X side";
-  ASSERT_TRUE(PumpUntil([&] { return shot.Ready(); }, 15000));
-  ASSERT_TRUE(shot.read);
-  const POINT origin = OnScreen(*list, 0, 0);
+  // The list's window as the screen shows it, kept as tree_lines.png.
+  shownwindow::Shot shot(AsWindow(list->osHandle));
+  EXPECT_TRUE(Keep(shot, "tree_lines")) << "no screenshot directory or no X side";
+  POINT inside = {0, 0};
+  ClientToScreen(AsWindow(list->osHandle), &inside);
+  const POINT origin = {inside.x - shot.place.left, inside.y - shot.place.top};
   auto at = [&](int x, int y) { return shot.At(origin.x + x, origin.y + y); };
   // Alpha's glyph (compress) in the box 5..17 by 3..15: its grey ring from
   // (7, 5), its black minus on row 9.
