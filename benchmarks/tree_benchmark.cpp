@@ -24,14 +24,10 @@
 namespace {
 using treebench::kSub;
 using treebench::kTop;
+using treebench::Measure;
 using treebench::Phase;
 
 constexpr int kRows = 20;
-
-template <typename Step>
-void Measure(Phase& phase, HuxTreeList& list, Step step) {
-  treebench::Measure(phase, list, step, [] {});
-}
 
 void Run(std::vector<Phase>& phases) {
   HuxTreeList list(0, 0, 30, 20);

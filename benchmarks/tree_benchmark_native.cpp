@@ -26,7 +26,7 @@ using treebench::Phase;
 constexpr int kRowSteps = 1000;
 
 template <typename Step>
-void Measure(Phase& phase, HuxTreeList& list, Step step) {
+void MeasurePainted(Phase& phase, HuxTreeList& list, Step step) {
   treebench::Measure(phase, list, step, [&list] { UpdateWindow(static_cast<HWND>(list.osHandle)); });
   // A run takes long under Wine: each phase says when it is done.
   std::fprintf(stderr, "  %s: %.3f s\n", phase.name, phase.seconds.back());
@@ -51,7 +51,7 @@ void Run(HuxWindow& window, std::vector<Phase>& phases, int& rowsShown) {
   std::vector<HuxTreeItem*> tops;
   char text[32];
   int sub = kSub;
-  Measure(phases[0], *list, [&](int64_t) {
+  MeasurePainted(phases[0], *list, [&](int64_t) {
     if (sub == kSub) {
       if (static_cast<int>(tops.size()) == kTop) return false;
       std::snprintf(text, sizeof text, "Top %03d", static_cast<int>(tops.size()));
@@ -73,10 +73,10 @@ void Run(HuxWindow& window, std::vector<Phase>& phases, int& rowsShown) {
       return true;
     };
   };
-  Measure(phases[1], *list, expandEach(1));
-  Measure(phases[2], *list, [&](int64_t step) { return step < kRowSteps && Scroll(*list, 1); });
-  Measure(phases[3], *list, [&](int64_t) { return Scroll(*list, list->RowsShown() - 1); });
-  Measure(phases[4], *list, expandEach(0));
+  MeasurePainted(phases[1], *list, expandEach(1));
+  MeasurePainted(phases[2], *list, [&](int64_t step) { return step < kRowSteps && Scroll(*list, 1); });
+  MeasurePainted(phases[3], *list, [&](int64_t) { return Scroll(*list, list->RowsShown() - 1); });
+  MeasurePainted(phases[4], *list, expandEach(0));
   if (list->CountVisibleItems() != kTop || list->RecountVisibleItems() != kTop) std::abort();
   delete window.Subtract(list);
   Pump();

@@ -52,6 +52,11 @@ void Measure(Phase& phase, HuxTreeList& list, Step step, After after) {
   phase.drawn = list.rowsDrawn - drawn;
 }
 
+template <typename Step>
+void Measure(Phase& phase, HuxTreeList& list, Step step) {
+  Measure(phase, list, step, [] {});
+}
+
 // One line a phase: the median, per step, the rows laid out (and drawn,
 // when the list was painted).
 inline void Print(const std::vector<Phase>& phases, bool painted) {
