@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#include "shown_benchmark_window.hpp"
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
@@ -25,10 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kSelections = 1000;
 
-void Pump() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-}
+using benchwindow::Pump;
 
 // A list window of the items, not yet shown, and the list holding them.
 struct Shown {
@@ -103,12 +101,8 @@ std::vector<NativePhase> Phases() {
 }  // namespace
 
 void RunNativeListPhases(int runs) {
-  HuxDisplay display;
-  HuxWindow window(0, 0, 1, 1);
-  window.SetCoordinateType(2);
-  window.SetRegion(HuxPixelRegion(20, 20, 259, 359));
-  window.SendSelf(S_MAKE_NATIVE_WINDOW);
-  Pump();
+  benchwindow::ShownWindow screen(20, 20, 259, 359);
+  HuxWindow& window = screen.window;
   const int sizes[] = {1000, 10000};
   for (bool combo : {false, true}) {
     for (const NativePhase& phase : Phases()) {

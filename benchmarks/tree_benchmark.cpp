@@ -4,6 +4,8 @@
 // and collapsing every top item again. Beside the time each phase prints the
 // rows laid out (the rows a redisplay would draw) per step, which follows
 // the rows shown and not the size of the tree.
+// In the Windows build the same phases follow on a shown list, painted
+// (tree_benchmark_native.cpp).
 // Usage: tree_benchmark [RUNS]   (default 9)
 #include <chrono>
 #include <cstdio>
@@ -12,38 +14,20 @@
 #include <string>
 #include <vector>
 
-#include "benchmark_runs.hpp"
+#include "tree_benchmark_phases.hpp"
+#ifdef _WIN32
+#include "tree_benchmark_native.hpp"
+#endif
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using treebench::kSub;
+using treebench::kTop;
+using treebench::Measure;
+using treebench::Phase;
 
-constexpr int kTop = 100;
-constexpr int kSub = 100;
 constexpr int kRows = 20;
-
-struct Phase {
-  const char* name;
-  std::vector<double> seconds;
-  int64_t steps = 0;
-  int64_t rows = 0;
-};
-
-double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// Times one phase: the step runs until it answers false; each step's count
-// of rows laid out is added.
-template <typename Step>
-void Measure(Phase& phase, HuxTreeList& list, Step step) {
-  const int64_t rowsBefore = list.rowsLaidOut;
-  int64_t steps = 0;
-  const Clock::time_point start = Clock::now();
-  while (step(steps)) ++steps;
-  phase.seconds.push_back(Since(start));
-  phase.steps = steps;
-  phase.rows = list.rowsLaidOut - rowsBefore;
-}
 
 void Run(std::vector<Phase>& phases) {
   HuxTreeList list(0, 0, 30, 20);
@@ -100,18 +84,15 @@ void Run(std::vector<Phase>& phases) {
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::atoi(argv[1]) : 9;
   if (runs < 1) runs = 1;
-  std::vector<Phase> phases = {{"build (per item)", {}}, {"expand all (per top item)", {}},
-                               {"scroll by row (per row)", {}}, {"scroll by page (per page)", {}},
-                               {"collapse all (per top item)", {}}};
+  std::vector<Phase> phases = treebench::Phases("scroll by page (per page)");
   std::vector<Phase> warmUp = phases;
   Run(warmUp);
   for (int r = 0; r < runs; ++r) Run(phases);
   std::printf("tree of %d items, %d rows shown, median of %d runs\n", kTop * (kSub + 1), kRows, runs);
-  for (const Phase& p : phases) {
-    double median = benchruns::Median(p.seconds);
-    std::printf("%-28s %9.3f ms total %9.3f us/step %8.1f rows laid out/step (%lld steps)\n", p.name,
-                median * 1e3, median * 1e6 / static_cast<double>(p.steps),
-                static_cast<double>(p.rows) / static_cast<double>(p.steps), static_cast<long long>(p.steps));
-  }
+  treebench::Print(phases, false);
+#ifdef _WIN32
+  // Under Wine the list shown too, each step painted.
+  RunNativeTreePhases(runs);
+#endif
   return 0;
 }

@@ -3,16 +3,17 @@
 # default), macro (the template language), list (the lists' items), table
 # (a virtual table's scrolling) or tree (a tree list's rows) natively in
 # Release without sanitizers; window (showing a window), pump (the event
-# pump), listwine (the lists' items and their controls) and tablewine (the
-# table's scrolling, then on a shown table) in the Windows build, under Wine
+# pump), listwine (the lists' items and their controls), tablewine (the
+# table's scrolling, then on a shown table) and treewine (the tree's phases,
+# then on a shown list, each step painted) in the Windows build, under Wine
 # in a private Xvfb and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|list|table|tree|listwine|tablewine|window|pump] [BENCHMARK ARGS...]
+# Usage: benchmark.sh [storage|macro|list|table|tree|listwine|tablewine|treewine|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | list | table | tree | listwine | tablewine | window | pump) name=$1; shift ;;
+  storage | macro | list | table | tree | listwine | tablewine | treewine | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"
@@ -22,8 +23,10 @@ case $name in
   pump) target=event_pump_benchmark ;;
   listwine) target=list_benchmark ;;
   tablewine) target=table_benchmark ;;
+  treewine) target=tree_benchmark ;;
 esac
-if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ] && [ "$name" != tablewine ]; then
+if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ] && [ "$name" != tablewine ] &&
+  [ "$name" != treewine ]; then
   cmake -S "$root" -B "$build/bench" -DVORN_BENCHMARK=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/bench" -j "$(nproc)" --target "$target"
   cd "$build/bench"

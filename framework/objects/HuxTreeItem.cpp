@@ -120,6 +120,7 @@ uint8_t HuxTreeItem::SetExpanded(uint8_t flag) {
   if (!expandable || (flag != 0) == (expanded != 0)) return expanded;
   HuxTreeList* list = GetTreeList();
   bool shown = list != nullptr && IsShown();
+  const bool laidOut = shown && list->osHandle != nullptr && list->IsItemLaidOut(this);
   // Only the rows below the item come or go.
   if (shown && !flag) list->visibleCount -= CountShownRows() - 1;
   expanded = flag != 0;
@@ -130,6 +131,15 @@ uint8_t HuxTreeItem::SetExpanded(uint8_t flag) {
   if (shown && !flag) {
     if (list->topItem != this && Contains(list->topItem)) list->topItem = this;
     if (list->bottomItem != this && Contains(list->bottomItem)) list->bottomItem = nullptr;
+  }
+  if (shown && list->osHandle != nullptr) {
+    // The rows from the item down change: the layout restarts from it. An
+    // item below the rows shown changes only the bars.
+    const bool rowsChange = laidOut || list->topItem == this;
+    if (rowsChange) list->LayOutShown(this);
+    list->SendSelf(HuxTreeList::kComputeVerticalScroll);
+    list->SendSelf(HuxTreeList::kComputeHorizontalScroll);
+    if (rowsChange) list->SendSelf(S_REDISPLAY);
   }
   return expanded;
 }
@@ -199,6 +209,13 @@ HuxWindowObject* HuxTreeItem::Add(HuxWindowObject* object, HuxWindowObject* posi
   auto* item = static_cast<HuxTreeItem*>(object);
   item->FollowSorting(compareFunction);
   CountSubItemRows(*item, 1);
+  HuxTreeList* list = GetTreeList();
+  // A sub-item inside a collapsed item changes no row.
+  if (list != nullptr && list->osHandle != nullptr && expanded && IsShown()) {
+    list->LayOutShown(nullptr);
+    list->SendSelf(HuxTreeList::kComputeVerticalScroll);
+    if (list->IsItemLaidOut(item) || item == list->GetLastVisibleItem()) list->SendSelf(S_REDISPLAY);
+  }
   return added;
 }
 
@@ -212,9 +229,22 @@ void HuxTreeItem::FollowSorting(HuxCompareFunction function) {
 HuxWindowObject* HuxTreeItem::Subtract(HuxWindowObject* object) {
   if (object == nullptr || object->parent != this) return object;
   auto* item = static_cast<HuxTreeItem*>(object);
-  if (HuxTreeList* list = GetTreeList()) list->ForgetItem(*item);
+  HuxTreeList* list = GetTreeList();
+  const bool laidOut = list != nullptr && list->osHandle != nullptr && list->IsItemLaidOut(item);
+  if (list != nullptr) {
+    item->SetSelected(0);
+    list->ForgetItem(*item);
+  }
   CountSubItemRows(*item, -1);
-  return HuxWindow::Subtract(object);
+  HuxWindowObject* removed = HuxWindow::Subtract(object);
+  if (list == nullptr) return removed;
+  list->KeepOneSelected();
+  if (laidOut) {
+    list->LayOutShown(nullptr);
+    list->SendSelf(HuxTreeList::kComputeVerticalScroll);
+    list->SendSelf(S_REDISPLAY);
+  }
+  return removed;
 }
 
 // ---------------------------------------------------------------- sorting

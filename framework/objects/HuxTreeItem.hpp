@@ -13,10 +13,13 @@
 // Files: HuxTreeItem.cpp (construction, data, flags, sorting),
 // HuxTreeWalks.cpp (the walks of items and list), HuxTreeRows.cpp (an
 // item's boxes inside its row), HuxTreeGlyphs.cpp (the expand and compress
-// glyphs), HuxTreeItemRecord.cpp (the record).
+// glyphs), HuxTreeItemEvents.cpp (focus, selection, expansion and the
+// shared native window), HuxTreeDraw.cpp (its row, glyph, bitmap, lines
+// and text), HuxTreeItemRecord.cpp (the record).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "objects/HuxWindow.hpp"
 
@@ -73,9 +76,51 @@ class HuxTreeItem : public HuxWindow {
   // The window's, then passed on to every sub-item.
   int32_t SetSelectionType(int32_t type) override;
   // Only tree items are taken; the tree list's count of visible items
-  // follows.
+  // follows, and with a native window its rows.
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
   HuxWindowObject* Subtract(HuxWindowObject* object) override;
+
+  // ------------------------------------------------------------ events
+  // The item's size; the shared native window made and gone; the rest is
+  // the window's.
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  // The parent's answer.
+  HuxRegionStruct GetClientRegion(HuxWindowObject* asking, int32_t mode = 0) override;
+  // Gaining makes the item the list's current item (taking the system
+  // focus for the list); losing takes the focus from the list.
+  uint8_t SetFocus(uint8_t flag) override;
+  // The window object's: the list hears of it through NotifySelection.
+  uint8_t SetSelected(uint8_t flag) override;
+  // The list handles dragging: the code is answered.
+  int32_t HandleDragDrop(HuxEventStruct& event) override;
+  // Passed to the parent, so that it reaches the list.
+  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
+  // The row, glyph, bitmap, connecting lines, text and focus.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The parent's.
+  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+  int32_t EndDraw() override;
+  // The row moved left by the horizontal scroll.
+  HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given) override;
+  // The focus bit only while the item is the list's current item and has
+  // the focus.
+  uint16_t GetPaletteState() override;
+  // The shared native window, whatever kind is asked.
+  HuxNativeHandle GetOSHandle(int32_t kind) override;
+  // The window object's: the row is the list's to place.
+  int32_t ApplyRegion() override;
+  // Takes the parent's native window.
+  HuxNativeHandle CreateOSWindow() override;
+
+  // One line of the connecting lines: from (x1, y1) to (x2, y2), inclusive.
+  struct Line {
+    int32_t x1, y1, x2, y2;
+    bool operator==(const Line& other) const {
+      return x1 == other.x1 && y1 == other.y1 && x2 == other.x2 && y2 == other.y2;
+    }
+  };
+  // The lines the item's row shows, its boxes shifted right by x.
+  std::vector<Line> ConnectingLines(int32_t x);
 
   // Pinned settings: the argument is ignored.
   uint8_t SetAcceptDrop(uint8_t flag) override;

@@ -134,8 +134,38 @@ HuxWindowObject* HuxTreeList::Add(HuxWindowObject* object, HuxWindowObject* posi
   item->FollowSorting(compareFunction);
   visibleCount += item->CountShownRows();
   topIndex = -1;
-  if (current == nullptr) current = item;
+  if (current == nullptr) {
+    current = item;
+    if (selectionType == 0) item->SetSelected(1);
+  }
+  if (osHandle == nullptr) return added;
+  FillRowsFromBottom();
+  LayOutShown(topItem);
+  SendSelf(kComputeVerticalScroll);
+  SendSelf(S_REDISPLAY);
   return added;
+}
+
+// The first shown item moves up while the rows from it down to the last
+// visible item would not fill the client area.
+void HuxTreeList::FillRowsFromBottom() {
+  HuxTreeItem* item = GetLastVisibleItem();
+  for (int32_t step = 1; item != nullptr && step < RowsShown(); ++step) {
+    HuxTreeItem* previous = item->GetPreviousVisibleItem();
+    if (previous == nullptr) break;
+    if (item == topItem) {
+      topItem = previous;
+      topIndex = -1;
+    }
+    item = previous;
+  }
+}
+
+// With selection type 0 a current item that the removal left without a
+// selection takes it.
+void HuxTreeList::KeepOneSelected() {
+  HuxTreeItem* item = GetCurrentItem();
+  if (selectionType == 0 && item != nullptr && !item->selected) item->SetSelected(1);
 }
 
 HuxWindowObject* HuxTreeList::Subtract(HuxWindowObject* object) {
@@ -147,7 +177,23 @@ HuxWindowObject* HuxTreeList::Subtract(HuxWindowObject* object) {
   HuxElement* kept = current;
   HuxWindowObject* removed = HuxWindow::Subtract(object);
   current = kept;
+  KeepOneSelected();
+  if (osHandle == nullptr) return removed;
+  LayOutShown(topItem);
+  SendSelf(kComputeVerticalScroll);
+  SendSelf(S_REDISPLAY);
   return removed;
+}
+
+void HuxTreeList::ReleaseChildOSWindows() {
+  HuxWindow::ReleaseChildOSWindows();
+  HuxList::DeleteAll();
+  topItem = bottomItem = nullptr;
+  topIndex = -1;
+  visibleCount = 0;
+  if (osHandle == nullptr) return;
+  SendSelf(kComputeVerticalScroll);
+  SendSelf(S_REDISPLAY);
 }
 
 // Before the item leaves the tree: the current, first shown and last laid
@@ -166,12 +212,7 @@ void HuxTreeList::ForgetItem(HuxTreeItem& item) {
   topIndex = -1;
 }
 
-void HuxTreeList::DeleteAll() {
-  HuxWindow::DeleteAll();
-  topItem = bottomItem = nullptr;
-  topIndex = -1;
-  visibleCount = 0;
-}
+void HuxTreeList::DeleteAll() { ReleaseChildOSWindows(); }
 
 HuxWindowObject* HuxTreeList::AddItem(const char* parentName, HuxTreeItem* item) {
   if (parentName == nullptr || parentName[0] == 0) return Add(item);
@@ -204,7 +245,7 @@ void HuxTreeList::Sort() {
   if (osHandle == nullptr) return;
   topItem = bottomItem = nullptr;
   topIndex = -1;
-  LayOutItems(nullptr);
-  ScrollRows(ScrollCheckDelta());
+  LayOutShown(nullptr);
+  SendSelf(kScrollCheck);
   SendSelf(S_REDISPLAY);
 }

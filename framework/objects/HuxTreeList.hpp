@@ -7,9 +7,17 @@
 // and the count of visible items is kept up to date as items come, go,
 // expand and collapse, so no operation walks the whole tree more than once.
 //
+// With a native window the list draws its rows itself (HuxTreeDraw.cpp) and
+// turns keys, clicks and drags into current-item, selection, expansion and
+// action events (HuxTreeListEvents.cpp); its scroll bars are its support
+// bars (-7 vertical, -6 horizontal), scrolled by whole rows vertically and
+// by pixels horizontally.
+//
 // Files: HuxTreeList.cpp (construction, adding, sorting, colours, settings),
 // HuxTreeWalks.cpp (the walks), HuxTreeRows.cpp (layout, paging, scrolling,
-// hit tests, drops), HuxTreeListRecord.cpp (the record).
+// hit tests, drops), HuxTreeListEvents.cpp (events, keys, mouse, scrolling,
+// focus, dragging), HuxTreeDraw.cpp (drawing and colours),
+// HuxTreeListRecord.cpp (the record).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +41,15 @@ class HuxTreeList : public HuxTreeListBase {
  public:
   static constexpr int32_t rowHeight = 20;
   static constexpr int32_t indent = 18;
+  // The scroll requests the list sends itself for its own updates.
+  static constexpr int32_t kScrollRows = -300;
+  static constexpr int32_t kScrollHorizontally = -301;
+  static constexpr int32_t kScrollCheck = -304;             // bring the current item into view
+  static constexpr int32_t kComputeVerticalScroll = -306;    // fit the vertical bar to the rows
+  static constexpr int32_t kComputeHorizontalScroll = -307;  // fit the horizontal bar to the texts
+  // What the vertical and horizontal bars send when the user scrolls them.
+  static constexpr int32_t kBarScrolledRows = -3506;
+  static constexpr int32_t kBarScrolledHorizontally = -3507;
   static const HuxPaletteMapStruct paletteMap[];
   static const HuxEventMapStruct eventMap[];
   // The tree list's map first (Home, End, Space), then the window's.
@@ -47,8 +64,9 @@ class HuxTreeList : public HuxTreeListBase {
   // The index of topItem in visible order, followed by ScrollRows; -1 when
   // unknown (the next use finds it once).
   int32_t topIndex = -1;
-  // Rows given by layouts, for measuring what a step costs.
+  // Rows given by layouts and rows drawn, for measuring what a step costs.
   int64_t rowsLaidOut = 0;
+  int64_t rowsDrawn = 0;
 
   HuxTreeList(int32_t left, int32_t top, int32_t width, int32_t height);
   // The items are duplicated; nothing is laid out.
@@ -65,11 +83,52 @@ class HuxTreeList : public HuxTreeListBase {
   // Background: also the selected text. Text: also the selected background.
   int8_t SetBackgroundColor(int8_t color, int8_t monochrome) override;
   int8_t SetTextColor(int8_t color, int8_t monochrome) override;
-  // Only tree items are counted; the first one becomes current.
+  // Only tree items are counted; the first one becomes current (and
+  // selected with selection type 0). With a native window the rows stay
+  // filled from the bottom and are laid out again.
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
+  // The current and first shown items move out of the item; with a native
+  // window the rows are laid out again.
   HuxWindowObject* Subtract(HuxWindowObject* object) override;
   // The rows are forgotten with the items.
   void DeleteAll() override;
+  // Every item lets go of the shared window and goes; the bars follow.
+  void ReleaseChildOSWindows() override;
+
+  // ------------------------------------------------------------ events
+  // Home, End, Space; clicks, releases, double clicks, the pointer with
+  // the button down; the focus passed to and from the current item; the
+  // layout after preparing and sizing. The rest is the window's.
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  // The window object's: the list's items are not children to pass it to.
+  uint8_t SetFocus(uint8_t flag) override;
+  HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
+  // With selection type 0 one visible item stays selected.
+  HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
+  // Up, Down, Home, End, Page Up, Page Down move the current item; Tab
+  // answers -2 so that the window passes it on.
+  int32_t Navigate(HuxEventStruct& event) override;
+  // -300, -301, -304, -306, -307, -3506, -3507; any other answers -1.
+  int32_t Scroll(HuxEventStruct& event) override;
+  // Begin drag, move and copy drops of items inside the tree.
+  int32_t HandleDragDrop(HuxEventStruct& event) override;
+  // The laid-out rows that meet the region to redraw, then the background
+  // below them.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
+  // The client area from (0, 0), or the region given.
+  HuxRegionStruct GetDrawRegion(const HuxRegionStruct* given) override;
+  // Selected text in the highlight colours; other text and the background
+  // on the window colour.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
+  // The horizontal bar's current value: how far the rows are scrolled left.
+  int32_t HorizontalOffset();
+  // The text width of an item in the font of its text palette, measured by
+  // the display (0 without one).
+  static int32_t MeasureText(HuxTreeItem& item);
+  // With a native window: lays out from the item with measured texts.
+  void LayOutShown(HuxTreeItem* from);
+  // The item's row marked to be drawn again, when it is laid out.
+  void RedisplayRow(HuxTreeItem& item);
 
   // Pinned settings: the argument is ignored.
   uint8_t SetDestroyable(uint8_t flag) override;
@@ -161,10 +220,30 @@ class HuxTreeList : public HuxTreeListBase {
 
  private:
   void PinSettings();
+  // Clicks and releases on the rows (list pixels, scroll added); the action
+  // and double click on the current item.
+  int32_t Pointer(HuxEventStruct& event, int32_t code);
+  int32_t Act(HuxEventStruct& event, int32_t code);
+  // The pointer of a mouse event in the list's client pixels.
+  void PointerInRows(const HuxEventStruct& event, int32_t& x, int32_t& y);
+  int32_t Drop(HuxEventStruct& event, int32_t code);
+  // Sends the list one of its scroll requests, the delta as the fifth value.
+  int32_t SendScroll(int32_t code, int32_t delta);
+  // The new current item after a move, selected with selection type 0.
+  void MoveTo(HuxTreeItem* target);
+  void FillRowsFromBottom();
+  void KeepOneSelected();
   // The client area's size in pixels.
   int32_t ClientHeight() const;
   int32_t ClientWidth() const;
   // The rows, count and current item follow an item that came or goes.
   void ForgetItem(HuxTreeItem& item);
   friend class HuxTreeItem;
+
+  // Native half: framework/platform/HuxTreeList.cpp; the headless
+  // stand-in's framework/platform/headless/HuxTreeList.cpp.
+ public:
+  // Edit-mode mouse to the designer; focus and painting to the window
+  // object's; the rest to the window's.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
 };

@@ -26,4 +26,7 @@ struct HuxHeadlessWindowCounts {
   // What MDI windows asked their MDI client, in order: the request and the
   // child's outer window (null for none).
   std::vector<std::pair<int32_t, void*>> mdiClientRequests;
+  // The places marked to be drawn again, in order: "left,top,right,bottom"
+  // in the window's pixels, "all" for the whole window.
+  std::vector<std::string> invalidated;
 };

@@ -3,6 +3,7 @@
 // the object's region; edit-mode contexts are counted fakes; there is no
 // capture to lose and no native message to pass on.
 #include <cstdint>
+#include <string>
 
 #include "objects/HuxWindowObject.hpp"
 #include "platform/headless/HuxHeadless.hpp"
@@ -21,7 +22,13 @@ void HuxWindowObject::MoveOSWindow(const HuxRegionStruct&) {
   ConvertRegion(previousRegion, 2);
 }
 
-void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct*) {}
+void HuxWindowObject::InvalidateOSRegion(const HuxRegionStruct* pixels) {
+  std::string place = "all";
+  if (pixels != nullptr)
+    place = std::to_string(pixels->left) + "," + std::to_string(pixels->top) + "," + std::to_string(pixels->right) +
+            "," + std::to_string(pixels->bottom);
+  HuxHeadless::state.windowCounts.invalidated.push_back(place);
+}
 
 void* HuxWindowObject::GetEditDrawContext() {
   void* context = MakeFakeContext();
