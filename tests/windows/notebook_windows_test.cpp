@@ -32,6 +32,7 @@ using shownwindow::ClickAt;
 using shownwindow::Placed;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using shownwindow::ClickFromAThread;
 using shownwindow::Tap;
 using shownwindow::TapWith;
 using windowtest::AsWindow;
@@ -63,29 +64,6 @@ POINT TabCentre(HuxNotebook& notebook, int32_t index) {
 }
 
 void ClickOn(POINT point) { ClickAt(point.x, point.y); }
-
-// The input on a thread of its own while this one pumps the messages.
-void WithInput(const std::function<void()>& input) {
-  std::atomic<bool> done{false};
-  std::thread person([&] {
-    input();
-    done = true;
-  });
-  PumpUntil([&] { return done.load(); }, 20000);
-  person.join();
-  Pump(150);
-}
-
-void ClickFromAThread(POINT at) {
-  WithInput([=] {
-    realinput::MovePointer(at.x, at.y);
-    Sleep(80);
-    realinput::PressLeftButton(true);
-    Sleep(80);
-    realinput::PressLeftButton(false);
-    Sleep(150);
-  });
-}
 
 // A notebook takes the space its window leaves unless it is told its place.
 HuxNotebook* PlacedNotebook(int left, int top, int right, int bottom) {

@@ -33,6 +33,7 @@ using realinput::PressKey;
 using realinput::PressLeftButton;
 using shownwindow::Placed;
 using shownwindow::Pump;
+using shownwindow::WithInput;
 using windowtest::AsWindow;
 
 namespace {
@@ -63,19 +64,6 @@ class ScrolledWindow : public HuxWindow {
   }
 };
 
-// The input runs on a thread of its own while this one pumps the messages
-// (and the scroll bar's own loop takes them meanwhile).
-void WithInput(const std::function<void()>& input) {
-  std::atomic<bool> done{false};
-  std::thread person([&] {
-    input();
-    done = true;
-  });
-  shownwindow::PumpUntil([&] { return done.load(); }, 20000);
-  person.join();
-  Pump(150);
-}
-
 // A press at one point of the screen, moves in steps to another, and the
 // release there.
 void Drag(POINT from, POINT to) {
@@ -95,16 +83,7 @@ void Drag(POINT from, POINT to) {
   });
 }
 
-void Click(POINT at) {
-  WithInput([=] {
-    MovePointer(at.x, at.y);
-    Sleep(80);
-    PressLeftButton(true);
-    Sleep(80);
-    PressLeftButton(false);
-    Sleep(120);
-  });
-}
+void Click(POINT at) { shownwindow::ClickFromAThread(at); }
 
 void Key(WORD key) {
   WithInput([=] {

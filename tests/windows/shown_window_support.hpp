@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
@@ -140,6 +142,31 @@ inline bool KeepScreenshot(const std::string& name) {
       PumpUntil([&] { return GetFileAttributesA(("Z:" + done).c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000);
   DeleteFileA(("Z:" + done).c_str());
   return taken;
+}
+
+// The input runs on a thread of its own while this one pumps the messages
+// (a scroll bar's own loop takes them while its button is held).
+inline void WithInput(const std::function<void()>& input) {
+  std::atomic<bool> done{false};
+  std::thread person([&] {
+    input();
+    done = true;
+  });
+  PumpUntil([&] { return done.load(); }, 20000);
+  person.join();
+  Pump(150);
+}
+
+// A left click at a point of the screen, given from a thread of its own.
+inline void ClickFromAThread(POINT at) {
+  WithInput([=] {
+    realinput::MovePointer(at.x, at.y);
+    Sleep(80);
+    realinput::PressLeftButton(true);
+    Sleep(80);
+    realinput::PressLeftButton(false);
+    Sleep(120);
+  });
 }
 
 // A display with cells of 8 by 20 pixels and a framework window at the

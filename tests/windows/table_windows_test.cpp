@@ -29,6 +29,8 @@
 using shownwindow::Placed;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
+using shownwindow::ClickFromAThread;
+using shownwindow::WithInput;
 using shownwindow::Shot;
 using shownwindow::Tap;
 using windowtest::AsWindow;
@@ -94,30 +96,6 @@ std::vector<int32_t> ShownRows(const HuxTable& table) {
 
 HuxTableRecord* RecordAt(const HuxTable& table, int position) {
   return static_cast<HuxTableRecord*>(table.GetAt(position));
-}
-
-// The input runs on a thread of its own while this one pumps the messages
-// (a scroll bar's own loop takes them while its button is held).
-void WithInput(const std::function<void()>& input) {
-  std::atomic<bool> done{false};
-  std::thread person([&] {
-    input();
-    done = true;
-  });
-  PumpUntil([&] { return done.load(); }, 20000);
-  person.join();
-  Pump(150);
-}
-
-void ClickFromAside(POINT at) {
-  WithInput([=] {
-    realinput::MovePointer(at.x, at.y);
-    Sleep(80);
-    realinput::PressLeftButton(true);
-    Sleep(80);
-    realinput::PressLeftButton(false);
-    Sleep(120);
-  });
 }
 
 using shownwindow::KeepScreenshot;
@@ -245,13 +223,13 @@ TEST_F(TableWindows, TheBarsArrowAndPageFillOnlyTheRowsThatComeIntoView) {
   const int arrow = bar.dxyLineButton;
   const int middle = (bar.rcScrollBar.left + bar.rcScrollBar.right) / 2;
   size_t mark = table->calls.size();
-  ClickFromAside({middle, bar.rcScrollBar.bottom - arrow / 2});
+  ClickFromAThread({middle, bar.rcScrollBar.bottom - arrow / 2});
   EXPECT_EQ(FillsAfter(*table, mark), (std::vector<std::string>{"fill " + std::to_string(shown)}));
   EXPECT_EQ(ShownRows(*table).front(), 1);
   // Below the thumb: a page of the rows shown, each filled once.
   ASSERT_TRUE(GetScrollBarInfo(AsWindow(table->osHandle), OBJID_VSCROLL, &bar));
   mark = table->calls.size();
-  ClickFromAside({middle, bar.rcScrollBar.top + bar.xyThumbBottom + 4});
+  ClickFromAThread({middle, bar.rcScrollBar.top + bar.xyThumbBottom + 4});
   const std::vector<std::string> page = FillsAfter(*table, mark);
   const int32_t first = ShownRows(*table).front();
   EXPECT_GT(first, 1);
@@ -291,7 +269,7 @@ TEST_F(TableWindows, TheHorizontalBarsArrowMovesTheColumnsByOneAndFillsNothing) 
   bar.cbSize = sizeof bar;
   ASSERT_TRUE(GetScrollBarInfo(AsWindow(table->osHandle), OBJID_HSCROLL, &bar));
   const size_t mark = table->calls.size();
-  ClickFromAside({bar.rcScrollBar.right - bar.dxyLineButton / 2, (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2});
+  ClickFromAThread({bar.rcScrollBar.right - bar.dxyLineButton / 2, (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2});
   const std::vector<int32_t> moved = {-kColumn, 0, kColumn};
   EXPECT_EQ(Lefts(*table->virtualRecord), moved);
   for (int i = 0; i < table->ShownCount(); ++i) EXPECT_EQ(Lefts(*RecordAt(*table, i)), moved) << "record " << i;
