@@ -30,7 +30,6 @@ using shownwindow::Placed;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
 using shownwindow::ClickFromAThread;
-using shownwindow::WithInput;
 using shownwindow::Shot;
 using shownwindow::Tap;
 using windowtest::AsWindow;
