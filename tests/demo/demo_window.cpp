@@ -115,64 +115,68 @@ HuxStatusBar* StatusBar() {
 
 // The fields, the buttons and the single objects, row by row.
 void AddFields(HuxWindow& window) {
-  window.Add(Placed(new HuxPrompt(0, 0, 1, "&Name:"), "prompt", 10, 44, 69, 67));
-  auto* name = Placed(new HuxString(0, 0, 1, "Ada", 40), "string", 80, 44, 229, 67);
+  auto* prompt = Placed(new HuxPrompt(0, 0, 1, "Name:"), "prompt", 10, 10, 69, 33);
+  prompt->SetHotKey('n', 0);
+  window.Add(prompt);
+  auto* name = Placed(new HuxString(0, 0, 1, "Ada", 40), "string", 80, 10, 229, 33);
   name->SetHelpContext(kHelpContext);
   window.Add(name);
-  auto* password = Placed(new HuxString(0, 0, 1, "secret", 20), "password", 240, 44, 359, 67);
+  auto* password = Placed(new HuxString(0, 0, 1, "secret", 20), "password", 240, 10, 359, 33);
   password->SetPassword(1);
   window.Add(password);
-  window.Add(Placed(new HuxFormattedString(0, 0, 1, "5551234", "NNNLNNNN", "___-____"), "formatted", 370, 44, 489, 67));
-  window.Add(Placed(new HuxBignum(0, 0, 1, int32_t{123456}), "bignum", 10, 76, 119, 99));
-  window.Add(Placed(new HuxInteger(0, 0, 1, int32_t{42}), "integer", 130, 76, 239, 99));
-  window.Add(Placed(new HuxReal(0, 0, 1, 3.25), "real", 250, 76, 359, 99));
-  window.Add(Placed(new HuxDate(0, 0, 1, 2026, 12, 27), "date", 370, 76, 479, 99));
-  window.Add(Placed(new HuxTime(0, 0, 1, 10, 30, 0, 0), "time", 490, 76, 599, 99));
-  window.Add(Placed(new HuxUTime(0, 0, 1, 2026, 12, 27, 10, 30, 0, 0), "utime", 610, 76, 769, 99));
+  window.Add(Placed(new HuxFormattedString(0, 0, 1, "5551234", "NNNLNNNN", "___-____"), "formatted", 370, 10, 489, 33));
+  window.Add(Placed(new HuxBignum(0, 0, 1, int32_t{123456}), "bignum", 10, 42, 119, 65));
+  window.Add(Placed(new HuxInteger(0, 0, 1, int32_t{42}), "integer", 130, 42, 239, 65));
+  window.Add(Placed(new HuxReal(0, 0, 1, 3.25), "real", 250, 42, 359, 65));
+  window.Add(Placed(new HuxDate(0, 0, 1, 2026, 12, 27), "date", 370, 42, 479, 65));
+  window.Add(Placed(new HuxTime(0, 0, 1, 10, 30, 0, 0), "time", 490, 42, 599, 65));
+  window.Add(Placed(new HuxUTime(0, 0, 1, 2026, 12, 27, 10, 30, 0, 0), "utime", 610, 42, 769, 65));
 
-  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Push"), "button", 10, 110, 99, 137));
-  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Check", nullptr, HuxButton::kCheckBox), "checkBox", 110, 110, 209, 137));
+  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Push"), "button", 10, 76, 99, 103));
+  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Check", nullptr, HuxButton::kCheckBox), "checkBox", 110, 76, 209, 103));
   window.Add(
-      Placed(new HuxButton(0, 0, 1, 1, "Radio", nullptr, HuxButton::kRadioButton), "radioButton", 220, 110, 319, 137));
-  window.Add(Placed(new HuxButton(0, 0, 1, 1, "3-D", nullptr, HuxButton::k3D), "button3D", 330, 110, 399, 137));
-  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Message"), "messageButton", 410, 110, 499, 137, Message));
-  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Pop-up"), "popUpButton", 510, 110, 599, 137, PopUp));
-  window.Add(Placed(new HuxIcon(0, 0, "Icon"), "icon", 610, 104, 669, 163));
-  auto* image = Placed(new HuxImage(0, 0, 1, 1, "QUARTERS", 0), "image", 680, 104, 739, 163);
+      Placed(new HuxButton(0, 0, 1, 1, "Radio", nullptr, HuxButton::kRadioButton), "radioButton", 220, 76, 319, 103));
+  window.Add(Placed(new HuxButton(0, 0, 1, 1, "3-D", nullptr, HuxButton::k3D), "button3D", 330, 76, 399, 103));
+  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Message"), "messageButton", 410, 76, 499, 103, Message));
+  window.Add(Placed(new HuxButton(0, 0, 1, 1, "Pop-up"), "popUpButton", 510, 76, 599, 103, PopUp));
+  window.Add(Placed(new HuxIcon(0, 0, "Icon"), "icon", 610, 70, 669, 129));
+  auto* image = Placed(new HuxImage(0, 0, 1, 1, "QUARTERS", 0), "image", 680, 70, 739, 129);
   image->SetScaled(1);
   window.Add(image);
   window.Add(
-      Placed(new HuxProgressBar(0, 0, 1, 1, new HuxScrollData(0, 100, 40, 1, 1)), "progressBar", 750, 110, 979, 137));
+      Placed(new HuxProgressBar(0, 0, 1, 1, new HuxScrollData(0, 100, 40, 1, 1)), "progressBar", 750, 76, 979, 103));
   auto* chart =
-      Placed(new HuxChartStub(0, 0, 1, 1, HuxChartStub::kBar2D, HuxChartStub::kInteger), "chart", 780, 44, 979, 99);
+      Placed(new HuxChartStub(0, 0, 1, 1, HuxChartStub::kBar2D, HuxChartStub::kInteger), "chart", 780, 10, 979, 65);
   chart->SetChartTitle("Sales");
   window.Add(chart);
 }
 
 // The group, the text, the lists and the scroll bars.
 void AddListsAndBars(HuxWindow& window) {
-  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "&Options"), "group", 10, 172, 219, 261);
+  auto* group = Placed(new HuxGroup(0, 0, 1, 1, "Options"), "group", 10, 138, 219, 227);
+  group->SetHotKey('o', 0);
   window.Add(group);
-  auto* text = Placed(new HuxText(0, 0, 1, 1, "A text of\nthree\nlines"), "text", 230, 172, 429, 261);
+  auto* text = Placed(new HuxText(0, 0, 1, 1, "A text of\nthree\nlines"), "text", 230, 138, 429, 227);
   text->SetWordWrap(1);
   window.Add(text);
-  auto* vertical = Placed(new HuxVtList(0, 0, 1, 1), "vtList", 440, 172, 569, 261);
+  auto* vertical = Placed(new HuxVtList(0, 0, 1, 1), "vtList", 440, 138, 569, 227);
   for (const char* item : {"Apple", "Banana", "Cherry", "Damson"})
     vertical->Add(Named(new HuxString(0, 0, 10, item), item));
   window.Add(vertical);
-  auto* horizontal = Placed(new HuxHzList(0, 0, 1, 1, 10, 1), "hzList", 580, 172, 789, 261);
+  auto* horizontal = Placed(new HuxHzList(0, 0, 1, 1, 100, 20), "hzList", 580, 138, 789, 227);
   for (const char* item : {"North", "South", "East", "West"})
     horizontal->Add(Named(new HuxString(0, 0, 10, item), item));
   window.Add(horizontal);
-  auto* combo = Placed(new HuxComboBox(0, 0, 1, 1), "comboBox", 800, 172, 979, 291);
+  auto* combo = Placed(new HuxComboBox(0, 0, 1, 1), "comboBox", 800, 138, 979, 257);
   for (const char* item : {"Red", "Green", "Blue"}) combo->Add(Named(new HuxString(0, 0, 10, item), item));
   window.Add(combo);
 
-  window.Add(Placed(new HuxScrollBar(0, 0, 1, 1, 0, 100, 10, 1, 10, HuxScrollBar::kHorizontal), "scrollBar", 10, 272,
-                    219, 291));
+  auto* bar = new HuxScrollBar(0, 0, 1, 1, 0, 100, 10, 1, 10, HuxScrollBar::kHorizontal);
+  bar->SetSupportObject(0);  // a control of its own, not the window's bar
+  window.Add(Placed(bar, "scrollBar", 10, 238, 219, 257));
   window.Add(Placed(new HuxScrollBar(0, 0, 1, 1, 0, 100, 50, 1, 10, HuxScrollBar::kHorizontalSlider), "slider", 230,
-                    268, 429, 299));
-  auto* spin = Placed(new HuxSpinControl(0, 0, 1, new HuxIntegerData(1)), "spinControl", 440, 272, 569, 295);
+                    234, 429, 265));
+  auto* spin = Placed(new HuxSpinControl(0, 0, 1, new HuxIntegerData(1)), "spinControl", 440, 238, 569, 261);
   auto* spun = Named(new HuxInteger(0, 0, 5, int32_t{5}), "spinField");
   spun->SetRange("1..10");
   spin->Add(spun);
@@ -181,14 +185,14 @@ void AddListsAndBars(HuxWindow& window) {
 
 // The composite views: table with headers, tree list, notebook, scrolled window.
 void AddViews(HuxWindow& window) {
-  auto* table = Placed(new HuxTable(0, 0, 1, 1, 4, 1, 1), "table", 10, 310, 329, 589);
+  auto* table = Placed(new HuxTable(0, 0, 1, 1, 4, 1, 1), "table", 10, 276, 329, 555);
   table->virtualRecord->SetStringID("rows");
   table->AddWithHeader(Named(new HuxString(0, 0, 10, "Ada"), "cellName"), "Name", nullptr);
   table->AddWithHeader(Named(new HuxInteger(0, 0, 6, int32_t{36}), "cellAge"), "Age", nullptr);
   table->SetMaxRecords(99);
   window.Add(table);
 
-  auto* tree = Placed(new HuxTreeList(0, 0, 1, 1), "treeList", 340, 310, 539, 589);
+  auto* tree = Placed(new HuxTreeList(0, 0, 1, 1), "treeList", 340, 276, 539, 555);
   for (const char* top : {"Fruit", "Trees"}) {
     auto* item = Named(new HuxTreeItem(nullptr, nullptr, top), top);
     item->SetExpandable(1);
@@ -198,12 +202,13 @@ void AddViews(HuxWindow& window) {
   }
   window.Add(tree);
 
-  auto* notebook = Placed(new HuxNotebook(0, 0, 1, 1), "notebook", 550, 310, 769, 589);
+  auto* notebook = Placed(new HuxNotebook(0, 0, 1, 1), "notebook", 550, 276, 769, 555);
+  notebook->SetRegionType(0);  // where it is placed, not the whole area left
   notebook->Add(Page("pageGeneral", "General", "First page"));
   notebook->Add(Page("pageMore", "More", "Second page"));
   window.Add(notebook);
 
-  auto* scrolled = Placed(new HuxScrolledWindow(0, 0, 1, 1, 1, 1, 0, 0), "scrolledWindow", 780, 310, 979, 589);
+  auto* scrolled = Placed(new HuxScrolledWindow(0, 0, 1, 1, 1, 1, 0, 0), "scrolledWindow", 780, 276, 979, 555);
   scrolled->virtualRegion = HuxPixelRegion(0, 0, 399, 599);
   scrolled->Add(new HuxScrollBar(HuxScrollBar::kVertical));
   scrolled->Add(new HuxScrollBar(HuxScrollBar::kHorizontal));
@@ -215,7 +220,7 @@ std::unique_ptr<HuxWindow> MainWindow() {
   auto window = std::make_unique<HuxWindow>(0, 0, 1, 1);
   window->SetStringID(kWindowName);
   window->SetCoordinateType(kPixel);
-  window->SetRegion(HuxPixelRegion(10, 10, 999, 689));
+  window->SetRegion(HuxPixelRegion(10, 10, 999, 719));
   window->AddDecorations(new HuxStringData("Vorn demo"), MenuBar());
   window->Add(ToolBar());
   AddFields(*window);
@@ -229,7 +234,7 @@ std::unique_ptr<HuxMDIWindow> Frame() {
   auto frame = std::make_unique<HuxMDIWindow>(0, 0, 1, 1, HuxMDIWindow::kParent);
   frame->SetStringID(kFrameName);
   frame->SetCoordinateType(kPixel);
-  frame->SetRegion(HuxPixelRegion(200, 200, 699, 549));
+  frame->SetRegion(HuxPixelRegion(10, 730, 609, 989));
   frame->AddDecorations(new HuxStringData("Vorn demo frame"));
   int32_t offset = 0;
   for (const std::string& name : FrameChildren()) {

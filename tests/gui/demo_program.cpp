@@ -1,0 +1,216 @@
+// The demonstration program: a whole framework program that reads its
+// windows from "demo.vrn" (found by bare name beside the program, written at
+// build time by the native generator), a window holding one object of every
+// kind and an MDI frame with two children, and runs the main loop. Every
+// object's user function comes from the persistence's name table and writes
+// what it heard to the event log (argument 1), one line at once:
+//   ready                                the windows are shown and painted
+//   place NAME LEFT TOP RIGHT BOTTOM     where an object lies on the screen
+//                                        (right and bottom exclusive)
+//   item NAME LEFT TOP RIGHT BOTTOM      where a menu bar entry lies
+//   client LEFT TOP RIGHT BOTTOM         the window's client area
+//   heard NAME entered|leaving|action|N  an object's user function was called
+//   message shown / message answered N   the message window and its answer
+//   help shown TITLE / help closed       the help window came and went
+//   pop-up shown / pop-up closed         the pop-up menu
+// It ends when the test asks (the log's ".stop" file) or its windows close.
+#include <cstdio>
+#include <string>
+
+#include "demo_window.hpp"
+#include "foundation/HuxEventCodes.hpp"
+#include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxStorage.hpp"
+#include "foundation/HuxStrings.hpp"
+#include "objects/HuxApplication.hpp"
+#include "objects/HuxButton.hpp"
+#include "objects/HuxHelpSystem.hpp"
+#include "objects/HuxMessageWindow.hpp"
+#include "objects/HuxPopUpMenu.hpp"
+#include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxWindow.hpp"
+#include "objects/HuxWindowManager.hpp"
+#include "platform/HuxWindows.hpp"
+#include "screen_program.hpp"
+
+namespace {
+
+std::string logPath;
+FILE* eventLog = nullptr;
+HuxWindowManager* manager = nullptr;
+HuxHelpSystem* help = nullptr;
+HuxPopUpMenu* popUp = nullptr;
+HuxWindow* mainWindow = nullptr;
+
+void Log(const std::string& line) {
+  if (eventLog == nullptr) return;
+  std::fprintf(eventLog, "%s\n", line.c_str());
+  std::fflush(eventLog);
+}
+
+std::string NameOf(HuxWindowObject* object) { return object->stringID != nullptr ? object->stringID : "(unnamed)"; }
+
+std::string CodeWord(int32_t code) {
+  switch (code) {
+    case S_OBJECT_ENTERED:
+      return "entered";
+    case S_OBJECT_LEAVING:
+      return "leaving";
+    case HuxButton::kAction:
+      return "action";
+    default:
+      return std::to_string(code);
+  }
+}
+
+// "DemoHeard": what every object hears.
+int32_t Heard(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  Log("heard " + NameOf(object) + " " + CodeWord(code));
+  return 0;
+}
+
+// "DemoMessage": a message window, run modally, on the button's action.
+int32_t ShowMessage(HuxWindowObject* object, HuxEventStruct& event, int32_t code) {
+  Heard(object, event, code);
+  if (code != HuxButton::kAction) return 0;
+  HuxMessageWindow message("Demo message", 1, 1 | 64, 1, "%s", "The demonstration raised a message window.");
+  Log("message shown");
+  Log("message answered " + std::to_string(message.RunModal(0)));
+  return 0;
+}
+
+// "DemoPopUp": the file's pop-up menu at the button, on its action.
+int32_t ShowPopUp(HuxWindowObject* object, HuxEventStruct& event, int32_t code) {
+  Heard(object, event, code);
+  if (code != HuxButton::kAction || popUp == nullptr || object->osHandle == nullptr) return 0;
+  RECT place;
+  GetWindowRect(static_cast<HWND>(object->osHandle), &place);
+  popUp->SetRegion(HuxPixelRegion(place.left, place.bottom, place.left, place.bottom));
+  Log("pop-up shown");
+  manager->Add(popUp);  // shown until an item is chosen or it is dismissed
+  manager->Subtract(popUp);
+  Log("pop-up closed");
+  return 0;
+}
+
+// Where the object lies on the screen: its own native window, or its region
+// inside the nearest parent that has one.
+bool ScreenBox(HuxWindowObject* object, RECT& place) {
+  if (object->osHandle == nullptr) return false;
+  GetWindowRect(static_cast<HWND>(object->osHandle), &place);
+  if (!object->ownOSWindow) {
+    HuxRegionStruct region = object->region;
+    object->ConvertRegion(region, 2);
+    POINT origin = {region.left, region.top};
+    ClientToScreen(static_cast<HWND>(object->osHandle), &origin);
+    place = {origin.x, origin.y, origin.x + region.right - region.left + 1, origin.y + region.bottom - region.top + 1};
+  }
+  return true;
+}
+
+std::string Box(const RECT& place) {
+  return std::to_string(place.left) + " " + std::to_string(place.top) + " " + std::to_string(place.right) + " " +
+         std::to_string(place.bottom);
+}
+
+void LogPlace(HuxWindow& window, const std::string& name) {
+  HuxWindowObject* object = window.FindByStringID(name.c_str());
+  RECT place;
+  if (object != nullptr && ScreenBox(object, place)) Log("place " + name + " " + Box(place));
+}
+
+void LogMenuItems(HuxWindow& window) {
+  auto* bar = dynamic_cast<HuxPullDownMenu*>(window.FindByStringID("menuBar"));
+  if (bar == nullptr || bar->osHandle == nullptr) return;
+  HWND frame = static_cast<HWND>(window.GetOSHandle(2));
+  int position = 0;
+  for (HuxElement* e = bar->first; e != nullptr; e = e->next, ++position) {
+    RECT place;
+    if (!GetMenuItemRect(frame, static_cast<HMENU>(bar->osHandle), static_cast<UINT>(position), &place)) continue;
+    Log("item " + NameOf(static_cast<HuxWindowObject*>(e)) + " " + Box(place));
+  }
+}
+
+// Every 50 ms: the help window's coming and going, and the stop request.
+void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
+  static bool helpShown = false;
+  const bool shown = help != nullptr && help->osHandle != nullptr && manager->IndexOf(help) != -1;
+  if (shown != helpShown) {
+    helpShown = shown;
+    char title[128] = "";
+    if (shown) GetWindowTextA(static_cast<HWND>(help->GetOSHandle(2)), title, sizeof title);
+    Log(shown ? std::string("help shown ") + title : std::string("help closed"));
+  }
+  if (GetFileAttributesA((logPath + ".stop").c_str()) != INVALID_FILE_ATTRIBUTES) {
+    HuxEventStruct exit(S_EXIT, 0);
+    HuxEventManager::eventManager->Put(exit, HUX_GET_NEWEST);
+  }
+}
+
+int32_t AllowExit(HuxDisplay*, HuxEventManager*, HuxWindowObject*) { return 0; }
+
+HuxWindow* Open(const std::string& path) {
+  HuxEventStruct open(A_OPEN_WINDOW, 0);
+  open.text = DuplicateString(path.c_str());
+  manager->HandleEvent(open);
+  auto* window = dynamic_cast<HuxWindow*>(manager->FindByStringID(path.substr(path.rfind('~') + 1).c_str()));
+  return window != nullptr && window->osHandle != nullptr ? window : nullptr;
+}
+
+}  // namespace
+
+int32_t HuxApplication::Main() {
+  BeginApplicationMain(this);
+  if (argc < 2) return 2;
+  logPath = argv[1];
+  manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
+  if (manager == nullptr) return 3;
+  manager->SetExitFunction(AllowExit);
+
+  // Found by its bare name on the search path: beside the program.
+  HuxStorage storage("demo.vrn", HUX_STORAGE_READ);
+  if (storage.error != 0) return 4;
+  HuxObjectPersistence objects(&storage);
+  demo::SetClasses(objects);
+  objects.AddUserFunction(demo::kHeard, Heard);
+  objects.AddUserFunction(demo::kMessage, ShowMessage);
+  objects.AddUserFunction(demo::kPopUp, ShowPopUp);
+  help = new HuxHelpSystem(&storage);
+  popUp = static_cast<HuxPopUpMenu*>(HuxPopUpMenu::Read(demo::kPopUpName, &objects));
+  if (popUp == nullptr) return 5;
+  popUp->SetCoordinateType(2);
+
+  eventLog = std::fopen(logPath.c_str(), "wb");
+  if (eventLog == nullptr) return 6;
+  defaultObjectPersistence = &objects;
+  mainWindow = Open(std::string("~HuxWindow~") + demo::kWindowName);
+  HuxWindow* frame = Open(std::string("~HuxMDIWindow~") + demo::kFrameName);
+  defaultObjectPersistence = nullptr;
+  if (mainWindow == nullptr || frame == nullptr) return 7;
+  manager->osHandle = mainWindow->osHandle;
+  for (HuxWindow* window : {frame, mainWindow}) UpdateWindow(static_cast<HWND>(window->GetOSHandle(2)));
+  screentest::Pump(1000);
+
+  for (const demo::Kind& kind : demo::Kinds()) LogPlace(*mainWindow, kind.name);
+  for (const char* inner : {"toolNew", "Banana", "East", "Fruit", "spinField", "pageGeneralField", "scrolledField"})
+    LogPlace(*mainWindow, inner);
+  for (const std::string& child : demo::FrameChildren()) LogPlace(*frame, child + "Field");
+  LogMenuItems(*mainWindow);
+  RECT client;
+  HWND inside = static_cast<HWND>(mainWindow->osHandle);
+  GetClientRect(inside, &client);
+  MapWindowPoints(inside, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  Log("client " + Box(client));
+  Log("ready");
+  SetTimer(nullptr, 0, 50, Watch);
+
+  const int32_t answer = Run(0);
+  Log("answer " + std::to_string(answer));
+  std::fclose(eventLog);
+  eventLog = nullptr;
+  delete popUp;
+  delete help;
+  globalHelpSystem = nullptr;
+  return 0;
+}
