@@ -124,5 +124,10 @@ check "MDI frame" "heard \(Letter\|Invoice\)Field entered" at InvoiceField 50 50
 check "help" "help shown .*" eval 'at string 30 50; key F1'
 check "help's close" "help closed" key alt+F4
 
-tail -n +1 "$result"
+# The stop request ends the main loop; the program ends by itself.
+touch "$result.stop"
+screen_end || exit 1
+grep -q '^answer ' "$result" || { echo "$name: the main loop did not end"; status=1; }
+[ "$code" -eq 0 ] || { echo "$name: the program ended with $code"; status=1; }
+[ "$status" -eq 0 ] || cat "$result"
 exit "$status"
