@@ -101,8 +101,8 @@ HuxPullDownMenu* MenuBar() {
 HuxToolBar* ToolBar() {
   auto* bar = Placed(new HuxToolBar(0, 0, 1, 1), "toolBar", 0, 0, 989, 31);
   bar->SetDockLocation(HuxToolBar::kTop);
-  bar->Add(Placed(new HuxButton(0, 0, 1, 1, "New"), "toolNew", 4, 3, 63, 27));
-  bar->Add(Placed(new HuxButton(0, 0, 1, 1, "Find"), "toolFind", 68, 3, 127, 27));
+  bar->Add(Placed(new HuxButton(0, 0, 1, 1, "New", nullptr, HuxButton::kToolbarButton), "toolNew", 4, 3, 63, 27));
+  bar->Add(Placed(new HuxButton(0, 0, 1, 1, "Find", nullptr, HuxButton::kFlat), "toolFind", 68, 3, 127, 27));
   return bar;
 }
 

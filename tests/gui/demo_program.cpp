@@ -193,7 +193,8 @@ int32_t HuxApplication::Main() {
   screentest::Pump(1000);
 
   for (const demo::Kind& kind : demo::Kinds()) LogPlace(*mainWindow, kind.name);
-  for (const char* inner : {"toolNew", "Banana", "East", "Fruit", "spinField", "pageGeneralField", "scrolledField"})
+  for (const char* inner :
+       {"toolNew", "toolFind", "Banana", "East", "Fruit", "spinField", "pageGeneralField", "scrolledField"})
     LogPlace(*mainWindow, inner);
   for (const std::string& child : demo::FrameChildren()) LogPlace(*frame, child + "Field");
   LogMenuItems(*mainWindow);

@@ -95,7 +95,8 @@ check() {
 }
 
 check "menu bar" "heard openItem action" eval 'at fileMenu 50 50; key Down Return'
-check "tool bar" "heard toolNew action" at toolNew 50 50
+check "tool bar's button" "heard toolNew action" at toolNew 50 50
+check "flat button" "heard toolFind action" at toolFind 50 50
 # The string field has the focus when the window opens: it comes last.
 for field in password formatted bignum integer real date time utime text comboBox string; do
   check "$field" "heard $field entered" at "$field" 30 50
@@ -112,6 +113,7 @@ check "pop-up menu" "pop-up shown" at popUpButton 50 50
 check "pop-up menu's item" "heard popUpCopy action" key Down Return
 check "icon" "heard icon action" at icon 50 30
 check "vertical list" "heard Banana action" at Banana 50 50
+check "combo box's list" "heard \(Red\|Green\|Blue\) action" eval 'at comboBox 95 50; key Down Return'
 check "horizontal list" "heard \(North\|South\|East\|West\) action" at hzList 30 20
 check "scroll bar" "heard scrollBar action" at scrollBar 97 50
 check "slider" "heard slider action" at slider 90 50
