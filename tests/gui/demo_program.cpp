@@ -8,10 +8,12 @@
 //   place NAME LEFT TOP RIGHT BOTTOM     where an object lies on the screen
 //                                        (right and bottom exclusive)
 //   item NAME LEFT TOP RIGHT BOTTOM      where a menu bar entry lies
+//   tab INDEX LEFT TOP RIGHT BOTTOM      where a notebook tab lies
 //   client LEFT TOP RIGHT BOTTOM         the window's client area
 //   heard NAME entered|leaving|action|N  an object's user function was called
 //   message shown / message answered N   the message window and its answer
-//   help shown TITLE / help closed       the help window came and went
+//   help shown TITLE / help closed       the help window came and went (the
+//                                        title of the topic it shows)
 //   pop-up shown / pop-up closed         the pop-up menu
 // It ends when the test asks (the log's ".stop" file) or its windows close.
 #include <cstdio>
@@ -27,7 +29,9 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxHelpSystem.hpp"
 #include "objects/HuxMessageWindow.hpp"
+#include "objects/HuxNotebook.hpp"
 #include "objects/HuxPopUpMenu.hpp"
+#include "objects/HuxPrompt.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
@@ -120,6 +124,19 @@ void LogPlace(HuxWindow& window, const std::string& name) {
   if (object != nullptr && ScreenBox(object, place)) Log("place " + name + " " + Box(place));
 }
 
+// The notebook's tabs where its last layout put them, in its pixels.
+void LogTabs(HuxWindow& window) {
+  auto* notebook = dynamic_cast<HuxNotebook*>(window.FindByStringID("notebook"));
+  if (notebook == nullptr || notebook->osHandle == nullptr || !notebook->ownOSWindow) return;
+  HWND inside = static_cast<HWND>(notebook->osHandle);
+  int index = 0;
+  for (const HuxRegionStruct& tab : notebook->tabRow.tabs) {
+    RECT place = {tab.left, tab.top, tab.right + 1, tab.bottom + 1};
+    MapWindowPoints(inside, nullptr, reinterpret_cast<POINT*>(&place), 2);
+    Log("tab " + std::to_string(index++) + " " + Box(place));
+  }
+}
+
 void LogMenuItems(HuxWindow& window) {
   auto* bar = dynamic_cast<HuxPullDownMenu*>(window.FindByStringID("menuBar"));
   if (bar == nullptr || bar->osHandle == nullptr) return;
@@ -138,9 +155,8 @@ void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
   const bool shown = help != nullptr && help->osHandle != nullptr && manager->IndexOf(help) != -1;
   if (shown != helpShown) {
     helpShown = shown;
-    char title[128] = "";
-    if (shown) GetWindowTextA(static_cast<HWND>(help->GetOSHandle(2)), title, sizeof title);
-    Log(shown ? std::string("help shown ") + title : std::string("help closed"));
+    const char* topic = help->topicTitle != nullptr ? help->topicTitle->GetText() : nullptr;
+    Log(shown ? std::string("help shown ") + (topic != nullptr ? topic : "") : std::string("help closed"));
   }
   if (GetFileAttributesA((logPath + ".stop").c_str()) != INVALID_FILE_ATTRIBUTES) {
     HuxEventStruct exit(S_EXIT, 0);
@@ -198,6 +214,7 @@ int32_t HuxApplication::Main() {
     LogPlace(*mainWindow, inner);
   for (const std::string& child : demo::FrameChildren()) LogPlace(*frame, child + "Field");
   LogMenuItems(*mainWindow);
+  LogTabs(*mainWindow);
   RECT client;
   HWND inside = static_cast<HWND>(mainWindow->osHandle);
   GetClientRect(inside, &client);

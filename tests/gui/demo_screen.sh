@@ -3,7 +3,8 @@
 # kind and the MDI frame read from demo.vrn in Wine's virtual desktop. Real
 # input from xdotool drives each kind, and the program's event log (what
 # each object's user function heard) says that it answered; a message window
-# and the help come and go; the screenshot is kept.
+# and the help come and go. Screenshots: the windows as they opened (demo.png),
+# the message window (demo_message.png) and the help (demo_help.png).
 # Usage: demo_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
 # Needs DISPLAY (the test command starts its own Xvfb).
 set -uo pipefail
@@ -108,6 +109,8 @@ done
 check "prompt (its hot key)" "heard string entered" key alt+n
 check "group (its hot key)" "heard group entered" key alt+o
 check "message window" "message shown" at messageButton 50 50
+sleep 0.3
+import -window root "${shot%.png}_message.png"
 check "message window's OK" "message answered -2999" key Return
 check "pop-up menu" "pop-up shown" at popUpButton 50 50
 check "pop-up menu's item" "heard popUpCopy action" key Down Return
@@ -123,7 +126,10 @@ check "tree list" "heard treeList entered" at treeList 50 50
 check "notebook" "heard pageGeneralField entered" at pageGeneralField 50 50
 check "scrolled window" "heard scrolledField entered" at scrolledField 50 50
 check "MDI frame" "heard \(Letter\|Invoice\)Field entered" at InvoiceField 50 50
-check "help" "help shown .*" eval 'at string 30 50; key F1'
+# F1 in the string field shows the help topic its help context names.
+check "help" "help shown Demo fields" eval 'at string 30 50; key F1'
+sleep 0.3
+import -window root "${shot%.png}_help.png"
 check "help's close" "help closed" key alt+F4
 
 # The stop request ends the main loop; the program ends by itself.
