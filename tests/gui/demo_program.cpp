@@ -12,6 +12,8 @@
 //   client LEFT TOP RIGHT BOTTOM         the window's client area
 //   heard NAME entered|leaving|action|N  an object's user function was called
 //   message shown / message answered N   the message window and its answer
+//   message window up / menu up          the message window or a menu is on
+//                                        the screen
 //   help shown TITLE / help closed       the help window came and went (the
 //                                        title of the topic it shows)
 //   pop-up shown / pop-up closed         the pop-up menu
@@ -39,6 +41,8 @@
 #include "screen_program.hpp"
 
 namespace {
+
+constexpr const char* kMessageTitle = "Demo message";
 
 std::string logPath;
 FILE* eventLog = nullptr;
@@ -78,7 +82,7 @@ int32_t Heard(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
 int32_t ShowMessage(HuxWindowObject* object, HuxEventStruct& event, int32_t code) {
   Heard(object, event, code);
   if (code != HuxButton::kAction) return 0;
-  HuxMessageWindow message("Demo message", 1, 1 | 64, 1, "%s", "The demonstration raised a message window.");
+  HuxMessageWindow message(kMessageTitle, 1, 1 | 64, 1, "%s", "The demonstration raised a message window.");
   Log("message shown");
   Log("message answered " + std::to_string(message.RunModal(0)));
   return 0;
@@ -149,7 +153,8 @@ void LogMenuItems(HuxWindow& window) {
   }
 }
 
-// Every 50 ms: the help window's coming and going, and the stop request.
+// Every 50 ms: the help window's coming and going, the message window's and
+// a menu's showing, and the stop request.
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
   static bool helpShown = false;
   const bool shown = help != nullptr && help->osHandle != nullptr && manager->IndexOf(help) != -1;
@@ -157,6 +162,20 @@ void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD) {
     helpShown = shown;
     const char* topic = help->topicTitle != nullptr ? help->topicTitle->GetText() : nullptr;
     Log(shown ? std::string("help shown ") + (topic != nullptr ? topic : "") : std::string("help closed"));
+  }
+  // Menus and the message window run loops of their own, which dispatch
+  // this timer too.
+  static bool messageUp = false;
+  HWND message = FindWindowA(nullptr, kMessageTitle);
+  if ((message != nullptr && IsWindowVisible(message)) != messageUp) {
+    messageUp = !messageUp;
+    if (messageUp) Log("message window up");
+  }
+  static bool menuUp = false;
+  HWND menu = FindWindowA("#32768", nullptr);  // the system's class of a shown menu
+  if ((menu != nullptr && IsWindowVisible(menu)) != menuUp) {
+    menuUp = !menuUp;
+    if (menuUp) Log("menu up");
   }
   if (GetFileAttributesA((logPath + ".stop").c_str()) != INVALID_FILE_ATTRIBUTES) {
     HuxEventStruct exit(S_EXIT, 0);

@@ -95,7 +95,8 @@ check() {
   heard "$kind" "$expected"
 }
 
-check "menu bar" "heard openItem action" eval 'at fileMenu 50 50; key Down Return'
+check "menu bar" "menu up" at fileMenu 50 50
+check "menu bar's item" "heard openItem action" key Down Return
 check "tool bar's button" "heard toolNew action" at toolNew 50 50
 check "flat button" "heard toolFind action" at toolFind 50 50
 # The string field has the focus when the window opens: it comes last.
@@ -108,15 +109,14 @@ done
 # A prompt's and a group's hot keys give the focus to the object after them.
 check "prompt (its hot key)" "heard string entered" key alt+n
 check "group (its hot key)" "heard group entered" key alt+o
-check "message window" "message shown" at messageButton 50 50
-sleep 0.3
+check "message window" "message window up" at messageButton 50 50
 import -window root "${shot%.png}_message.png"
 check "message window's OK" "message answered -2999" key Return
-check "pop-up menu" "pop-up shown" at popUpButton 50 50
+check "pop-up menu" "menu up" at popUpButton 50 50
 check "pop-up menu's item" "heard popUpCopy action" key Down Return
 check "icon" "heard icon action" at icon 50 30
 check "vertical list" "heard Banana action" at Banana 50 50
-check "combo box's list" "heard \(Red\|Green\|Blue\) action" eval 'at comboBox 95 50; key Down Return'
+check "combo box's list" "heard \(Red\|Green\|Blue\) action" eval 'at comboBox 95 50; sleep 0.3; key Down Return'
 check "horizontal list" "heard \(North\|South\|East\|West\) action" at hzList 30 20
 check "scroll bar" "heard scrollBar action" at scrollBar 97 50
 check "slider" "heard slider action" at slider 90 50
@@ -127,7 +127,8 @@ check "notebook" "heard pageGeneralField entered" at pageGeneralField 50 50
 check "scrolled window" "heard scrolledField entered" at scrolledField 50 50
 check "MDI frame" "heard \(Letter\|Invoice\)Field entered" at InvoiceField 50 50
 # F1 in the string field shows the help topic its help context names.
-check "help" "help shown Demo fields" eval 'at string 30 50; key F1'
+check "string field" "heard string entered" at string 30 50
+check "help" "help shown Demo fields" key F1
 sleep 0.3
 import -window root "${shot%.png}_help.png"
 check "help's close" "help closed" key alt+F4
