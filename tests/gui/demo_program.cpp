@@ -5,6 +5,7 @@
 // object's user function comes from the persistence's name table and writes
 // what it heard to the event log (argument 1), one line at once:
 //   ready                                the windows are shown and painted
+//   missing NAME                         an object the window was read without
 //   place NAME LEFT TOP RIGHT BOTTOM     where an object lies on the screen
 //                                        (right and bottom exclusive)
 //   item NAME LEFT TOP RIGHT BOTTOM      where a menu bar entry lies
@@ -125,7 +126,10 @@ std::string Box(const RECT& place) {
 void LogPlace(HuxWindow& window, const std::string& name) {
   HuxWindowObject* object = window.FindByStringID(name.c_str());
   RECT place;
-  if (object != nullptr && ScreenBox(object, place)) Log("place " + name + " " + Box(place));
+  if (object == nullptr)
+    Log("missing " + name);
+  else if (ScreenBox(object, place))
+    Log("place " + name + " " + Box(place));
 }
 
 // The notebook's tabs where its last layout put them, in its pixels.

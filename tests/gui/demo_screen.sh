@@ -7,6 +7,7 @@
 # the message window (demo_message.png) and the help (demo_help.png).
 # Usage: demo_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT
 # Needs DISPLAY (the test command starts its own Xvfb).
+# shellcheck disable=SC2317  # the actions are called through check
 set -uo pipefail
 wine_run=$1 prefix=$2 program=$3 shot=$4
 name=demo_screen
@@ -18,6 +19,10 @@ screen_desktop vorndemo 1280x1000
 screen_start || exit 1
 screen_wait_line ready || exit 1
 screen_find_desktop || exit 1
+if grep -q '^missing ' "$result"; then
+  echo "$name: the windows were read without: $(sed -n 's/^missing //p' "$result" | tr '\n' ' ')"
+  status=1
+fi
 # The desktop lies at the screen's origin: the program's screen places are
 # the desktop's. The screenshot shows the windows as they opened.
 import -window root "$shot" || { echo "$name: screenshot failed"; exit 1; }
@@ -81,10 +86,11 @@ chart_ink=$(ink chart)
 # The status bar lies across the window's bottom, below everything else.
 read -r client_left _ client_right _ < <(sed -n 's/^client //p' "$result")
 box table && table_bottom=$bottom
-box statusBar && {
-  [ "$left" = "$client_left" ] && [ "$right" = "$client_right" ] && [ "$top" -ge "$table_bottom" ] ||
-    { echo "$name: the status bar at $left $top $right $bottom is not across the bottom"; status=1; }
-}
+if box statusBar && ! { [ "$left" = "$client_left" ] && [ "$right" = "$client_right" ] &&
+  [ "$top" -ge "$table_bottom" ]; }; then
+  echo "$name: the status bar at $left $top $right $bottom is not across the bottom"
+  status=1
+fi
 
 # KIND ACTION... ; EXPECTED LINE: each action after a mark, then the line.
 check() {
