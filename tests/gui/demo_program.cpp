@@ -244,13 +244,17 @@ int32_t HuxApplication::Main() {
   MapWindowPoints(inside, nullptr, reinterpret_cast<POINT*>(&client), 2);
   Log("client " + Box(client));
   Log("ready");
-  SetTimer(nullptr, 0, 50, Watch);
+  const UINT_PTR watch = SetTimer(nullptr, 0, 50, Watch);
 
   const int32_t answer = Run(0);
+  KillTimer(nullptr, watch);
   Log("answer " + std::to_string(answer));
   std::fclose(eventLog);
   eventLog = nullptr;
   delete popUp;
+  // The window manager never deletes the help window: it goes here, out of
+  // the manager's list first when it is still shown.
+  if (manager->IndexOf(help) != -1) manager->Subtract(help);
   delete help;
   globalHelpSystem = nullptr;
   return 0;
