@@ -185,14 +185,14 @@ void AddListsAndBars(HuxWindow& window) {
 
 // The composite views: table with headers, tree list, notebook, scrolled window.
 void AddViews(HuxWindow& window) {
-  auto* table = Placed(new HuxTable(0, 0, 1, 1, 4, 1, 1), "table", 10, 276, 329, 555);
+  auto* table = Placed(new HuxTable(0, 0, 1, 1, 4, 1, 1), "table", 10, 276, 329, 435);
   table->virtualRecord->SetStringID("rows");
   table->AddWithHeader(Named(new HuxString(0, 0, 10, "Ada"), "cellName"), "Name", nullptr);
   table->AddWithHeader(Named(new HuxInteger(0, 0, 6, int32_t{36}), "cellAge"), "Age", nullptr);
   table->SetMaxRecords(99);
   window.Add(table);
 
-  auto* tree = Placed(new HuxTreeList(0, 0, 1, 1), "treeList", 340, 276, 539, 555);
+  auto* tree = Placed(new HuxTreeList(0, 0, 1, 1), "treeList", 340, 276, 539, 435);
   for (const char* top : {"Fruit", "Trees"}) {
     auto* item = Named(new HuxTreeItem(nullptr, nullptr, top), top);
     item->SetExpandable(1);
@@ -202,13 +202,13 @@ void AddViews(HuxWindow& window) {
   }
   window.Add(tree);
 
-  auto* notebook = Placed(new HuxNotebook(0, 0, 1, 1), "notebook", 550, 276, 769, 555);
+  auto* notebook = Placed(new HuxNotebook(0, 0, 1, 1), "notebook", 550, 276, 769, 435);
   notebook->SetRegionType(0);  // where it is placed, not the whole area left
   notebook->Add(Page("pageGeneral", "General", "First page"));
   notebook->Add(Page("pageMore", "More", "Second page"));
   window.Add(notebook);
 
-  auto* scrolled = Placed(new HuxScrolledWindow(0, 0, 1, 1, 1, 1, 0, 0), "scrolledWindow", 780, 276, 979, 555);
+  auto* scrolled = Placed(new HuxScrolledWindow(0, 0, 1, 1, 1, 1, 0, 0), "scrolledWindow", 780, 276, 979, 435);
   scrolled->virtualRegion = HuxPixelRegion(0, 0, 399, 599);
   scrolled->Add(new HuxScrollBar(HuxScrollBar::kVertical));
   scrolled->Add(new HuxScrollBar(HuxScrollBar::kHorizontal));
@@ -220,7 +220,7 @@ std::unique_ptr<HuxWindow> MainWindow() {
   auto window = std::make_unique<HuxWindow>(0, 0, 1, 1);
   window->SetStringID(kWindowName);
   window->SetCoordinateType(kPixel);
-  window->SetRegion(HuxPixelRegion(10, 10, 999, 719));
+  window->SetRegion(HuxPixelRegion(5, 5, 1004, 554));
   window->AddDecorations(new HuxStringData("Vorn demo"), MenuBar());
   window->Add(ToolBar());
   AddFields(*window);
@@ -234,18 +234,18 @@ std::unique_ptr<HuxMDIWindow> Frame() {
   auto frame = std::make_unique<HuxMDIWindow>(0, 0, 1, 1, HuxMDIWindow::kParent);
   frame->SetStringID(kFrameName);
   frame->SetCoordinateType(kPixel);
-  frame->SetRegion(HuxPixelRegion(10, 730, 609, 989));
+  frame->SetRegion(HuxPixelRegion(5, 560, 604, 763));
   frame->AddDecorations(new HuxStringData("Vorn demo frame"));
   int32_t offset = 0;
   for (const std::string& name : FrameChildren()) {
     auto* child = new HuxMDIWindow(0, 0, 1, 1, HuxMDIWindow::kChild);
     child->SetStringID(name.c_str());
     child->SetCoordinateType(kPixel);
-    child->SetRegion(HuxPixelRegion(10 + offset, 10 + offset, 259 + offset, 159 + offset));
+    child->SetRegion(HuxPixelRegion(10 + offset, 10 + offset, 259 + offset, 109 + offset));
     child->AddDecorations(new HuxStringData(name.c_str()));
     child->Add(Placed(new HuxString(0, 0, 1, name.c_str()), (name + "Field").c_str(), 10, 10, 159, 33));
     frame->Add(child);
-    offset += 40;
+    offset += 30;
   }
   return frame;
 }

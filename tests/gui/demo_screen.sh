@@ -15,7 +15,7 @@ result="$(dirname "$shot")/demo_events.txt"
 [ -n "${DISPLAY:-}" ] || { echo "$name: no DISPLAY"; exit 1; }
 # shellcheck source=screen_check.sh
 . "$(dirname "$0")/screen_check.sh"
-screen_desktop vorndemo 1280x1000
+screen_desktop vorndemo
 screen_start || exit 1
 screen_wait_line ready || exit 1
 screen_find_desktop || exit 1
@@ -139,6 +139,9 @@ sleep 0.3
 import -window root "${shot%.png}_help.png"
 check "help's close" "help closed" key alt+F4
 
+# The pointer goes out of the way, where the tests after this one expect
+# it: a press there starts nothing.
+xdotool mousemove 1200 1000
 # The stop request ends the main loop; the program ends by itself.
 touch "$result.stop"
 screen_end || exit 1

@@ -5,7 +5,7 @@
 # caller sets name, wine_run, prefix, program, shot and result first.
 # screen_end waits for the program to end by itself and sets code to its
 # exit code.
-# screen_desktop NAME [SIZE] gives the program a virtual desktop of that name, by
+# screen_desktop NAME gives the program a virtual desktop of that name, by
 # the prefix's settings (so that frames show and its exit code still comes
 # back through wine); screen_find_desktop, after screen_start, sets desktop
 # to its X window and gives it the keyboard.
@@ -39,9 +39,9 @@ screen_wait_line() {  # PATTERN: waits up to 10 s for a whole line of the result
   return 1
 }
 
-screen_desktop() {  # NAME [WIDTHxHEIGHT, 1024x768 by default]
+screen_desktop() {  # NAME
   local key='HKCU\Software\Wine\AppDefaults\'"$(basename "$program")"'\Explorer'
-  "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d "${2:-1024x768}" /f >/dev/null 2>&1
+  "$wine_run" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$1" /d 1024x768 /f >/dev/null 2>&1
   "$wine_run" "$prefix" reg add "$key" /v Desktop /d "$1" /f >/dev/null 2>&1
   desktop_name=$1
 }
