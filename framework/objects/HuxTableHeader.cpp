@@ -2,6 +2,8 @@
 // titles and labels, its input and its stored record.
 #include "objects/HuxTableHeader.hpp"
 
+#include <string>
+
 #include "foundation/HuxFile.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxTable.hpp"
@@ -197,8 +199,19 @@ uint8_t HuxTableHeader::SetTemporary(uint8_t) { return temporary = 0; }
 // ---------------------------------------------------------------- record
 
 // A row header's labels belong to the records shown: they are not stored.
+// The titles the table makes have no names and, until the window is first
+// shown, no numbers either: each is stored under its place ("title1"...),
+// so no title's stream is written over by the next one's.
 int32_t HuxTableHeader::WriteChildren(HuxObjectPersistence* persistence) {
-  return headerType == kRow ? 0 : HuxWindow::WriteChildren(persistence);
+  if (headerType == kRow) return 0;
+  int32_t place = 0;
+  for (HuxElement* e = first; e != nullptr; e = e->next) {
+    HuxWindowObject* title = AsObject(e);
+    ++place;
+    if (title->stringID == nullptr || title->stringID[0] == 0)
+      title->SetStringID(("title" + std::to_string(place)).c_str());
+  }
+  return HuxWindow::WriteChildren(persistence);
 }
 
 int32_t HuxTableHeader::WriteSupportObjects(HuxObjectPersistence*) { return 0; }

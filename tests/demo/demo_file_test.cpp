@@ -18,6 +18,8 @@
 #include "objects/HuxPopUpMenu.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxTable.hpp"
+#include "objects/HuxTableHeader.hpp"
+#include "objects/HuxTableRecord.hpp"
 #include "objects/HuxTreeList.hpp"
 #include "objects/HuxWindow.hpp"
 
@@ -79,6 +81,9 @@ TEST_F(DemoFile, TheViewsKeepWhatTheyHold) {
   EXPECT_NE(table->FindColumnHeader(), nullptr);
   EXPECT_NE(table->FindRowHeader(), nullptr);
   EXPECT_EQ(table->maxOffset, 99);
+  ASSERT_NE(table->virtualRecord, nullptr);
+  EXPECT_EQ(table->virtualRecord->Count(), 2);
+  EXPECT_EQ(table->FindColumnHeader()->Count(), 2);
   auto* notebook = dynamic_cast<HuxNotebook*>(window->FindByStringID("notebook"));
   ASSERT_NE(notebook, nullptr);
   EXPECT_EQ(notebook->Count(), 2);

@@ -177,6 +177,7 @@ TEST_F(StoredTable, AColumnHeaderKeepsItsTitles) {
     HuxTable table(0, 0, 100, 5, 0, 2, 1);
     table.SetStringID("titled");
     table.AddWithHeader(new HuxString(0, 0, 10, "x"), "Name", nullptr);
+    table.AddWithHeader(new HuxString(0, 0, 6, "y"), "Age", nullptr);
     ASSERT_EQ(stored.Write(table), 0);
   }
   stored.SaveAndReopen();
@@ -185,9 +186,12 @@ TEST_F(StoredTable, AColumnHeaderKeepsItsTitles) {
   HuxTableHeader* titles = read->FindColumnHeader();
   ASSERT_NE(titles, nullptr);
   EXPECT_EQ(titles->headerType, 1);
-  ASSERT_EQ(titles->Count(), 1);
+  ASSERT_EQ(titles->Count(), 2);
   EXPECT_STREQ(Child(titles->first)->GetText(), "Name");
+  EXPECT_STREQ(Child(titles->first->next)->GetText(), "Age");
   EXPECT_EQ(Child(titles->first)->parentDrawBorder, 1);
+  ASSERT_NE(read->virtualRecord, nullptr);
+  EXPECT_EQ(read->virtualRecord->Count(), 2);
 }
 
 }  // namespace
