@@ -185,10 +185,20 @@ void AddListsAndBars(HuxWindow& window) {
 
 // The composite views: table with headers, tree list, notebook, scrolled window.
 void AddViews(HuxWindow& window) {
-  auto* table = Placed(new HuxTable(0, 0, 1, 1, 4, 1, 1), "table", 10, 276, 329, 435);
+  // Its headers, records and cells in pixels, like the window.
+  auto* table = Placed(new HuxTable(0, 0, 1, 1, 1, 1, 1), "table", 10, 276, 329, 435);
+  table->SetColumnHeaderHeight(20);
+  table->SetRowHeaderWidth(32);
   table->virtualRecord->SetStringID("rows");
-  table->AddWithHeader(Named(new HuxString(0, 0, 10, "Ada"), "cellName"), "Name", nullptr);
-  table->AddWithHeader(Named(new HuxInteger(0, 0, 6, int32_t{36}), "cellAge"), "Age", nullptr);
+  HuxWindowObject* cells[] = {Named(new HuxString(0, 0, 1, "Ada"), "cellName"),
+                              Named(new HuxInteger(0, 0, 1, int32_t{36}), "cellAge")};
+  const char* titles[] = {"Name", "Age"};
+  for (int column = 0; column < 2; ++column) {
+    table->AddWithHeader(cells[column], titles[column], nullptr);
+    cells[column]->SetCoordinateType(kPixel);
+    cells[column]->SetRegion(HuxPixelRegion(column * 120, 0, column * 120 + 119, 19));
+  }
+  table->SetRecordHeight(20, kPixel);
   table->SetMaxRecords(99);
   window.Add(table);
 

@@ -27,8 +27,10 @@ fi
 # the desktop's. The screenshot shows the windows as they opened.
 import -window root "$shot" || { echo "$name: screenshot failed"; exit 1; }
 
-box() {  # NAME: sets left top right bottom from the program's place line
-  read -r left top right bottom < <(sed -n "s/^\(place\|item\) $1 //p" "$result" | head -n 1)
+box() {  # NAME or tabN: sets left top right bottom from the program's place line
+  local line="\(place\|item\) $1"
+  case $1 in tab[0-9]*) line="tab ${1#tab}" ;; esac
+  read -r left top right bottom < <(sed -n "s/^$line //p" "$result" | head -n 1)
   [ -n "${left:-}" ] || { echo "$name: no place for $1"; status=1; return 1; }
 }
 at() {  # NAME PERCENT_X PERCENT_Y [CLICKS]: clicks inside the object's box
@@ -83,7 +85,10 @@ box progressBar && {
 # The chart placeholder draws its frame and its name.
 chart_ink=$(ink chart)
 [ "${chart_ink:-0}" -gt 50 ] || { echo "$name: the chart placeholder is blank (${chart_ink:-no} dark pixels)"; status=1; }
-# The status bar lies across the window's bottom, below everything else.
+# The status bar lies across the window's bottom, below everything else,
+# and shows its parts' texts.
+status_ink=$(ink statusBar)
+[ "${status_ink:-0}" -gt 20 ] || { echo "$name: the status bar shows no text (${status_ink:-no} dark pixels)"; status=1; }
 read -r client_left _ client_right _ < <(sed -n 's/^client //p' "$result")
 box table && table_bottom=$bottom
 if box statusBar && ! { [ "$left" = "$client_left" ] && [ "$right" = "$client_right" ] &&
@@ -128,10 +133,14 @@ check "scroll bar" "heard scrollBar action" at scrollBar 97 50
 check "slider" "heard slider action" at slider 90 50
 check "spin control" "heard spinControl action" at spinControl 96 20
 check "table" "heard table entered" at table 50 50
+check "table's cell" "heard cellName entered" at table 30 25
 check "tree list" "heard treeList entered" at treeList 50 50
+check "tree item" "heard Fruit action" at treeList 30 5
 check "notebook" "heard pageGeneralField entered" at pageGeneralField 50 50
+# A click on the second tab shows its page, whose field takes the focus.
+check "notebook's tab" "heard pageMoreField entered" at tab1 50 50
 check "scrolled window" "heard scrolledField entered" at scrolledField 50 50
-check "MDI frame" "heard \(Letter\|Invoice\)Field entered" at InvoiceField 50 50
+check "MDI frame" "heard InvoiceField entered" at InvoiceField 50 50
 # F1 in the string field shows the help topic its help context names.
 check "string field" "heard string entered" at string 30 50
 check "help" "help shown Demo fields" key F1
