@@ -17,6 +17,7 @@
 #include "objects/HuxTableRecord.hpp"
 #include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
+#include "shown_benchmark_window.hpp"
 #include "table_benchmark_steps.hpp"
 
 namespace {
@@ -25,10 +26,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kByOne = 200;
 constexpr int kRecord = 18;
 
-void Pump() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-}
+using benchwindow::Pump;
 
 using tablebench::Counts;
 
@@ -90,14 +88,10 @@ void PrintPerStep(const char* label, long count, int steps) {
 }  // namespace
 
 void RunNativeTablePhases(int runs) {
-  HuxDisplay display;
+  benchwindow::ShownWindow shown(20, 20, 399, 479);
   HuxDisplay::cellWidth = 8;
   HuxDisplay::cellHeight = 20;
-  HuxWindow window(0, 0, 1, 1);
-  window.SetCoordinateType(2);
-  window.SetRegion(HuxPixelRegion(20, 20, 399, 479));
-  window.SendSelf(S_MAKE_NATIVE_WINDOW);
-  Pump();
+  HuxWindow& window = shown.window;
   std::printf("shown in a native window under Wine, each step painted, median of %d runs\n", runs);
   for (const tablebench::Step& step : tablebench::Steps(kByOne)) {
     const Result small = Measure(window, 1000, step, runs);

@@ -50,6 +50,8 @@ struct HuxRegionStruct : HuxCoordinateStruct {
   bool ContainsOffset(const HuxPositionStruct& position, int32_t dx, int32_t dy) const;
   bool Intersect(const HuxRegionStruct& other, HuxRegionStruct& result) const;
   bool IsOnBorder(const HuxPositionStruct& position) const;
+  // A point given in this region's own units, edges included.
+  bool Holds(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
   bool operator==(const HuxRegionStruct& other) const;
   bool operator!=(const HuxRegionStruct& other) const;
 

@@ -69,11 +69,8 @@ HuxNotebookTabRow::Buttons HuxNotebookTabRow::Fit(int32_t notebookWidth) {
 }
 
 int32_t HuxNotebookTabRow::TabAt(int32_t x, int32_t y, const Buttons& buttons) const {
-  const HuxRegionStruct& back = buttons.back;
-  if (buttons.shown && x >= back.left && x <= back.right && y >= back.top && y <= back.bottom) return -1;
-  for (std::size_t i = 0; i < tabs.size(); ++i) {
-    const HuxRegionStruct& tab = tabs[i];
-    if (x >= tab.left && x <= tab.right && y >= tab.top && y <= tab.bottom) return static_cast<int32_t>(i);
-  }
+  if (buttons.shown && buttons.back.Holds(x, y)) return -1;
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i].Holds(x, y)) return static_cast<int32_t>(i);
   return -1;
 }

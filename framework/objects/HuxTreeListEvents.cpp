@@ -57,9 +57,6 @@ class MeasuringScope {
   HuxDisplay* display;
 };
 
-bool Holds(const HuxRegionStruct& box, int32_t x, int32_t y) {
-  return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-}
 }  // namespace
 
 int32_t HuxTreeList::HandleEvent(HuxEventStruct& event) {
@@ -156,7 +153,7 @@ int32_t HuxTreeList::Act(HuxEventStruct& event, int32_t code) {
   if (code == kDoubleClick) {
     int32_t x = 0, y = 0;
     PointerInRows(event, x, y);
-    if (!IsItemLaidOut(item) || !Holds(item->region, x, y)) return code;
+    if (!IsItemLaidOut(item) || !item->region.Holds(x, y)) return code;
   }
   CallUserFunction(*item, event, code);
   if (code == kAction && item->expandable) item->ToggleExpanded();

@@ -7,41 +7,26 @@
 #include "objects/HuxTreeList.hpp"
 
 namespace {
-constexpr int32_t kPixels = 2;
 // The glyph box is 13 pixels square; the bitmap follows 17 pixels further
 // on, the text 5 pixels after the bitmap.
 constexpr int32_t kGlyphBox = 13;
 constexpr int32_t kGlyphMargin = 5;
 constexpr int32_t kBitmapOffset = 17;
 constexpr int32_t kTextGap = 5;
-
-HuxRegionStruct Box(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  HuxRegionStruct box;
-  box.coordinateType = kPixels;
-  box.left = left;
-  box.top = top;
-  box.right = right;
-  box.bottom = bottom;
-  return box;
-}
-
-bool Holds(const HuxRegionStruct& box, int32_t x, int32_t y) {
-  return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-}
 }  // namespace
 
 // ---------------------------------------------------------------- an item's boxes
 
 void HuxTreeItem::PlaceInRow(const HuxRegionStruct& row, int32_t textWidth) {
-  region = Box(row.left, row.top, row.right, row.bottom);
+  region = HuxPixelRegion(row.left, row.top, row.right, row.bottom);
   const int32_t height = row.bottom - row.top + 1;
   const int32_t x0 = row.left + HuxTreeList::indent * GetDepth() + kGlyphMargin;
   if (expandable) {
     const int32_t top = row.top + (height - kGlyphBox) / 2;
-    glyphRegion = Box(x0, top, x0 + kGlyphBox - 1, top + kGlyphBox - 1);
+    glyphRegion = HuxPixelRegion(x0, top, x0 + kGlyphBox - 1, top + kGlyphBox - 1);
   } else {
     const int32_t middle = (row.top + row.bottom) / 2;
-    glyphRegion = Box(x0, middle, x0, middle);
+    glyphRegion = HuxPixelRegion(x0, middle, x0, middle);
   }
   const int32_t x1 = expandable ? x0 + kBitmapOffset : x0;
   int32_t x2 = x1;
@@ -49,12 +34,12 @@ void HuxTreeItem::PlaceInRow(const HuxRegionStruct& row, int32_t textWidth) {
     const int32_t w = normalBitmap->image.width;
     const int32_t h = normalBitmap->image.height;
     const int32_t top = row.top + (height - h) / 2;
-    bitmapRegion = Box(x1, top, x1 + w - 1, top + h - 1);
+    bitmapRegion = HuxPixelRegion(x1, top, x1 + w - 1, top + h - 1);
     x2 = bitmapRegion.right + kTextGap;
   } else {
-    bitmapRegion = Box(-1, -1, -1, -1);
+    bitmapRegion = HuxPixelRegion(-1, -1, -1, -1);
   }
-  textRegion = Box(x2, row.top, x2 + textWidth - 1, row.bottom);
+  textRegion = HuxPixelRegion(x2, row.top, x2 + textWidth - 1, row.bottom);
 }
 
 // ---------------------------------------------------------------- layout
@@ -90,7 +75,7 @@ void HuxTreeList::LayOutItems(HuxTreeItem* from, TextWidthFunction measure) {
   const int32_t lastPixel = ClientHeight() - 1;
   bottomItem = GetLastVisibleItem();
   for (HuxTreeItem* item = from; item != nullptr; item = item->GetNextVisibleItem()) {
-    item->PlaceInRow(Box(0, y, ClientWidth() - 1, y + rowHeight - 1), measure != nullptr ? measure(*item) : 0);
+    item->PlaceInRow(HuxPixelRegion(0, y, ClientWidth() - 1, y + rowHeight - 1), measure != nullptr ? measure(*item) : 0);
     ++rowsLaidOut;
     if (y + rowHeight - 1 >= lastPixel) {
       bottomItem = item;
@@ -210,14 +195,14 @@ int32_t HuxTreeList::HorizontalScrollMaximum() {
 HuxTreeItem* HuxTreeList::HitTest(int32_t x, int32_t y) {
   if (topItem == nullptr || bottomItem == nullptr) return nullptr;
   for (HuxTreeItem* shown = topItem; shown != nullptr; shown = shown->GetNextVisibleItem()) {
-    if (Holds(shown->region, x, y)) return shown;
+    if (shown->region.Holds(x, y)) return shown;
     if (shown == bottomItem) break;
   }
   return nullptr;
 }
 
 bool HuxTreeList::HitsGlyph(const HuxTreeItem& item, int32_t x, int32_t y) {
-  return item.expandable && Holds(item.glyphRegion, x, y);
+  return item.expandable && item.glyphRegion.Holds(x, y);
 }
 
 // ---------------------------------------------------------------- drops

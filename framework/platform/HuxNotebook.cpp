@@ -21,9 +21,6 @@ POINT PointOf(const HuxNativeMessage& message) {
           static_cast<int16_t>((static_cast<uint32_t>(message.lParam) >> 16) & 0xFFFF)};
 }
 
-bool Inside(const HuxRegionStruct& box, POINT point) {
-  return point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom;
-}
 }  // namespace
 
 // The page the key selects, when there is one, becomes current.
@@ -49,7 +46,7 @@ int32_t HuxNotebook::HandleOSEvent(HuxEventStruct& event) {
     // works as it does outside edit mode before the designer sees it.
     const POINT point = PointOf(message);
     const bool onRow = tabRow.TabAt(point.x, point.y, HuxNotebookTabRow::Buttons()) >= 0 ||
-                       (tabButtons.shown && (Inside(tabButtons.back, point) || Inside(tabButtons.forward, point)));
+                       (tabButtons.shown && (tabButtons.back.Holds(point.x, point.y) || tabButtons.forward.Holds(point.x, point.y)));
     if (onRow) {
       editMode = 0;
       HandleOSEvent(event);
