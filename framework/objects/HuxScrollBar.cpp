@@ -72,7 +72,7 @@ void HuxScrollBar::PinBar() {
 
 HuxWindowObject* HuxScrollBar::Duplicate() const { return new HuxScrollBar(*this); }
 
-int32_t HuxScrollBar::ParentScrollEvent() const { return scrollType == kVertical ? -3506 : -3507; }
+int32_t HuxScrollBar::ParentScrollEvent() const { return scrollType == kVertical ? kUserScrolledVertically : kUserScrolledHorizontally; }
 
 // ---------------------------------------------------------------- type and support form
 
@@ -162,8 +162,8 @@ int32_t HuxScrollBar::ScrollDataChanged(void* object, int32_t kind) {
 int32_t HuxScrollBar::HandleEvent(HuxEventStruct& event) {
   const int32_t* values = event.payload.values;
   switch (event.type) {
-    case -302:
-    case -303: {
+    case kSetVerticalValues:
+    case kSetHorizontalValues: {
       HuxScrollStruct given;
       given.current = values[0];
       given.minimum = values[1];

@@ -38,6 +38,14 @@ class HuxScrollBar : public HuxWindow {
   static constexpr int32_t kHorizontalSlider = 3;
   static constexpr int32_t kVerticalSlider = 4;
 
+  // What a window sends a bar to set its five values (the payload's current,
+  // minimum, maximum, showing and delta), and what a bar tells its window
+  // after the user moved it.
+  static constexpr int32_t kSetVerticalValues = -302;
+  static constexpr int32_t kSetHorizontalValues = -303;
+  static constexpr int32_t kUserScrolledVertically = -3506;
+  static constexpr int32_t kUserScrolledHorizontally = -3507;
+
   // The longest scroll-data name a stored bar may give.
   static constexpr size_t maximumDataName = 63;
 

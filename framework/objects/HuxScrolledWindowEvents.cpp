@@ -7,12 +7,6 @@
 
 namespace {
 constexpr int32_t kPixel = 2;
-// What the bars tell their window after the user moved them.
-constexpr int32_t kUserScrolledVertically = -3506;
-constexpr int32_t kUserScrolledHorizontally = -3507;
-// What a window tells its bars: their five values.
-constexpr int32_t kSetVerticalBar = -302;
-constexpr int32_t kSetHorizontalBar = -303;
 constexpr size_t kDelta = 4;
 }  // namespace
 
@@ -40,10 +34,10 @@ int32_t HuxScrolledWindow::HandleEvent(HuxEventStruct& event) {
       return answer;
     }
     case kScrollHorizontally:
-    case kUserScrolledHorizontally:
+    case HuxScrollBar::kUserScrolledHorizontally:
       return ScrollArea(event, true, code == kScrollHorizontally);
     case kScrollVertically:
-    case kUserScrolledVertically:
+    case HuxScrollBar::kUserScrolledVertically:
       return ScrollArea(event, false, code == kScrollVertically);
     case kComputeHorizontalScroll:
     case kComputeVerticalScroll:
@@ -80,7 +74,7 @@ void HuxScrolledWindow::FitBar(bool horizontal) {
   if (bar == nullptr) return;
   const int32_t step = horizontal ? HuxDisplay::cellWidth : HuxDisplay::cellHeight;
   const HuxScrollStruct values = BarValues(horizontal, ClientExtent(horizontal), step);
-  HuxEventStruct set(horizontal ? kSetHorizontalBar : kSetVerticalBar, 0u, values.current, values.minimum,
+  HuxEventStruct set(horizontal ? HuxScrollBar::kSetHorizontalValues : HuxScrollBar::kSetVerticalValues, 0u, values.current, values.minimum,
                      values.maximum, values.showing, values.delta);
   bar->HandleEvent(set);
 }

@@ -271,11 +271,11 @@ int32_t HuxTable::CheckHorizontalScroll() {
 int32_t HuxTable::Scroll(HuxEventStruct& event) {
   switch (event.type) {
     case -300:
-    case -3506:
+    case HuxScrollBar::kUserScrolledVertically:
       ScrollRows(event.payload.values[4]);
       return event.type;
     case kColumnsScroll:
-    case -3507:
+    case HuxScrollBar::kUserScrolledHorizontally:
       ScrollColumns(event.payload.values[4]);
       return event.type;
     case kVerticalCompute:

@@ -47,9 +47,6 @@ class HuxTreeList : public HuxTreeListBase {
   static constexpr int32_t kScrollCheck = -304;             // bring the current item into view
   static constexpr int32_t kComputeVerticalScroll = -306;    // fit the vertical bar to the rows
   static constexpr int32_t kComputeHorizontalScroll = -307;  // fit the horizontal bar to the texts
-  // What the vertical and horizontal bars send when the user scrolls them.
-  static constexpr int32_t kBarScrolledRows = -3506;
-  static constexpr int32_t kBarScrolledHorizontally = -3507;
   static const HuxPaletteMapStruct paletteMap[];
   static const HuxEventMapStruct eventMap[];
   // The tree list's map first (Home, End, Space), then the window's.

@@ -28,8 +28,6 @@ constexpr int32_t kOtherUp = 1060;
 constexpr int32_t kOtherDown = 1061;
 constexpr int32_t kRefused = -1;
 constexpr int32_t kNotTaken = -2;
-constexpr int32_t kSetVertical = -302;
-constexpr int32_t kSetHorizontal = -303;
 constexpr int16_t kTreeItemID = 27;
 constexpr uint16_t kTextType = 8;
 
@@ -255,7 +253,7 @@ int32_t HuxTreeList::Scroll(HuxEventStruct& event) {
       return code;
     }
     case kScrollRows:
-    case kBarScrolledRows: {
+    case HuxScrollBar::kUserScrolledVertically: {
       if (event.payload.values[4] == 0) return kRefused;
       MeasuringScope measuring(*this);
       const int32_t moved = ScrollRows(event.payload.values[4], &MeasureText);
@@ -268,7 +266,7 @@ int32_t HuxTreeList::Scroll(HuxEventStruct& event) {
       return code;
     }
     case kScrollHorizontally:
-    case kBarScrolledHorizontally:
+    case HuxScrollBar::kUserScrolledHorizontally:
       if (code == kScrollHorizontally)
         if (HuxScrollBar* bar = FindHorizontalScrollBar()) bar->HandleEvent(event);
       SendSelf(S_REDISPLAY);
@@ -278,7 +276,7 @@ int32_t HuxTreeList::Scroll(HuxEventStruct& event) {
       if (bar == nullptr) return kRefused;
       const int32_t maximum = HorizontalScrollMaximum();
       const int32_t current = bar->scrollData->scroll.current;
-      HuxEventStruct values(kSetHorizontal, 0u, current > maximum ? maximum : current, 0, maximum, ClientWidth(),
+      HuxEventStruct values(HuxScrollBar::kSetHorizontalValues, 0u, current > maximum ? maximum : current, 0, maximum, ClientWidth(),
                             HuxDisplay::cellWidth);
       bar->HandleEvent(values);
       if (current > maximum) SendSelf(S_REDISPLAY);
@@ -288,7 +286,7 @@ int32_t HuxTreeList::Scroll(HuxEventStruct& event) {
       HuxScrollBar* bar = FindVerticalScrollBar();
       if (bar == nullptr) return kRefused;
       const VerticalScroll scroll = ComputeVerticalScroll();
-      HuxEventStruct values(kSetVertical, 0u, scroll.current, 0, scroll.maximum, scroll.showing, 1);
+      HuxEventStruct values(HuxScrollBar::kSetVerticalValues, 0u, scroll.current, 0, scroll.maximum, scroll.showing, 1);
       bar->HandleEvent(values);
       return code;
     }
