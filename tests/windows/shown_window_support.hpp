@@ -21,6 +21,7 @@
 #include "platform/HuxWindows.hpp"
 #include "real_input_support.hpp"
 #include "window_test_support.hpp"
+#include "x_side_support.hpp"
 
 namespace shownwindow {
 
@@ -124,15 +125,8 @@ class Shot {
 // messages are pumped (Wine shows what the windows painted only then);
 // false when it was not taken within 10 s.
 inline bool KeepScreenshot(const std::string& name) {
-  char program[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, program, sizeof program);
-  std::string path(program);
-  if (path.size() < 2 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return false;
-  path = path.substr(2, path.find_last_of('\\') - 2);
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  const std::string directory = path + "/../screenshots";
-  CreateDirectoryA(("Z:" + directory).c_str(), nullptr);
+  const std::string directory = xside::ScreenshotDirectory();
+  if (directory.empty()) return false;
   const std::string file = directory + "/" + name + ".png";
   const std::string done = file + ".done";
   DeleteFileA(("Z:" + done).c_str());
