@@ -2,7 +2,7 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxStrings.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 HuxEventManager* HuxEventManager::eventManager = nullptr;
 HuxDisplay* HuxEventManager::deviceDisplay = nullptr;

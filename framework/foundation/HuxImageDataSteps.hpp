@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/HuxImageData.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 template <class Image>
 void HuxImageData::StartImage(Image& image, const HuxImageStruct& source, uint8_t staticHandle) {

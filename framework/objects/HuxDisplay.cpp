@@ -3,11 +3,11 @@
 // screen; conversions guard against the zero values), the global display,
 // the tables, and the bookkeeping of the drawing state around the native
 // operations that touch the device context.
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 #include <cstring>
 
-#include "platform/HuxPenBrushCache.hpp"
+#include "objects/HuxPenBrushCache.hpp"
 
 int32_t HuxDisplay::cellWidth = 0;
 int32_t HuxDisplay::cellHeight = 0;
