@@ -15,8 +15,8 @@
 
 #include "benchmark_runs.hpp"
 #include "foundation/HuxEventManager.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowManager.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

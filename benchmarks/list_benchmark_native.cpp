@@ -18,7 +18,7 @@
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

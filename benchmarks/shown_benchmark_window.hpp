@@ -3,8 +3,8 @@
 // messages pumped as the main loop's dispatch does.
 #pragma once
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace benchwindow {

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxTableRecord.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "shown_benchmark_window.hpp"
 #include "table_benchmark_steps.hpp"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "window_show.hpp"
 
 namespace showbench {

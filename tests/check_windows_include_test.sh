@@ -5,26 +5,8 @@
 # Usage: check_windows_include_test.sh CHECK_SCRIPT
 set -uo pipefail
 check=$1
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
-failures=0
-
-put() {  # put FILE LINE
-  mkdir -p "$tree/$(dirname "$1")"
-  printf '%s\n' "$2" >>"$tree/$1"
-}
-
-expect() {  # expect CODE WHAT
-  local output code
-  output=$(bash "$check" "$tree" 2>&1)
-  code=$?
-  if [ "$code" -ne "$1" ]; then
-    echo "FAIL: $2: answered $code, not $1"
-    printf '%s\n' "$output"
-    failures=$((failures + 1))
-  fi
-  CHECK_OUTPUT=$output
-}
+# shellcheck source=include_check_support.sh
+. "$(dirname "$0")/include_check_support.sh"
 
 put framework/platform/HuxWindows.hpp '#include <windows.h>'
 put framework/platform/HuxWindows.hpp '#include <commctrl.h>'

@@ -38,7 +38,7 @@ HuxBitmapData::HuxBitmapData(const HuxBitmapData& other) : HuxImageData(other) {
 void HuxBitmapData::ReadRecord(HuxFile& stream, HuxDataPersistence&) { ReadImage(stream, image, nullptr, 0); }
 
 HuxBitmapData::~HuxBitmapData() {
-  DestroyImage(image, &HuxDisplay::DestroyOSBitmap, &HuxDisplay::DestroyBitmapArray);
+  DestroyImage(image, &HuxScreenDevice::DestroyOSBitmap, &HuxScreenDevice::DestroyBitmapArray);
 }
 
 HuxData* HuxBitmapData::Duplicate() const { return new HuxBitmapData(*this); }
@@ -46,13 +46,13 @@ HuxData* HuxBitmapData::Duplicate() const { return new HuxBitmapData(*this); }
 void HuxBitmapData::WriteRecord(HuxFile& stream, HuxDataPersistence&) { WriteImage(stream, image, nullptr, 0); }
 
 void HuxBitmapData::Clear() {
-  ReleaseImage(image, &HuxDisplay::DestroyOSBitmap, &HuxDisplay::DestroyBitmapArray);
+  ReleaseImage(image, &HuxScreenDevice::DestroyOSBitmap, &HuxScreenDevice::DestroyBitmapArray);
 }
 
 int32_t HuxBitmapData::SetBitmap(int32_t width, int32_t height, const uint8_t* pixels) {
-  return ReplacePixels(image, width, height, pixels, &HuxDisplay::DestroyOSBitmap);
+  return ReplacePixels(image, width, height, pixels, &HuxScreenDevice::DestroyOSBitmap);
 }
 
 int32_t HuxBitmapData::SetBitmap(const HuxBitmapStruct& source) {
-  return ReplaceImage(image, source, &HuxDisplay::DestroyOSBitmap);
+  return ReplaceImage(image, source, &HuxScreenDevice::DestroyOSBitmap);
 }

@@ -7,10 +7,10 @@
 #include "foundation/HuxDiskFile.hpp"
 #include "foundation/HuxFileName.hpp"
 #include "foundation/HuxLatin1.hpp"
+#include "foundation/HuxRawDiskFileSystem.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "foundation/HuxTextConversion.hpp"
-#include "platform/HuxRawDiskFileSystem.hpp"
 
 namespace {
 // "dir/" names the directory "dir"; the root keeps its separator.

@@ -2,10 +2,10 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxStrings.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "foundation/HuxScreenDevice.hpp"
 
 HuxEventManager* HuxEventManager::eventManager = nullptr;
-HuxDisplay* HuxEventManager::deviceDisplay = nullptr;
+HuxScreenDevice* HuxEventManager::deviceDisplay = nullptr;
 
 namespace {
 
@@ -24,7 +24,7 @@ int HuxEventManager::CompareDeviceTypes(HuxElement* inList, HuxElement* placed) 
 
 HuxEventManager::HuxEventManager(int32_t queueSize)
     : HuxList(CompareDeviceTypes), queue(queueSize) {
-  if (deviceDisplay == nullptr) deviceDisplay = globalDisplay;
+  if (deviceDisplay == nullptr) deviceDisplay = HuxScreenDevice::InUse();
   if (eventManager == nullptr) eventManager = this;
 }
 

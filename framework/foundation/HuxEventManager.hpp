@@ -9,7 +9,7 @@
 #include "foundation/HuxList.hpp"
 #include "foundation/HuxQueue.hpp"
 
-class HuxDisplay;
+class HuxScreenDevice;
 
 // Get flags, combinable.
 constexpr int32_t HUX_GET_NO_WAIT = 1;     // answer -2 at once when no event is queued
@@ -23,8 +23,9 @@ class HuxEventManager : public HuxList {
 
   // The first event manager made: the one the program and its devices use.
   static HuxEventManager* eventManager;
-  // The display devices draw with.
-  static HuxDisplay* deviceDisplay;
+  // The display devices draw with: the global display when a manager was
+  // made while this was null.
+  static HuxScreenDevice* deviceDisplay;
 
   explicit HuxEventManager(int32_t queueSize);
   ~HuxEventManager() override;

@@ -7,8 +7,8 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxLanguageData.hpp"
 #include "foundation/HuxLocaleData.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "foundation/HuxStrings.hpp"
-#include "platform/HuxPlatformServices.hpp"
 
 namespace {
 

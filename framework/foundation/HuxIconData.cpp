@@ -35,7 +35,7 @@ HuxIconData::HuxIconData(const HuxIconData& other) : HuxImageData(other) {
 void HuxIconData::ReadRecord(HuxFile& stream, HuxDataPersistence&) { ReadImage(stream, image, nullptr, 0); }
 
 HuxIconData::~HuxIconData() {
-  DestroyImage(image, &HuxDisplay::DestroyOSIcon, &HuxDisplay::DestroyIconArray);
+  DestroyImage(image, &HuxScreenDevice::DestroyOSIcon, &HuxScreenDevice::DestroyIconArray);
 }
 
 HuxData* HuxIconData::Duplicate() const { return new HuxIconData(*this); }
@@ -43,13 +43,13 @@ HuxData* HuxIconData::Duplicate() const { return new HuxIconData(*this); }
 void HuxIconData::WriteRecord(HuxFile& stream, HuxDataPersistence&) { WriteImage(stream, image, nullptr, 0); }
 
 void HuxIconData::Clear() {
-  ReleaseImage(image, &HuxDisplay::DestroyOSIcon, &HuxDisplay::DestroyIconArray);
+  ReleaseImage(image, &HuxScreenDevice::DestroyOSIcon, &HuxScreenDevice::DestroyIconArray);
 }
 
 int32_t HuxIconData::SetIcon(int32_t width, int32_t height, const uint8_t* pixels) {
-  return ReplacePixels(image, width, height, pixels, &HuxDisplay::DestroyOSIcon);
+  return ReplacePixels(image, width, height, pixels, &HuxScreenDevice::DestroyOSIcon);
 }
 
 int32_t HuxIconData::SetIcon(const HuxIconStruct& source) {
-  return ReplaceImage(image, source, &HuxDisplay::DestroyOSIcon);
+  return ReplaceImage(image, source, &HuxScreenDevice::DestroyOSIcon);
 }

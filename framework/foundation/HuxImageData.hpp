@@ -10,7 +10,7 @@
 
 #include "foundation/HuxData.hpp"
 
-class HuxDisplay;
+class HuxScreenDevice;
 class HuxFile;
 
 // A native bitmap, icon or cursor of the platform, untyped here.
@@ -79,7 +79,7 @@ class HuxImageData : public HuxData {
   // the display's operations for its kind of picture. Defined in
   // HuxImageDataSteps.hpp.
   template <class Image>
-  using DisplayOperation = int32_t (HuxDisplay::*)(Image&);
+  using DisplayOperation = int32_t (HuxScreenDevice::*)(Image&);
 
   // From a description: its size and array, the given staticHandle, no handles.
   template <class Image>

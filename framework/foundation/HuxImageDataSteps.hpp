@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/HuxImageData.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "foundation/HuxScreenDevice.hpp"
 
 template <class Image>
 void HuxImageData::StartImage(Image& image, const HuxImageStruct& source, uint8_t staticHandle) {
@@ -15,9 +15,9 @@ void HuxImageData::StartImage(Image& image, const HuxImageStruct& source, uint8_
 template <class Image>
 void HuxImageData::DestroyImage(Image& image, DisplayOperation<Image> destroyOS,
                                 DisplayOperation<Image> destroyArray) {
-  if (globalDisplay != nullptr) {
-    if (image.staticHandle == 0) (globalDisplay->*destroyOS)(image);
-    if (image.staticArray == 0) (globalDisplay->*destroyArray)(image);
+  if (HuxScreenDevice* display = HuxScreenDevice::InUse()) {
+    if (image.staticHandle == 0) (display->*destroyOS)(image);
+    if (image.staticArray == 0) (display->*destroyArray)(image);
   }
   ReleaseArray(image);  // what no display released
 }
@@ -26,9 +26,9 @@ template <class Image>
 void HuxImageData::ReleaseImage(Image& image, DisplayOperation<Image> destroyOS,
                                 DisplayOperation<Image> destroyArray) {
   BeginUpdate();
-  if (globalDisplay != nullptr) {
-    (globalDisplay->*destroyOS)(image);
-    (globalDisplay->*destroyArray)(image);
+  if (HuxScreenDevice* display = HuxScreenDevice::InUse()) {
+    (display->*destroyOS)(image);
+    (display->*destroyArray)(image);
   }
   ReleaseArray(image);
   error = 0;
@@ -38,7 +38,7 @@ void HuxImageData::ReleaseImage(Image& image, DisplayOperation<Image> destroyOS,
 template <class Image>
 int32_t HuxImageData::ReplacePixels(Image& image, int32_t width, int32_t height,
                                     const uint8_t* pixels, DisplayOperation<Image> destroyOS) {
-  if (globalDisplay != nullptr) (globalDisplay->*destroyOS)(image);
+  if (HuxScreenDevice* display = HuxScreenDevice::InUse()) (display->*destroyOS)(image);
   BeginUpdate();
   SetImage(image, width, height, pixels);
   EndUpdate(1);
@@ -50,7 +50,7 @@ int32_t HuxImageData::ReplaceImage(Image& image, const Image& source,
                                    DisplayOperation<Image> destroyOS) {
   // The source may be this very description: take what is needed first.
   Image from = source;
-  if (globalDisplay != nullptr) (globalDisplay->*destroyOS)(image);
+  if (HuxScreenDevice* display = HuxScreenDevice::InUse()) (display->*destroyOS)(image);
   BeginUpdate();
   SetImage(image, from);
   image.staticHandle = from.staticHandle;

@@ -46,7 +46,7 @@ void HuxMouseData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
 }
 
 HuxMouseData::~HuxMouseData() {
-  DestroyImage(image, &HuxDisplay::DestroyOSMouse, &HuxDisplay::DestroyMouseArray);
+  DestroyImage(image, &HuxScreenDevice::DestroyOSMouse, &HuxScreenDevice::DestroyMouseArray);
 }
 
 HuxData* HuxMouseData::Duplicate() const { return new HuxMouseData(*this); }
@@ -58,7 +58,7 @@ void HuxMouseData::WriteRecord(HuxFile& stream, HuxDataPersistence&) {
 }
 
 void HuxMouseData::Clear() {
-  ReleaseImage(image, &HuxDisplay::DestroyOSMouse, &HuxDisplay::DestroyMouseArray);
+  ReleaseImage(image, &HuxScreenDevice::DestroyOSMouse, &HuxScreenDevice::DestroyMouseArray);
 }
 
 int32_t HuxMouseData::SetHotSpot(int32_t x, int32_t y) {
@@ -68,9 +68,9 @@ int32_t HuxMouseData::SetHotSpot(int32_t x, int32_t y) {
 }
 
 int32_t HuxMouseData::SetMouse(int32_t width, int32_t height, const uint8_t* pixels) {
-  return ReplacePixels(image, width, height, pixels, &HuxDisplay::DestroyOSMouse);
+  return ReplacePixels(image, width, height, pixels, &HuxScreenDevice::DestroyOSMouse);
 }
 
 int32_t HuxMouseData::SetMouse(const HuxMouseStruct& source) {
-  return ReplaceImage(image, source, &HuxDisplay::DestroyOSMouse);
+  return ReplaceImage(image, source, &HuxScreenDevice::DestroyOSMouse);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/HuxDisplay.hpp"
+#include "foundation/HuxScreenDevice.hpp"
 
 namespace {
 
@@ -76,13 +76,13 @@ int32_t ConvertValue(int32_t value, int32_t fromType, int32_t toType, int64_t ce
 }  // namespace
 
 int32_t HuxCoordinateStruct::ConvertXValue(int32_t value, int32_t fromType, int32_t toType) {
-  return ConvertValue(value, fromType, toType, HuxDisplay::cellWidth, HuxDisplay::pixelsPerInchX,
-                      HuxDisplay::miniNumeratorX, HuxDisplay::miniDenominatorX);
+  return ConvertValue(value, fromType, toType, HuxScreenDevice::cellWidth, HuxScreenDevice::pixelsPerInchX,
+                      HuxScreenDevice::miniNumeratorX, HuxScreenDevice::miniDenominatorX);
 }
 
 int32_t HuxCoordinateStruct::ConvertYValue(int32_t value, int32_t fromType, int32_t toType) {
-  return ConvertValue(value, fromType, toType, HuxDisplay::cellHeight, HuxDisplay::pixelsPerInchY,
-                      HuxDisplay::miniNumeratorY, HuxDisplay::miniDenominatorY);
+  return ConvertValue(value, fromType, toType, HuxScreenDevice::cellHeight, HuxScreenDevice::pixelsPerInchY,
+                      HuxScreenDevice::miniNumeratorY, HuxScreenDevice::miniDenominatorY);
 }
 
 // Position

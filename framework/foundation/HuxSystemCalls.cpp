@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "foundation/HuxRawDiskFileSystem.hpp"
+#include "foundation/HuxRawSystemCalls.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "foundation/HuxTextConversion.hpp"
-#include "platform/HuxRawDiskFileSystem.hpp"
-#include "platform/HuxRawSystemCalls.hpp"
 
 HuxLocalName::HuxLocalName(const char* name) : ok(IsoToLocalName(name, text, sizeof text)) {}
 

@@ -5,7 +5,7 @@
 #include "foundation/HuxDateTimeLocale.hpp"
 #include "foundation/HuxDateTimeStrings.hpp"
 #include "foundation/HuxFile.hpp"
-#include "platform/HuxLocalClock.hpp"
+#include "foundation/HuxLocalClock.hpp"
 
 HUX_DEFINE_PERSISTENT_CLASS(HuxUTimeData, HuxFormatData, 3109, "HuxUTimeData", 3)
 

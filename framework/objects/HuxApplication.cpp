@@ -18,12 +18,12 @@
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxCursor.hpp"
 #include "objects/HuxHelpTips.hpp"
-#include "platform/HuxProgramEntry.hpp"
+#include "objects/HuxProgramEntry.hpp"
 #include "objects/HuxKeyboard.hpp"
 #include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxMouse.hpp"
 #include "objects/HuxWindowManager.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kEventQueueSize = 100;

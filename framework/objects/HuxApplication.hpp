@@ -8,12 +8,12 @@
 //
 // The program entry makes it with the split command line, calls the
 // program's own Main (each program defines it) and destroys it afterwards
-// (HuxRunApplication, platform/HuxProgramEntry.hpp).
+// (HuxRunApplication, objects/HuxProgramEntry.hpp).
 #pragma once
 
 #include <cstdint>
 
-#include "platform/HuxProgramEntry.hpp"
+#include "objects/HuxProgramEntry.hpp"
 
 class HuxApplication {
  public:

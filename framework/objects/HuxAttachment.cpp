@@ -5,8 +5,8 @@
 
 #include "foundation/HuxFile.hpp"
 #include "objects/HuxConstraint.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_CLASS(HuxAttachment, HuxConstraint, 1020, "HuxAttachment")
 

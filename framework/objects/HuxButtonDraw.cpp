@@ -5,9 +5,9 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxShadow.hpp"
 #include "objects/HuxSystemColors.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kOutlineType = 1;

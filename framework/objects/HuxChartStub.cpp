@@ -6,8 +6,8 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxRecordEntries.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxChartStub, HuxWindowObject, 30, "HuxChart", 2)
 

@@ -1,7 +1,7 @@
 #include "objects/HuxComboBoxDraw.hpp"
 
 #include "objects/HuxComboBox.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kButtonWidth = 16;  // pixels, the edge included

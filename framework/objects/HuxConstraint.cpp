@@ -7,8 +7,8 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxPersistenceLevel.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxGeometryManager.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_CLASS(HuxConstraint, HuxElement, 1019, "HuxConstraint")
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 
 // Its entry points in the order they are taken.
 constexpr int kControls3DOrdinals[5] = {12, 5, 16, 13, 3};

@@ -2,7 +2,7 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxInputCodes.hpp"
-#include "platform/HuxDeviceServices.hpp"
+#include "objects/HuxDeviceServices.hpp"
 
 HUX_DEFINE_CLASS(HuxCursor, HuxDevice, 3001, "HuxCursor")
 

@@ -1,22 +1,11 @@
-// What the display is on every platform: the class-wide metrics as they are
-// before a display exists (the display's constructor sets them from the
-// screen; conversions guard against the zero values), the global display,
-// the tables, and the bookkeeping of the drawing state around the native
-// operations that touch the device context.
-#include "platform/HuxDisplay.hpp"
+// What the display is on every platform: the global display, the tables,
+// and the bookkeeping of the drawing state around the native operations that
+// touch the device context.
+#include "objects/HuxDisplay.hpp"
 
 #include <cstring>
 
-#include "platform/HuxPenBrushCache.hpp"
-
-int32_t HuxDisplay::cellWidth = 0;
-int32_t HuxDisplay::cellHeight = 0;
-int32_t HuxDisplay::pixelsPerInchX = 0;
-int32_t HuxDisplay::pixelsPerInchY = 0;
-int32_t HuxDisplay::miniNumeratorX = 1;
-int32_t HuxDisplay::miniDenominatorX = 1;
-int32_t HuxDisplay::miniNumeratorY = 10;
-int32_t HuxDisplay::miniDenominatorY = 10;
+#include "objects/HuxPenBrushCache.hpp"
 
 HuxColorTable HuxDisplay::colorTable;
 HuxFontTable HuxDisplay::fontTable;
@@ -48,6 +37,8 @@ bool SameRegion(const HuxRegionStruct& a, const HuxRegionStruct& b) {
 const HuxPaletteStruct HuxDisplay::defaultPalette = MakeDefaultPalette();
 
 HuxDisplay* globalDisplay = nullptr;
+
+HuxScreenDevice* HuxScreenDevice::InUse() { return globalDisplay; }
 
 bool HuxDisplay::StartDevice() {
   if (globalDisplay == nullptr) globalDisplay = this;

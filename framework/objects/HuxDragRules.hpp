@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "foundation/HuxEvent.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 
 class HuxWindowObject;
 

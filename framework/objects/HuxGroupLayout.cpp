@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxFrameStyles.hpp"
 #include "objects/HuxGroup.hpp"
 #include "objects/HuxTextBinding.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

@@ -2,12 +2,12 @@
 // the view controls above them, every margin two cell widths (the vertical
 // ones too). The window is first kept at least 50 by 8 cells.
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxHelpSystem.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxVtList.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

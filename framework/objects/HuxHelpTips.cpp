@@ -7,14 +7,14 @@
 #include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxDeviceServices.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxInputConversion.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxTipBox.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDeviceServices.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformState.hpp"
 
 HUX_DEFINE_CLASS(HuxHelpTips, HuxDevice, 3005, "HuxHelpTips")
 

@@ -3,8 +3,8 @@
 // disabled, the focus round the title; and the minimize icon, which takes
 // its window's frame.
 #include "foundation/HuxIconData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxIcon.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;

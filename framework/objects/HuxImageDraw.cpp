@@ -1,8 +1,8 @@
 // How an image draws itself: on its own window, or as a wallpaper on its
 // parent's whole drawing region; its border or edit-mode frame; the
 // background where no bitmap covers; then the bitmap through the native half.
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxImage.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kDottedLine = 1;

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindowManager.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

@@ -5,10 +5,10 @@
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxInputCodes.hpp"
+#include "objects/HuxDeviceServices.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxKeyboard.hpp"
 #include "objects/HuxMouseImages.hpp"
-#include "platform/HuxDeviceServices.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_CLASS(HuxMouse, HuxDevice, 3003, "HuxMouse")
 

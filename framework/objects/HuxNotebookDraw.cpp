@@ -3,11 +3,11 @@
 // bottom with its title centred inside. The current page's tab is drawn
 // last and larger, so that it lies on top of its neighbours and joins the
 // page.
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxNotebookTab.hpp"
 #include "objects/HuxShadow.hpp"
 #include "objects/HuxTitle.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxNotebookTab.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr size_t kKeyByte = 4;  // where a hot-key event carries its character

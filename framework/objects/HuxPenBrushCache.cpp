@@ -1,3 +1,3 @@
-#include "platform/HuxPenBrushCache.hpp"
+#include "objects/HuxPenBrushCache.hpp"
 
 HuxCache penBrushCache(32, CreatePenOrBrush, DeleteGDIObject);

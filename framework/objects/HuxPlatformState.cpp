@@ -1,6 +1,6 @@
 // The platform record's rules, the same on every platform; only the reading
 // of the version numbers is native.
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 
 namespace {
 

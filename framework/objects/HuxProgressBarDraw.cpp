@@ -5,9 +5,9 @@
 
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxScrollData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxShadow.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kBorderType = 1;

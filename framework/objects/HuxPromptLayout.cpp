@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxFrameStyles.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxTextBinding.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kNotTaken = -2;

@@ -2,8 +2,8 @@
 // percentage of the parent's client width or height.
 #include "foundation/HuxFile.hpp"
 #include "objects/HuxConstraint.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_CLASS(HuxRelativeConstraint, HuxConstraint, 1022, "HuxRelativeConstraint")
 

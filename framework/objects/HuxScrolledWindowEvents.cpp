@@ -1,9 +1,9 @@
 // The scrolled window's events: its area and native window scrolled by the
 // bars or on request, the bars fitted to the area, a resize that leaves no
 // empty band past the area's end, and a focused child brought into view.
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxScrolledWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "foundation/HuxEventCodes.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 using P = HuxShadowPalette;

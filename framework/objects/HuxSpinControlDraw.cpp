@@ -1,9 +1,9 @@
 // Where the spin control's field and arrows lie, and how a spin control
 // without a native window of its own draws its arrows; its colours.
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSpinArrows.hpp"
 #include "objects/HuxSpinControl.hpp"
 #include "objects/HuxSystemColors.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kBackgroundType = 2;

@@ -6,8 +6,8 @@
 
 #include "foundation/HuxSizingGrip.hpp"
 #include "objects/HuxBarSettings.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPaletteRows.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxStatusBar, HuxWindow, 1015, "HuxStatusBar", 2)
 

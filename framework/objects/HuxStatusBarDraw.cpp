@@ -4,9 +4,9 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxSizingGrip.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxSystemColors.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kLightEdgeType = 32;

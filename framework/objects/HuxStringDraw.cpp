@@ -1,9 +1,9 @@
 // What the string field shows: the text kept in step with its data, the
 // framework's drawing of it (also as an item of a list) and its colours.
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxSystemColors.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kBackgroundType = 2;

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "foundation/HuxPaletteData.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 
 // The system's colour numbers.
 constexpr int32_t HUX_SYSTEM_WINDOW_TEXT = 8;

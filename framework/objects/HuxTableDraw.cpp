@@ -4,11 +4,11 @@
 // record; a record's fields in the record's selection colours; the
 // headers' edges, empty row slots and titles.
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxShadow.hpp"
 #include "objects/HuxTable.hpp"
 #include "objects/HuxTableHeader.hpp"
 #include "objects/HuxTableRecord.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

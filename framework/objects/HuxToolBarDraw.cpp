@@ -1,9 +1,9 @@
 // The tool bar's drawing through the display: the etched edge on the side
 // that faces the window's interior, then the background; and its colours.
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxToolBar.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kLightEdgeType = 32;

@@ -4,10 +4,10 @@
 // the focus; the list fills what lies below them. The rows scroll left by
 // the horizontal bar's value.
 #include "foundation/HuxBitmapData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "foundation/HuxBitmapData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;

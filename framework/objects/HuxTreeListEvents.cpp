@@ -4,11 +4,11 @@
 // requests and its bars, and items dragged inside the tree.
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxScrollData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kAction = 1002;

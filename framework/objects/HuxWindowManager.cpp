@@ -8,8 +8,8 @@
 #include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSystemColors.hpp"
-#include "platform/HuxDisplay.hpp"
 
 HUX_DEFINE_CLASS(HuxWindowManager, HuxWindow, 2001, "HuxWindowManager")
 

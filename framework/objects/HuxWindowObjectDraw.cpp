@@ -3,10 +3,10 @@
 // positions lie on the screen; and its entry in a system-drawn list.
 #include <cstdlib>
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxListControl.hpp"
 #include "objects/HuxShadow.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

@@ -2,10 +2,10 @@
 // pointer shows which edge a press would move, and a press runs the modal
 // move-or-size loop whose outline follows the pointer.
 #include "foundation/HuxEventManager.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxPointerTracking.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

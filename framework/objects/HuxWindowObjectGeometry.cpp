@@ -1,6 +1,6 @@
 // Regions and coordinates of a window object, and moving its native window.
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int32_t kPixel = 2;

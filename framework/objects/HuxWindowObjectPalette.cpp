@@ -3,10 +3,10 @@
 #include <initializer_list>
 
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr int16_t kBackgroundType = 2;

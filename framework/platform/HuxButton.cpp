@@ -8,9 +8,9 @@
 
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxPointerObjects.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {

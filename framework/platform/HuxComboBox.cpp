@@ -8,13 +8,13 @@
 
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxComboBoxDraw.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxListDrop.hpp"
 #include "objects/HuxListSelection.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxVtList.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxNativeList.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 HuxNativeHandle openComboBox = nullptr;

@@ -1,5 +1,5 @@
 // The devices' system calls on Windows.
-#include "platform/HuxDeviceServices.hpp"
+#include "objects/HuxDeviceServices.hpp"
 
 #include "platform/HuxWindows.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "platform/HuxRawDiskFileSystem.hpp"
+#include "foundation/HuxRawDiskFileSystem.hpp"
 #include "platform/HuxWindows.hpp"
 
 struct HuxRawSearch {

@@ -1,14 +1,14 @@
 // The display on the Windows graphics interface: the screen's measures, the
 // colour table mapped to the colours the system shows, the fonts, patterns
 // and palette as GDI objects, and the drawing primitives.
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "platform/HuxPenBrushCache.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPenBrushCache.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

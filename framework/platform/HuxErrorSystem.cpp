@@ -4,7 +4,7 @@
 #include "foundation/HuxErrorSystem.hpp"
 
 #include "foundation/HuxEventCodes.hpp"
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 // framework window. Presses on the frame do nothing; the children's
 // notifications go on to them.
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxGroup.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxLabelColors.hpp"
 #include "platform/HuxWindowBinding.hpp"
 

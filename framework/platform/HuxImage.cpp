@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/HuxBmpFormat.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxImage.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxImageConversion.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
 // The font and colours of a label's system control.
 #include "platform/HuxLabelColors.hpp"
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;

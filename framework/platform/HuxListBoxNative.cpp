@@ -1,11 +1,11 @@
 #include "platform/HuxListBoxNative.hpp"
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxHzList.hpp"
 #include "objects/HuxListDrop.hpp"
 #include "objects/HuxListSelection.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxVtList.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {

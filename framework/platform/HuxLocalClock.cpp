@@ -1,4 +1,4 @@
-#include "platform/HuxLocalClock.hpp"
+#include "foundation/HuxLocalClock.hpp"
 
 #include "platform/HuxWindows.hpp"
 

@@ -1,7 +1,7 @@
 #include "platform/HuxMSWindowsApp.hpp"
 
 #include "objects/HuxControls3D.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 #include "platform/HuxWindows.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {

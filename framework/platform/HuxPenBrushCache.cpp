@@ -1,5 +1,5 @@
 // The pens and brushes of the cache as GDI objects.
-#include "platform/HuxPenBrushCache.hpp"
+#include "objects/HuxPenBrushCache.hpp"
 
 #include <cstdint>
 

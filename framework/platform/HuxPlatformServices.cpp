@@ -1,4 +1,4 @@
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 
 #include <cstdint>
 

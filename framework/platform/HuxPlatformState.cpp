@@ -1,5 +1,5 @@
 // The platform and version as the system reports them.
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 
 #include "platform/HuxWindows.hpp"
 

@@ -3,10 +3,10 @@
 // it; its colours, the text measured in its font, and clicks that only
 // bring its window to the front.
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxTextBinding.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxLabelColors.hpp"
 #include "platform/HuxWindowBinding.hpp"
 

@@ -10,10 +10,10 @@
 #include "foundation/HuxCodeSetData.hpp"
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxString.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {

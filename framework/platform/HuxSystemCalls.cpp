@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/HuxRawSystemCalls.hpp"
+#include "foundation/HuxRawSystemCalls.hpp"
 #include "platform/HuxWindows.hpp"
 
 std::FILE* HuxRawOpenStream(const char* name, const char* mode) {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDisplayTables.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxTextLines.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
-#include "platform/HuxPlatformState.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;

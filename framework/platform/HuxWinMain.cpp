@@ -1,7 +1,7 @@
 // The program's entry point on Windows.
 #include "objects/HuxCommandLine.hpp"
+#include "objects/HuxProgramEntry.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
-#include "platform/HuxProgramEntry.hpp"
 #include "platform/HuxWindows.hpp"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int) {

@@ -4,7 +4,7 @@
 #include "objects/HuxWindow.hpp"
 
 #include "objects/HuxFrameStyles.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 
 static_assert(HUX_WS_POPUP == WS_POPUP && HUX_WS_CHILD == WS_CHILD && HUX_WS_MINIMIZE == WS_MINIMIZE &&

@@ -1,9 +1,9 @@
 // The window's own native messages: painting and erasing its client window,
 // keeping its region and client area in step with the native window, and
 // passing the notifications of the controls inside it back to them.
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 
 static_assert(WM_CTLCOLORSTATIC - WM_CTLCOLORMSGBOX == 6, "the seven control colour messages lie together");

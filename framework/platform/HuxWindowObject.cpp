@@ -3,9 +3,9 @@
 // has, and the small native operations the portable half calls.
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxDragRules.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {

@@ -5,12 +5,12 @@
 // to the native window's class procedure. The rules that are the same on
 // every platform are portable (HuxDragRules, HuxPointerObjects).
 #include "foundation/HuxEventManager.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxDragRules.hpp"
 #include "objects/HuxHelpStub.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowBinding.hpp"
 
 namespace {

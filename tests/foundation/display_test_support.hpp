@@ -3,7 +3,7 @@
 // a patterned background. Tests count the pens and brushes it makes.
 #pragma once
 
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 namespace displaytest {
 

@@ -9,7 +9,7 @@
 #include "foundation/HuxEvent.hpp"
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxEventManager.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "value_storage_support.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "file_test_support.hpp"
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 
 TEST(SystemLanguageName, HuxLangWinsAndIsReadUpToFifteenCharacters) {
   struct Case {

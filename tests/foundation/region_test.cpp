@@ -4,7 +4,7 @@
 
 #include "foundation/HuxRegion.hpp"
 #include "foundation/HuxRegionList.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "region_test_support.hpp"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxApplication.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

@@ -17,11 +17,11 @@
 
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxToolBar.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxSystemButton.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

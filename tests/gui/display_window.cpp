@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "screen_program.hpp"
 
 namespace {

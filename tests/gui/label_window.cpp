@@ -11,11 +11,11 @@
 
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxGroup.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxSystemColors.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "foundation/HuxEventManager.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindowManager.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "foundation/HuxScrollData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxProgressBar.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "foundation/HuxScrollData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

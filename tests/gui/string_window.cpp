@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 

@@ -12,7 +12,7 @@
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "../windows/window_test_support.hpp"
 #include "screen_program.hpp"

@@ -12,8 +12,8 @@
 
 #include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "screen_program.hpp"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "../foundation/display_test_support.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPenBrushCache.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPenBrushCache.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/HuxEventCodes.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformServices.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "foundation/HuxPlatformServices.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {

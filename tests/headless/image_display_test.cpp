@@ -9,7 +9,7 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {

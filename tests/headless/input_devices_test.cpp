@@ -12,11 +12,11 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxInputCodes.hpp"
 #include "objects/HuxCursor.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxHelpTips.hpp"
 #include "objects/HuxKeyboard.hpp"
 #include "objects/HuxMouse.hpp"
 #include "objects/HuxMouseImages.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "../foundation/datetime_test_support.hpp"
 #include "foundation/HuxDateData.hpp"
+#include "foundation/HuxLocalClock.hpp"
 #include "foundation/HuxTimeData.hpp"
 #include "foundation/HuxUTimeData.hpp"
-#include "platform/HuxLocalClock.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 TEST(HeadlessClock, AnswersTheSystemTimeOrTheFixedOne) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../foundation/file_test_support.hpp"
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 TEST(HeadlessServices, LanguageNameComesFromHuxLangOnly) {

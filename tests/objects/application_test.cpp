@@ -20,7 +20,7 @@
 #include "objects/HuxWindowManager.hpp"
 #include "exit_query_support.hpp"
 #include "objects_test_support.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 namespace {
 

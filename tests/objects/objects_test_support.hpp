@@ -18,10 +18,10 @@
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStorage.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxHelpStub.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 #ifndef _WIN32
 #include "platform/headless/HuxHeadless.hpp"
 #endif

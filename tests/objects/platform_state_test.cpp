@@ -2,7 +2,7 @@
 // draws 3-D controls.
 #include <gtest/gtest.h>
 
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 
 namespace {
 

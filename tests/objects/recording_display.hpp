@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 namespace objecttest {
 

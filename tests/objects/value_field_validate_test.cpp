@@ -8,7 +8,7 @@
 
 #include "value_field_test_support.hpp"
 #ifndef _WIN32
-#include "platform/HuxLocalClock.hpp"
+#include "foundation/HuxLocalClock.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 #endif
 

@@ -14,11 +14,11 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxToolBar.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "shown_window_support.hpp"
 

@@ -8,9 +8,9 @@
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPenBrushCache.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPenBrushCache.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "../objects/objects_test_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 using realinput::MovePointer;

@@ -2,9 +2,9 @@
 // override; display_version_windows_test.sh runs each group under its own.
 #include <gtest/gtest.h>
 
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "../foundation/display_test_support.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPenBrushCache.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPenBrushCache.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 // program (display_version_windows_test.sh runs each group under its own).
 #include <gtest/gtest.h>
 
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

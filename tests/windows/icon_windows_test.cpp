@@ -10,10 +10,10 @@
 
 #include "../objects/button_test_support.hpp"
 #include "foundation/HuxIconData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "window_test_support.hpp"
 
 namespace {

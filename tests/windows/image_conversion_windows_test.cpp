@@ -11,7 +11,7 @@
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 // resource nor a file loads nothing.
 #include <gtest/gtest.h>
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxImage.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

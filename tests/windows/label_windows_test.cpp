@@ -17,7 +17,7 @@
 #include "objects/HuxGroup.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 using realinput::PressKey;

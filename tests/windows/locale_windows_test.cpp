@@ -20,7 +20,7 @@
 #include "foundation/HuxI18n.hpp"
 #include "foundation/HuxLocaleData.hpp"
 #include "foundation/HuxLocaleStruct.hpp"
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "platform/HuxSystemLocale.hpp"
 #include "platform/HuxWindows.hpp"
 

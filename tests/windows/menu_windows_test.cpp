@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../objects/menu_test_support.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "window_test_support.hpp"
 

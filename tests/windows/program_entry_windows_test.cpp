@@ -6,8 +6,8 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "objects/HuxCursor.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 #include "platform/HuxWindows.hpp"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxWindows.hpp"
 #include "real_input_support.hpp"

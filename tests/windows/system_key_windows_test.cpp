@@ -5,8 +5,8 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

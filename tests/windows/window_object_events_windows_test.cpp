@@ -15,8 +15,8 @@
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
-#include "platform/HuxDisplay.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 using objecttest::StandInWindow;

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 // system draws none (a state Wine never reports, set here).
 #include <gtest/gtest.h>
 
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "window_test_support.hpp"
 
 namespace {

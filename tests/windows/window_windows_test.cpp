@@ -12,7 +12,7 @@
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "window_test_support.hpp"

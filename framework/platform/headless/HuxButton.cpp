@@ -2,7 +2,7 @@
 // text measured by the display.
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 uint8_t HuxButton::SetSelected(uint8_t flag) { return HuxWindowObject::SetSelected(flag); }
 int32_t HuxButton::UpdatePalette(uint16_t type, uint16_t state) { return HuxWindowObject::UpdatePalette(type, state); }

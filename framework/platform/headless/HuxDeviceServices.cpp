@@ -1,6 +1,6 @@
 // Headless stand-in: the devices' system calls are recorded
 // (HuxHeadless.hpp); a system cursor is a fake handle made from its number.
-#include "platform/HuxDeviceServices.hpp"
+#include "objects/HuxDeviceServices.hpp"
 
 #include <chrono>
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/HuxRawDiskFileSystem.hpp"
 #include "foundation/HuxStrings.hpp"
-#include "platform/HuxRawDiskFileSystem.hpp"
 
 struct HuxRawSearch {
   DIR* directory = nullptr;

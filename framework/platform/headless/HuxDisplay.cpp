@@ -4,7 +4,7 @@
 // character and a cell high. The image operations make counted fake
 // handles (HuxHeadless.hpp); the metrics are the portable ones, which tests
 // set as they need them.
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,7 +14,7 @@
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxMouseData.hpp"
 #include "objects/HuxImageConversion.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 namespace {

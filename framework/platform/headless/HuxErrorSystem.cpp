@@ -2,7 +2,7 @@
 // is the one a test scripted.
 #include "foundation/HuxErrorSystem.hpp"
 
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 int32_t HuxErrorSystem::ReportMessage(HuxWindowManager*, const char* title, uint16_t buttons, const char* text) {

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/HuxDisplay.hpp"
+#include "objects/HuxDisplay.hpp"
 
 HuxHeadlessState HuxHeadless::state;
 

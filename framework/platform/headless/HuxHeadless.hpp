@@ -10,9 +10,9 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxImageData.hpp"
+#include "foundation/HuxLocalClock.hpp"
 #include "foundation/HuxRegion.hpp"
-#include "platform/HuxLocalClock.hpp"
-#include "platform/HuxPlatformState.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "platform/headless/HuxHeadlessWindows.hpp"
 
 class HuxDisplay;

@@ -2,8 +2,8 @@
 // a file becomes a counted fake handle (and a fake palette on a palette
 // display); nothing is drawn.
 #include "foundation/HuxBmpFormat.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxImage.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 int32_t HuxImage::HandleOSEvent(HuxEventStruct& event) { return HuxWindowObject::HandleOSEvent(event); }

@@ -1,5 +1,5 @@
 // Headless stand-in: the POSIX local time, or the time a test fixed.
-#include "platform/HuxLocalClock.hpp"
+#include "foundation/HuxLocalClock.hpp"
 
 #include <time.h>
 

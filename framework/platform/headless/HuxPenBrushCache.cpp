@@ -1,5 +1,5 @@
 // Headless stand-in: pens and brushes are counted fake handles.
-#include "platform/HuxPenBrushCache.hpp"
+#include "objects/HuxPenBrushCache.hpp"
 
 #include <cstdint>
 

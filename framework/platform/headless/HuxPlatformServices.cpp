@@ -1,6 +1,6 @@
 // Headless stand-in: beeps are counted (HuxHeadless.hpp); the language name
 // comes from HUX_LANG only.
-#include "platform/HuxPlatformServices.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 
 #include "foundation/HuxLanguageOverride.hpp"
 #include "platform/headless/HuxHeadless.hpp"

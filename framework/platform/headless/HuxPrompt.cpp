@@ -2,9 +2,9 @@
 // fake window; the texts given to their controls are recorded, and text is
 // measured by the display.
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxTextBinding.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
 void HuxSetControlText(HuxNativeHandle, const std::string& text) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/HuxRawSystemCalls.hpp"
+#include "foundation/HuxRawSystemCalls.hpp"
 
 std::FILE* HuxRawOpenStream(const char* name, const char* mode) {
   return std::fopen(name, mode);

@@ -11,10 +11,10 @@
 
 #include "foundation/HuxEventCodes.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxPlatformState.hpp"
 #include "objects/HuxWindowObject.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
-#include "platform/HuxPlatformState.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {

@@ -2,9 +2,11 @@
 // made from it, the font table, the fill patterns, line styles and draw
 // modes, and the nested drawing state; pens and brushes come from the pen
 // and brush cache. It measures the screen once and publishes the class-wide
-// metrics the framework's coordinate conversion reads. What is the same on
-// every platform (the metrics, the global display, the tables and their
-// checks, the drawing state's bookkeeping) is portable
+// metrics the framework's coordinate conversion reads. Those metrics and the
+// image operations the image data call are all the foundation sees of it
+// (foundation/HuxScreenDevice.hpp, which the display implements).
+// What is the same on every platform (the global display, the tables and
+// their checks, the drawing state's bookkeeping) is portable
 // (objects/HuxDisplay.cpp, objects/HuxDisplayTables.cpp).
 //
 // Colour indexes are entries of the colour table (0 to 126) or -3, the
@@ -20,22 +22,16 @@
 #include "objects/HuxDisplayTables.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxRegion.hpp"
+#include "foundation/HuxScreenDevice.hpp"
 
 struct HuxBitmapStruct;
 struct HuxIconStruct;
 struct HuxMouseStruct;
 
-class HuxDisplay : public HuxCoordinateStruct {
+// cellWidth, cellHeight, pixelsPerInchX and Y and the mini-cell ratios are
+// the screen device's.
+class HuxDisplay : public HuxCoordinateStruct, public HuxScreenDevice {
  public:
-  static int32_t cellWidth;   // pixels per horizontal cell
-  static int32_t cellHeight;  // pixels per vertical cell
-  static int32_t pixelsPerInchX;
-  static int32_t pixelsPerInchY;
-  static int32_t miniNumeratorX;
-  static int32_t miniDenominatorX;
-  static int32_t miniNumeratorY;
-  static int32_t miniDenominatorY;
-
   // Class-wide tables, one copy for every display.
   static HuxColorTable colorTable;
   static HuxFontTable fontTable;
@@ -70,7 +66,7 @@ class HuxDisplay : public HuxCoordinateStruct {
   explicit HuxDisplay(int argc = 0, char** argv = nullptr);
   HuxDisplay(const HuxDisplay&) = delete;
   HuxDisplay& operator=(const HuxDisplay&) = delete;
-  virtual ~HuxDisplay();
+  ~HuxDisplay() override;
 
   // The whole screen: (0, 0) to (columns - 1, lines - 1).
   HuxRegionStruct WholeScreen() const;
@@ -148,23 +144,23 @@ class HuxDisplay : public HuxCoordinateStruct {
   // bitmap, -1 when the system cannot read it (the pixels are unchanged).
   virtual int32_t ConvertBitmapFromOS(HuxBitmapStruct& image);
   // Deletes bitmap and mask unless they are static; both handles cleared.
-  virtual int32_t DestroyOSBitmap(HuxBitmapStruct& image);
+  int32_t DestroyOSBitmap(HuxBitmapStruct& image) override;
   // Frees the pixel array unless it is static; the array pointer cleared.
-  virtual int32_t DestroyBitmapArray(HuxBitmapStruct& image);
+  int32_t DestroyBitmapArray(HuxBitmapStruct& image) override;
   virtual int32_t DrawIcon(int32_t x, int32_t y, HuxIconStruct& image);
   virtual int32_t ConvertIconToOS(HuxIconStruct& image);
   // As ConvertBitmapFromOS, from the native icon.
   virtual int32_t ConvertIconFromOS(HuxIconStruct& image);
-  virtual int32_t DestroyOSIcon(HuxIconStruct& image);
-  virtual int32_t DestroyIconArray(HuxIconStruct& image);
+  int32_t DestroyOSIcon(HuxIconStruct& image) override;
+  int32_t DestroyIconArray(HuxIconStruct& image) override;
   // Pointers are drawn by the system: nothing to do.
   virtual int32_t DrawMouse(HuxMouseStruct& image);
   // A 32 by 32 native cursor with the picture centred.
   virtual int32_t ConvertMouseToOS(HuxMouseStruct& image);
   // Cursors are not read back: nothing to do.
   virtual int32_t ConvertMouseFromOS(HuxMouseStruct& image);
-  virtual int32_t DestroyOSMouse(HuxMouseStruct& image);
-  virtual int32_t DestroyMouseArray(HuxMouseStruct& image);
+  int32_t DestroyOSMouse(HuxMouseStruct& image) override;
+  int32_t DestroyMouseArray(HuxMouseStruct& image) override;
 
   // Drawing primitives, in device pixels of the attached context. A line
   // width of 1 draws with the current pen, another width with a pen of that
