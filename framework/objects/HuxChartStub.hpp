@@ -1,6 +1,7 @@
 // The chart placeholder: keeps and stores a chart's settings (type, index
 // type, axis colours and marks, title and axis texts) and draws only a
-// framed label "HuxChart". It is stored under the class name "HuxChart".
+// framed label "HuxChart". It is stored under the class name "HuxChart",
+// and HuxChart names the class too, as the rows of a class table write it.
 //
 // The framework draws it on every platform. It never takes the focus,
 // drags, drops or changes, and is never disabled.
@@ -83,3 +84,5 @@ class HuxChartStub : public HuxWindowObject {
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
 };
+
+using HuxChart = HuxChartStub;

@@ -5,24 +5,21 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxIntegerData.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
-#include "foundation/HuxPersistenceRows.hpp"
 #include "foundation/HuxRegion.hpp"
 #include "foundation/HuxScrollData.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxStringData.hpp"
-#include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxChartStub.hpp"
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxDateTimeFields.hpp"
 #include "objects/HuxFormattedString.hpp"
+#include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxGroup.hpp"
 #include "objects/HuxHzList.hpp"
 #include "objects/HuxIcon.hpp"
 #include "objects/HuxImage.hpp"
 #include "objects/HuxMDIWindow.hpp"
-#include "objects/HuxMaximizeButton.hpp"
-#include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxNumberFields.hpp"
 #include "objects/HuxPopUpItem.hpp"
@@ -36,12 +33,9 @@
 #include "objects/HuxSpinControl.hpp"
 #include "objects/HuxStatusBar.hpp"
 #include "objects/HuxString.hpp"
-#include "objects/HuxSystemButton.hpp"
 #include "objects/HuxTable.hpp"
-#include "objects/HuxTableHeader.hpp"
 #include "objects/HuxTableRecord.hpp"
 #include "objects/HuxText.hpp"
-#include "objects/HuxTitle.hpp"
 #include "objects/HuxToolBar.hpp"
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
@@ -330,52 +324,10 @@ const std::vector<std::string>& FrameChildren() {
   return children;
 }
 
+// The framework's ready table and the chart placeholder, which it lacks.
 void SetClasses(HuxObjectPersistence& persistence) {
-  static const HuxReadFunctionStruct rows[] = {
-      {HuxBignum::classID, HuxBignum::className, HuxBignum::Read},
-      {HuxBorder::classID, HuxBorder::className, HuxBorder::Read},
-      {HuxButton::classID, HuxButton::className, HuxButton::Read},
-      {HuxChartStub::classID, HuxChartStub::className, HuxChartStub::Read},
-      {HuxComboBox::classID, HuxComboBox::className, HuxComboBox::Read},
-      {HuxDate::classID, HuxDate::className, HuxDate::Read},
-      {HuxFormattedString::classID, HuxFormattedString::className, HuxFormattedString::Read},
-      {HuxGroup::classID, HuxGroup::className, HuxGroup::Read},
-      {HuxHzList::classID, HuxHzList::className, HuxHzList::Read},
-      {HuxIcon::classID, HuxIcon::className, HuxIcon::Read},
-      {HuxImage::classID, HuxImage::className, HuxImage::Read},
-      {HuxInteger::classID, HuxInteger::className, HuxInteger::Read},
-      {HuxMaximizeButton::classID, HuxMaximizeButton::className, HuxMaximizeButton::Read},
-      {HuxMinimizeButton::classID, HuxMinimizeButton::className, HuxMinimizeButton::Read},
-      {HuxNotebook::classID, HuxNotebook::className, HuxNotebook::Read},
-      {HuxPopUpItem::classID, HuxPopUpItem::className, HuxPopUpItem::Read},
-      {HuxPopUpMenu::classID, HuxPopUpMenu::className, HuxPopUpMenu::Read},
-      {HuxProgressBar::classID, HuxProgressBar::className, HuxProgressBar::Read},
-      {HuxPrompt::classID, HuxPrompt::className, HuxPrompt::Read},
-      {HuxPullDownItem::classID, HuxPullDownItem::className, HuxPullDownItem::Read},
-      {HuxPullDownMenu::classID, HuxPullDownMenu::className, HuxPullDownMenu::Read},
-      {HuxReal::classID, HuxReal::className, HuxReal::Read},
-      {HuxScrollBar::classID, HuxScrollBar::className, HuxScrollBar::Read},
-      {HuxSpinControl::classID, HuxSpinControl::className, HuxSpinControl::Read},
-      {HuxStatusBar::classID, HuxStatusBar::className, HuxStatusBar::Read},
-      {HuxString::classID, HuxString::className, HuxString::Read},
-      {HuxSystemButton::classID, HuxSystemButton::className, HuxSystemButton::Read},
-      {HuxTable::classID, HuxTable::className, HuxTable::Read},
-      {HuxTableHeader::classID, HuxTableHeader::className, HuxTableHeader::Read},
-      {HuxTableRecord::classID, HuxTableRecord::className, HuxTableRecord::Read},
-      {HuxText::classID, HuxText::className, HuxText::Read},
-      {HuxTreeItem::classID, HuxTreeItem::className, HuxTreeItem::Read},
-      {HuxTreeList::classID, HuxTreeList::className, HuxTreeList::Read},
-      {HuxTime::classID, HuxTime::className, HuxTime::Read},
-      {HuxTitle::classID, HuxTitle::className, HuxTitle::Read},
-      {HuxToolBar::classID, HuxToolBar::className, HuxToolBar::Read},
-      {HuxUTime::classID, HuxUTime::className, HuxUTime::Read},
-      {HuxVtList::classID, HuxVtList::className, HuxVtList::Read},
-      {HuxWindow::classID, HuxWindow::className, HuxWindow::Read},
-      {HuxMDIWindow::classID, HuxMDIWindow::className, HuxMDIWindow::Read},
-      {HuxScrolledWindow::classID, HuxScrolledWindow::className, HuxScrolledWindow::Read},
-      {},
-  };
-  persistence.SetObjectClassTable(rows);
+  persistence.SetObjectClassTable(frameworkObjectTable);
+  persistence.AddObjectClass(HuxChart::className, HuxChart::classID, HuxChart::Read);
 }
 
 int32_t Write(const std::string& path) {

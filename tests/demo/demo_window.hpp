@@ -47,8 +47,8 @@ const std::vector<Kind>& Kinds();
 // The MDI children, in the order they are added to the frame.
 const std::vector<std::string>& FrameChildren();
 
-// Makes the persistence's class table every class the file holds, with the
-// framework's read functions.
+// Makes the persistence's class table the framework's ready table with the
+// chart placeholder's row: every class the file holds.
 void SetClasses(HuxObjectPersistence& persistence);
 
 // Writes the file anew at the path; 0, or the step that failed (1 the

@@ -1,7 +1,8 @@
 // What every window-object class promises, as one typed test over the list
 // of classes: its identity, a record that reads back equal through its own
-// read function, a native window made and released without leaving a handle
-// behind, and the answers to the sizing requests. A new class is one more
+// read function and through the framework's class table, a native window
+// made and released without leaving a handle behind, and the answers to the
+// sizing requests. A new class is one more
 // entry in the list below (and its way of being made in Make). A class that
 // only serves its window's layout (TakesRequests false) answers -2 to the
 // sizing and native-window requests and keeps its region; a decoration
@@ -20,6 +21,7 @@
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxDateTimeFields.hpp"
 #include "objects/HuxFormattedString.hpp"
+#include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxGroup.hpp"
 #include "objects/HuxHelpSystem.hpp"
@@ -450,6 +452,35 @@ TYPED_TEST(WindowObjectContract, ReadsBackEqualThroughItsReadFunction) {
   EXPECT_EQ(stored.persistence().level, 0);
   auto* readObject = static_cast<HuxWindowObject*>(read.get());
   EXPECT_EQ(readObject->GetClassID(), ReadsBackAs<TypeParam>());
+  EXPECT_EQ(readObject->error, 0);
+  EXPECT_EQ(StoredFields(*readObject), StoredFields(*object));
+}
+
+// The classes a program adds to the framework's ready table itself, and the
+// help system, which is stored as its window.
+template <typename T>
+constexpr bool InFrameworkTable =
+    !std::is_same<T, HuxWindowObject>::value && !std::is_same<T, HuxChartStub>::value &&
+    !std::is_same<T, HuxHelpSystem>::value;
+
+TYPED_TEST(WindowObjectContract, ReadsBackThroughTheFrameworkTable) {
+  StoredObjects stored;
+  auto object = Make<TypeParam>();
+  if (object->stringID == nullptr) object->SetStringID("contract");
+  const std::string name = object->stringID;
+  ASSERT_EQ(stored.Write(*object), 0);
+  stored.SaveAndReopen();
+  stored.persistence().SetObjectClassTable(frameworkObjectTable);
+  HuxObjectReadFunction read = stored.persistence().GetObjectReadFunction(0, TypeParam::className);
+  if (!InFrameworkTable<TypeParam>) {
+    EXPECT_EQ(read, nullptr);
+    return;
+  }
+  ASSERT_NE(read, nullptr);
+  std::unique_ptr<HuxElement> readBack(read(name.c_str(), &stored.persistence()));
+  ASSERT_NE(readBack, nullptr);
+  auto* readObject = static_cast<HuxWindowObject*>(readBack.get());
+  EXPECT_EQ(readObject->GetClassID(), TypeParam::classID);
   EXPECT_EQ(readObject->error, 0);
   EXPECT_EQ(StoredFields(*readObject), StoredFields(*object));
 }
