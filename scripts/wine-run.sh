@@ -11,7 +11,24 @@ shift
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=${VORN_WINE_LANG:-C}
-if [ ! -f "$prefix/system.reg" ]; then
+
+# Wine's own fonts (Marlett, whose glyphs the caption buttons are drawn with,
+# Tahoma, the System and MS Sans Serif bitmap fonts), from the fonts-wine
+# package. Debian's Wine 8 looks for them under a name its own file layer
+# refuses, and wineboot puts none of them into the prefix, so a new prefix
+# has none. They are linked into the prefix's windows\Fonts, where Wine loads
+# every font file as an installed font; a prefix made before that gets them
+# on its next use.
+wine_fonts=/usr/share/wine/fonts
+fonts=$prefix/drive_c/windows/Fonts
+missing_fonts() {
+  local font
+  for font in "$wine_fonts"/*.ttf "$wine_fonts"/*.fon; do
+    if [ -f "$font" ] && [ ! -e "$fonts/${font##*/}" ]; then echo "$font"; fi
+  done
+}
+
+if [ ! -f "$prefix/system.reg" ] || [ -n "$(missing_fonts)" ]; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
@@ -19,6 +36,8 @@ if [ ! -f "$prefix/system.reg" ]; then
       wineboot -i >/dev/null 2>&1
       wineserver -w
     fi
+    mkdir -p "$fonts"
+    missing_fonts | while read -r font; do ln -sfn "$font" "$fonts/${font##*/}"; done
   ) 9>"$prefix.lock"
 fi
 case ${1:-} in

@@ -3,27 +3,8 @@
 # server came up and says why not, and test.sh stops before anything that
 # needs the display when it did not. Servers that fail are stand-ins on PATH.
 set -u
-scripts=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {
-  if [ "$2" = ok ]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "FAIL: $1${3:+: $3}"
-  fi
-}
-
-# stand_in NAME SCRIPT: a command of that name on PATH in $work/bin.
-mkdir -p "$work/bin"
-stand_in() {
-  printf '#!/usr/bin/env bash\n%s\n' "$2" >"$work/bin/$1"
-  chmod +x "$work/bin/$1"
-}
+# shellcheck source=check.sh
+. "$(dirname "$0")/check.sh"
 
 # ---- start_xvfb over servers that never come up -------------------------
 # name|server|a line the server printed, which start_xvfb passes on
@@ -74,5 +55,4 @@ grep -q '^xvfb: the X server did not start$' "$work/stderr" && check "test.sh: m
   || check "test.sh: message" bad "$(cat "$work/stderr")"
 [ ! -e "$work/called" ] && check "test.sh: nothing run" ok || check "test.sh: nothing run" bad "$(cat "$work/called")"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_end

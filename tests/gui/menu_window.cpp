@@ -105,6 +105,14 @@ bool WaitFor(const std::string& path) {
 }
 
 // The text of a disabled entry is grey: no black pixel is left in its place.
+// The system draws it in a grey of its own, embossed or not and smoothed or
+// not by the menu's font, so any shade of grey counts but the black and
+// white of the text and the emboss and the menu's own colour.
+bool IsGrey(COLORREF c) {
+  return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c) && c != RGB(0, 0, 0) &&
+         c != RGB(255, 255, 255) && c != GetSysColor(COLOR_MENU);
+}
+
 void CountEntryPixels(HuxPullDownMenu& bar, int position) {
   RECT place;
   GetMenuItemRect(frame, static_cast<HMENU>(bar.osHandle), static_cast<UINT>(position), &place);
@@ -114,7 +122,7 @@ void CountEntryPixels(HuxPullDownMenu& bar, int position) {
     for (int x = place.left; x < place.right; ++x) {
       COLORREF c = GetPixel(screen, x, y);
       if (c == RGB(0, 0, 0)) ++black;
-      if (c == GetSysColor(COLOR_GRAYTEXT)) ++grey;
+      if (IsGrey(c)) ++grey;
     }
   ReleaseDC(nullptr, screen);
   Line("edit black " + std::to_string(black) + " grey " + std::to_string(grey));
