@@ -9,8 +9,8 @@
 #include <string>
 
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
-#include "platform/HuxDisplay.hpp"
 #include "platform/HuxWindows.hpp"
 #include "screen_program.hpp"
 
