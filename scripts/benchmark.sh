@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Builds a benchmark and runs it in its build directory: storage (the
-# default), macro (the template language), list (the lists' items), table
-# (a virtual table's scrolling) or tree (a tree list's rows) natively in
-# Release without sanitizers; window (showing a window), pump (the event
-# pump), listwine (the lists' items and their controls), tablewine (the
-# table's scrolling, then on a shown table) and treewine (the tree's phases,
-# then on a shown list, each step painted) in the Windows build, under Wine
-# in a private Xvfb and a Wine prefix of its own.
-# Usage: benchmark.sh [storage|macro|list|table|tree|listwine|tablewine|treewine|window|pump] [BENCHMARK ARGS...]
+# default), names (the persistence's name tables), macro (the template
+# language), list (the lists' items), table (a virtual table's scrolling) or
+# tree (a tree list's rows) natively in Release without sanitizers; window
+# (showing a window), pump (the event pump), listwine (the lists' items and
+# their controls), tablewine (the table's scrolling, then on a shown table)
+# and treewine (the tree's phases, then on a shown list, each step painted)
+# in the Windows build, under Wine in a private Xvfb and a Wine prefix of its
+# own.
+# Usage: benchmark.sh [storage|names|macro|list|table|tree|listwine|tablewine|treewine|window|pump] [BENCHMARK ARGS...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | macro | list | table | tree | listwine | tablewine | treewine | window | pump) name=$1; shift ;;
+  storage | names | macro | list | table | tree | listwine | tablewine | treewine | window | pump) name=$1; shift ;;
 esac
 
 bash "$root/scripts/setup.sh"

@@ -178,10 +178,10 @@ int32_t HuxDataPersistence::PopNameSuffix() {
 
 void HuxDataPersistence::AddDataClass(const char* className, int16_t classID,
                                       HuxDataReadFunction readFunction) {
-  table::Put(dataClasses, HuxReadFunctionStruct{classID, className, readFunction});
+  table::Put(dataClasses, dataClassIndex, HuxReadFunctionStruct{classID, className, readFunction});
 }
 
-void HuxDataPersistence::ClearDataClasses() { table::Clear(dataClasses); }
+void HuxDataPersistence::ClearDataClasses() { table::Clear(dataClasses, dataClassIndex); }
 
 void HuxDataPersistence::SetDataClassTable(const HuxReadFunctionStruct* rows) {
   ClearDataClasses();
@@ -196,24 +196,24 @@ void HuxDataPersistence::AddDataClasses(const HuxReadFunctionStruct* rows) {
 }
 
 const HuxReadFunctionStruct* HuxDataPersistence::FindDataClassByID(int16_t classID) const {
-  int32_t found = table::FindID(dataClasses, classID);
+  int32_t found = table::FindID(dataClassIndex, classID);
   return found >= 0 ? &dataClasses[found] : nullptr;
 }
 
 const HuxReadFunctionStruct* HuxDataPersistence::FindDataClassByName(const char* className) const {
-  int32_t found = table::FindName(dataClasses, className);
+  int32_t found = table::FindName(dataClassIndex, className);
   return found >= 0 ? &dataClasses[found] : nullptr;
 }
 
 HuxDataReadFunction HuxDataPersistence::GetDataReadFunction(int16_t classID,
                                                             const char* className) const {
-  int32_t found = table::FindClass(dataClasses, classID, className);
+  int32_t found = table::FindClass(dataClassIndex, classID, className);
   return found >= 0 ? dataClasses[found].readFunction.GetDataReadFunction() : nullptr;
 }
 
 bool HuxDataPersistence::RemoveDataClass(int16_t classID, const char* className) {
-  int32_t found = table::FindClass(dataClasses, classID, className);
+  int32_t found = table::FindClass(dataClassIndex, classID, className);
   if (found < 0) return false;
-  table::RemoveAt(dataClasses, found);
+  table::RemoveAt(dataClasses, dataClassIndex, found);
   return true;
 }

@@ -19,6 +19,7 @@
 
 #include "foundation/HuxList.hpp"
 #include "foundation/HuxPersistenceRows.hpp"
+#include "foundation/HuxRowIndex.hpp"
 
 class HuxFile;
 class HuxFileSystem;
@@ -48,6 +49,8 @@ class HuxDataPersistence {
   HuxLevelStruct levels[HUX_PERSISTENCE_LEVELS];
   int32_t suffixCount = 0;
   char* suffixes[HUX_PERSISTENCE_SUFFIXES] = {};
+  // Change the tables only through the operations: they keep each table's
+  // index beside it.
   HuxReadFunctionStruct* dataClasses = nullptr;
   // Pushes refused because all levels were taken (error 14). Their pops are
   // taken first and undo nothing, so every pair stays balanced and the
@@ -107,6 +110,8 @@ class HuxDataPersistence {
   const HuxReadFunctionStruct* FindDataClassByName(const char* className) const;
 
  private:
+  HuxRowIndex dataClassIndex;
+
   struct Target;
   // Adds every row up to the end row with AddDataClass.
   void AddDataClasses(const HuxReadFunctionStruct* rows);

@@ -13,7 +13,7 @@ HuxDirectoryElement::HuxDirectoryElement(const char* entryName, uint16_t entryFl
 }
 
 HuxDirectoryElement::~HuxDirectoryElement() {
-  index.clear();
+  index.Clear();
   children.DeleteAll();
   std::free(name);
 }
@@ -26,19 +26,13 @@ bool HuxDirectoryElement::TagsMatch(const char* tag, int16_t number) const {
 void HuxDirectoryElement::AddChild(HuxDirectoryElement* child) {
   child->parent = this;
   children.Add(child, nullptr);
-  // A multimap puts an equal key after the ones it holds: the list's order.
-  index.emplace(std::string_view(child->name), child);
+  // The index puts an equal name after the ones it holds: the list's order.
+  index.Add(child->name, child);
 }
 
 void HuxDirectoryElement::RemoveChild(HuxDirectoryElement* child) {
   if (child == nullptr || child->parent != this) return;
-  auto range = index.equal_range(std::string_view(child->name));
-  for (auto it = range.first; it != range.second; ++it) {
-    if (it->second == child) {
-      index.erase(it);
-      break;
-    }
-  }
+  index.Remove(child->name, child);
   // Unlinked here rather than by HuxList::Remove, which walks to the front of
   // the list to check that the element is in it: among thousands of
   // children that would make every removal slow. The parent link says it.
@@ -57,11 +51,9 @@ void HuxDirectoryElement::RemoveChild(HuxDirectoryElement* child) {
 
 HuxDirectoryElement* HuxDirectoryElement::FindChild(const char* childName, const char* tag,
                                                     int16_t number) const {
-  if (childName == nullptr) return nullptr;
-  auto range = index.equal_range(std::string_view(childName));
-  for (auto it = range.first; it != range.second; ++it)
-    if (it->second->TagsMatch(tag, number)) return it->second;
-  return nullptr;
+  HuxDirectoryElement* const* found =
+      index.Find(childName, [&](const HuxDirectoryElement* child) { return child->TagsMatch(tag, number); });
+  return found != nullptr ? *found : nullptr;
 }
 
 void HuxDirectoryElement::SetName(const char* newName) {

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <string_view>
 
 #include "foundation/HuxElement.hpp"
+#include "foundation/HuxHashIndex.hpp"
 #include "foundation/HuxList.hpp"
 
 class HuxFile;
@@ -51,5 +50,5 @@ class HuxDirectoryElement : public HuxElement {
  private:
   // Children by name, equal names in the order of the list. The keys view
   // the children's own names.
-  std::multimap<std::string_view, HuxDirectoryElement*> index;
+  HuxHashIndex<const char*, HuxDirectoryElement*> index;
 };

@@ -6,19 +6,19 @@ namespace table = HuxPersistenceTable;
 
 namespace {
 
-bool RemoveName(HuxNameStruct*& rows, const char* name) {
-  int32_t found = table::FindName(rows, name);
+bool RemoveName(HuxNameStruct*& rows, HuxRowIndex& index, const char* name) {
+  int32_t found = table::FindName(index, name);
   if (found < 0) return false;
-  table::RemoveAt(rows, found);
+  table::RemoveAt(rows, index, found);
   return true;
 }
 
 // The value of the row of that name, read as the kind of its table: null
 // when none, or when the row holds a value of another kind.
 template <typename Value>
-Value ValueOfName(const HuxNameStruct* rows, const char* name,
+Value ValueOfName(const HuxNameStruct* rows, const HuxRowIndex& index, const char* name,
                   Value (HuxNamedValue::*get)() const) {
-  int32_t found = table::FindName(rows, name);
+  int32_t found = table::FindName(index, name);
   return found >= 0 ? (rows[found].value.*get)() : nullptr;
 }
 
@@ -94,10 +94,10 @@ const char* HuxObjectPersistence::GetClassNameOf(int16_t classID) const {
 
 void HuxObjectPersistence::AddObjectClass(const char* className, int16_t classID,
                                           HuxObjectReadFunction readFunction) {
-  table::Put(objectClasses, HuxReadFunctionStruct{classID, className, readFunction});
+  table::Put(objectClasses, objectClassIndex, HuxReadFunctionStruct{classID, className, readFunction});
 }
 
-void HuxObjectPersistence::ClearObjectClasses() { table::Clear(objectClasses); }
+void HuxObjectPersistence::ClearObjectClasses() { table::Clear(objectClasses, objectClassIndex); }
 
 void HuxObjectPersistence::SetObjectClassTable(const HuxReadFunctionStruct* rows) {
   ClearObjectClasses();
@@ -113,37 +113,37 @@ void HuxObjectPersistence::AddObjectClasses(const HuxReadFunctionStruct* rows) {
 
 HuxObjectReadFunction HuxObjectPersistence::GetObjectReadFunction(int16_t classID,
                                                                   const char* className) const {
-  int32_t found = table::FindClass(objectClasses, classID, className);
+  int32_t found = table::FindClass(objectClassIndex, classID, className);
   return found >= 0 ? objectClasses[found].readFunction.GetObjectReadFunction() : nullptr;
 }
 
 bool HuxObjectPersistence::RemoveObjectClass(int16_t classID, const char* className) {
-  int32_t found = table::FindClass(objectClasses, classID, className);
+  int32_t found = table::FindClass(objectClassIndex, classID, className);
   if (found < 0) return false;
-  table::RemoveAt(objectClasses, found);
+  table::RemoveAt(objectClasses, objectClassIndex, found);
   return true;
 }
 
 const HuxReadFunctionStruct* HuxObjectPersistence::FindObjectClassByID(int16_t classID) const {
-  int32_t found = table::FindID(objectClasses, classID);
+  int32_t found = table::FindID(objectClassIndex, classID);
   return found >= 0 ? &objectClasses[found] : nullptr;
 }
 
 const HuxReadFunctionStruct* HuxObjectPersistence::FindObjectClassByName(const char* className) const {
-  int32_t found = table::FindName(objectClasses, className);
+  int32_t found = table::FindName(objectClassIndex, className);
   return found >= 0 ? &objectClasses[found] : nullptr;
 }
 
 // ---------------------------------------------------------------- named values
 
 void HuxObjectPersistence::AddCompareFunction(const char* name, HuxCompareFunction function) {
-  table::Put(compareFunctions, HuxNameStruct{name, function});
+  table::Put(compareFunctions, compareFunctionIndex, HuxNameStruct{name, function});
 }
 void HuxObjectPersistence::AddUserFunction(const char* name, HuxUserFunction function) {
-  table::Put(userFunctions, HuxNameStruct{name, function});
+  table::Put(userFunctions, userFunctionIndex, HuxNameStruct{name, function});
 }
 void HuxObjectPersistence::AddUserObject(const char* name, void* object) {
-  table::Put(userObjects, HuxNameStruct{name, object});
+  table::Put(userObjects, userObjectIndex, HuxNameStruct{name, object});
 }
 
 // A row of another kind adds its name with no value.
@@ -161,18 +161,18 @@ void HuxObjectPersistence::AddUserObjects(const HuxNameStruct* rows) {
   table::ForEach(rows, [&](const HuxNameStruct& row) { AddUserObject(row.name, row.value.GetObject()); });
 }
 
-void HuxObjectPersistence::ClearCompareFunctions() { table::Clear(compareFunctions); }
-void HuxObjectPersistence::ClearUserFunctions() { table::Clear(userFunctions); }
-void HuxObjectPersistence::ClearUserObjects() { table::Clear(userObjects); }
+void HuxObjectPersistence::ClearCompareFunctions() { table::Clear(compareFunctions, compareFunctionIndex); }
+void HuxObjectPersistence::ClearUserFunctions() { table::Clear(userFunctions, userFunctionIndex); }
+void HuxObjectPersistence::ClearUserObjects() { table::Clear(userObjects, userObjectIndex); }
 
 HuxCompareFunction HuxObjectPersistence::GetCompareFunction(const char* name) const {
-  return ValueOfName(compareFunctions, name, &HuxNamedValue::GetCompareFunction);
+  return ValueOfName(compareFunctions, compareFunctionIndex, name, &HuxNamedValue::GetCompareFunction);
 }
 HuxUserFunction HuxObjectPersistence::GetUserFunction(const char* name) const {
-  return ValueOfName(userFunctions, name, &HuxNamedValue::GetUserFunction);
+  return ValueOfName(userFunctions, userFunctionIndex, name, &HuxNamedValue::GetUserFunction);
 }
 void* HuxObjectPersistence::GetUserObject(const char* name) const {
-  return ValueOfName(userObjects, name, &HuxNamedValue::GetObject);
+  return ValueOfName(userObjects, userObjectIndex, name, &HuxNamedValue::GetObject);
 }
 
 void HuxObjectPersistence::SetCompareFunctionTable(const HuxNameStruct* rows) {
@@ -189,12 +189,12 @@ void HuxObjectPersistence::SetUserObjectTable(const HuxNameStruct* rows) {
 }
 
 bool HuxObjectPersistence::RemoveCompareFunction(const char* name) {
-  return RemoveName(compareFunctions, name);
+  return RemoveName(compareFunctions, compareFunctionIndex, name);
 }
 bool HuxObjectPersistence::RemoveUserFunction(const char* name) {
-  return RemoveName(userFunctions, name);
+  return RemoveName(userFunctions, userFunctionIndex, name);
 }
-bool HuxObjectPersistence::RemoveUserObject(const char* name) { return RemoveName(userObjects, name); }
+bool HuxObjectPersistence::RemoveUserObject(const char* name) { return RemoveName(userObjects, userObjectIndex, name); }
 
 const char* HuxObjectPersistence::GetCompareFunctionName(HuxCompareFunction function) const {
   return NameOfValue(compareFunctions, function, &HuxNamedValue::GetCompareFunction);

@@ -9,6 +9,7 @@
 
 class HuxObjectPersistence : public HuxDataPersistence {
  public:
+  // Change the tables only through the operations (see the base).
   HuxReadFunctionStruct* objectClasses = nullptr;
   HuxNameStruct* compareFunctions = nullptr;
   HuxNameStruct* userFunctions = nullptr;
@@ -65,6 +66,11 @@ class HuxObjectPersistence : public HuxDataPersistence {
   void Merge(HuxObjectPersistence* other);
 
  private:
+  HuxRowIndex objectClassIndex;
+  HuxRowIndex compareFunctionIndex;
+  HuxRowIndex userFunctionIndex;
+  HuxRowIndex userObjectIndex;
+
   const HuxReadFunctionStruct* FindObjectClassByID(int16_t classID) const;
   const HuxReadFunctionStruct* FindObjectClassByName(const char* className) const;
   // Each adds every row up to the end row with its Add operation.

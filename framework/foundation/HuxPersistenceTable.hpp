@@ -1,5 +1,9 @@
 // The growth, search and removal shared by the five persistence tables. A
-// table is null when empty; its rows own copies of their names.
+// table is null when empty; its rows own copies of their names. Each table
+// has a HuxRowIndex beside it: rows are found through it by name and by
+// class identifier, and the table's array doubles when it is full, so adding
+// a row and finding one cost the same at any size. The room past the end row
+// is never seen by what walks the rows.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +12,7 @@
 
 #include "foundation/HuxPersistenceRows.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "foundation/HuxRowIndex.hpp"
 
 namespace HuxPersistenceTable {
 
@@ -21,15 +26,6 @@ inline HuxReadFunction& ValueOf(HuxReadFunctionStruct& row) { return row.readFun
 inline HuxNamedValue& ValueOf(HuxNameStruct& row) { return row.value; }
 inline const HuxReadFunction& ValueOf(const HuxReadFunctionStruct& row) { return row.readFunction; }
 inline const HuxNamedValue& ValueOf(const HuxNameStruct& row) { return row.value; }
-
-// Rows before the end row.
-template <typename Row>
-int32_t Count(const Row* table) {
-  int32_t n = 0;
-  if (table != nullptr)
-    while (!IsEnd(table[n])) ++n;
-  return n;
-}
 
 // The index of the first row the test accepts, -1 when none does.
 template <typename Row, typename Test>
@@ -46,37 +42,52 @@ void ForEach(const Row* table, Visit visit) {
 }
 
 // The index of the row of that name, -1 when none or for a null name.
-template <typename Row>
-int32_t FindName(const Row* table, const char* name) {
-  if (name == nullptr) return -1;
-  return Find(table, [&](const Row& row) { return CompareStrings(NameOf(row), name) == 0; });
+inline int32_t FindName(const HuxRowIndex& index, const char* name) {
+  const int32_t* found = index.names.Find(name);
+  return found != nullptr ? *found : -1;
 }
 
-// The index of the row with exactly that identifier, -1 when none.
-inline int32_t FindID(const HuxReadFunctionStruct* table, int16_t classID) {
-  return Find(table, [&](const HuxReadFunctionStruct& row) { return row.classID == classID; });
+// The index of the first row with exactly that identifier, -1 when none.
+inline int32_t FindID(const HuxRowIndex& index, int16_t classID) {
+  const int32_t* found = index.classIDs.Find(classID);
+  return found != nullptr ? *found : -1;
 }
 
 // The first row whose identifier equals a non-zero classID or whose name
 // equals className; -1 when none.
-inline int32_t FindClass(const HuxReadFunctionStruct* table, int16_t classID,
-                         const char* className) {
-  return Find(table, [&](const HuxReadFunctionStruct& row) {
-    return (classID != 0 && row.classID == classID) ||
-           (className != nullptr && CompareStrings(row.className, className) == 0);
-  });
+inline int32_t FindClass(const HuxRowIndex& index, int16_t classID, const char* className) {
+  const int32_t byID = classID != 0 ? FindID(index, classID) : -1;
+  const int32_t byName = FindName(index, className);
+  if (byID < 0) return byName;
+  return byName >= 0 && byName < byID ? byName : byID;
 }
 
-// Appends the row with a copy of its name. Room comes in steps of five: the
-// table is copied into a larger one when the row and the end row would not
-// both fit. False when memory runs out (the table is unchanged).
+// The row's place under its keys.
+inline void IndexRow(HuxRowIndex& index, const HuxReadFunctionStruct& row, int32_t at) {
+  index.names.Add(row.className, at);
+  index.classIDs.Add(row.classID, at);
+}
+inline void IndexRow(HuxRowIndex& index, const HuxNameStruct& row, int32_t at) {
+  index.names.Add(row.name, at);
+}
+inline void UnindexRow(HuxRowIndex& index, const HuxReadFunctionStruct& row, int32_t at) {
+  index.names.Remove(row.className, at);
+  index.classIDs.Remove(row.classID, at);
+}
+inline void UnindexRow(HuxRowIndex& index, const HuxNameStruct& row, int32_t at) {
+  index.names.Remove(row.name, at);
+}
+
+// Appends the row with a copy of its name. When the row and the end row
+// would not both fit, the rows move into an array of twice the room. False
+// when memory runs out (the table is unchanged).
 template <typename Row>
-bool Append(Row*& table, const Row& row) {
+bool Append(Row*& table, HuxRowIndex& index, const Row& row) {
   char* name = DuplicateString(NameOf(row));
   if (name == nullptr) return false;
-  int32_t n = Count(table);
-  if (table == nullptr || (n + 1) % 5 == 0) {
-    int32_t room = table == nullptr ? 5 : n + 6;
+  const int32_t n = index.count;
+  if (table == nullptr || n + 2 > index.room) {
+    const int32_t room = table == nullptr ? 8 : index.room * 2;
     Row* grown = new (std::nothrow) Row[room];
     if (grown == nullptr) {
       std::free(name);
@@ -85,10 +96,13 @@ bool Append(Row*& table, const Row& row) {
     for (int32_t i = 0; i < n; ++i) grown[i] = table[i];
     delete[] table;
     table = grown;
+    index.room = room;
   }
   table[n] = row;
   NameOf(table[n]) = name;
   table[n + 1] = Row();
+  index.count = n + 1;
+  IndexRow(index, table[n], n);
   return true;
 }
 
@@ -96,37 +110,43 @@ bool Append(Row*& table, const Row& row) {
 // appended. A null or empty name and an end row (the class identifier -1
 // would hide the rows after it) are refused.
 template <typename Row>
-void Put(Row*& table, const Row& row) {
+void Put(Row*& table, HuxRowIndex& index, const Row& row) {
   const char* name = NameOf(row);
   if (name == nullptr || *name == 0 || IsEnd(row)) return;
-  int32_t found = FindName(table, name);
+  const int32_t found = FindName(index, name);
   if (found >= 0)
     ValueOf(table[found]) = ValueOf(row);
   else
-    Append(table, row);
+    Append(table, index, row);
+}
+
+template <typename Row>
+void Clear(Row*& table, HuxRowIndex& index) {
+  for (int32_t i = 0; i < index.count; ++i) std::free(const_cast<char*>(NameOf(table[i])));
+  delete[] table;
+  table = nullptr;
+  index = HuxRowIndex();
 }
 
 // Frees the row's name; the later rows and the end row move up one place.
 // Removing the only row frees the table.
 template <typename Row>
-void RemoveAt(Row*& table, int32_t index) {
-  int32_t n = Count(table);
-  if (index < 0 || index >= n) return;
-  std::free(const_cast<char*>(NameOf(table[index])));
+void RemoveAt(Row*& table, HuxRowIndex& index, int32_t at) {
+  const int32_t n = index.count;
+  if (at < 0 || at >= n) return;
   if (n == 1) {
-    delete[] table;
-    table = nullptr;
+    Clear(table, index);
     return;
   }
-  for (int32_t i = index; i < n; ++i) table[i] = table[i + 1];
-}
-
-template <typename Row>
-void Clear(Row*& table) {
-  for (int32_t i = 0; table != nullptr && !IsEnd(table[i]); ++i)
-    std::free(const_cast<char*>(NameOf(table[i])));
-  delete[] table;
-  table = nullptr;
+  UnindexRow(index, table[at], at);
+  std::free(const_cast<char*>(NameOf(table[at])));
+  for (int32_t i = at; i < n; ++i) table[i] = table[i + 1];
+  index.count = n - 1;
+  auto moveUp = [at](int32_t& row) {
+    if (row > at) --row;
+  };
+  index.names.ChangeValues(moveUp);
+  index.classIDs.ChangeValues(moveUp);
 }
 
 }  // namespace HuxPersistenceTable

@@ -3,6 +3,8 @@
 // its stored record.
 #include "objects/HuxConstraint.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "foundation/HuxFile.hpp"
@@ -55,11 +57,21 @@ HuxWindowObject* HuxConstraint::FindObject(int16_t number) const {
 
 bool HuxConstraint::CanLayOut() const { return object != nullptr && globalDisplay != nullptr; }
 
+// Not the coordinate conversion, which rounds to the nearest pixel: a
+// constraint's cells are the display's cell size, its mini cells that times
+// the display's mini-cell ratio, and every division truncates towards zero.
+// Any other type is taken as pixels.
 int32_t HuxConstraint::ToPixels(int32_t value, bool horizontal) const {
-  int32_t type = object->coordinateType;
-  if (type != 0 && type != 1) return value;
-  return horizontal ? HuxCoordinateStruct::ConvertXValue(value, type, kPixel)
-                    : HuxCoordinateStruct::ConvertYValue(value, type, kPixel);
+  const int64_t cell = horizontal ? HuxDisplay::cellWidth : HuxDisplay::cellHeight;
+  int64_t pixels = value;
+  if (object->coordinateType == 0) {
+    pixels = value * cell;
+  } else if (object->coordinateType == 1) {
+    const int64_t numerator = horizontal ? HuxDisplay::miniNumeratorX : HuxDisplay::miniNumeratorY;
+    const int64_t denominator = horizontal ? HuxDisplay::miniDenominatorX : HuxDisplay::miniDenominatorY;
+    pixels = denominator != 0 ? value * cell * numerator / denominator : 0;
+  }
+  return static_cast<int32_t>(std::clamp<int64_t>(pixels, INT32_MIN, INT32_MAX));
 }
 
 HuxRegionStruct HuxConstraint::ParentArea() const {

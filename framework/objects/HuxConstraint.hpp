@@ -12,7 +12,8 @@
 // numbers it was read with.
 //
 // Offsets, minimums and maximums are in the constrained object's coordinate
-// type (cells, mini cells, else pixels) and become pixels when used. A
+// type (cells, mini cells, else pixels) and become pixels when used, every
+// division truncating towards zero (not rounded, as coordinates are). A
 // constraint without an object, or a layout without a display, answers -1
 // and changes nothing.
 //
@@ -90,7 +91,8 @@ class HuxConstraint : public HuxElement {
   HuxWindowObject* FindObject(int16_t number) const;
   // The layout's conditions: an object and a display.
   bool CanLayOut() const;
-  // An offset or limit of the object's coordinate type in pixels.
+  // An offset or limit of the object's coordinate type in pixels,
+  // truncated towards zero and held to 32 bits.
   int32_t ToPixels(int32_t value, bool horizontal) const;
   // The parent's client region as the manager sees it, moved to (0, 0).
   HuxRegionStruct ParentArea() const;

@@ -580,62 +580,79 @@ int32_t FunctionB(HuxWindowObject*, HuxEventStruct&, int32_t) { return 2; }
 int CompareA(HuxElement*, HuxElement*) { return -1; }
 int CompareB(HuxElement*, HuxElement*) { return 1; }
 
-std::vector<std::string> Names(const HuxReadFunctionStruct* rows) {
-  std::vector<std::string> names;
-  for (int i = 0; rows != nullptr && rows[i].classID != -1; ++i) names.push_back(rows[i].className);
-  return names;
-}
-std::vector<std::string> Names(const HuxNameStruct* rows) {
-  std::vector<std::string> names;
-  for (int i = 0; rows != nullptr && rows[i].name != nullptr; ++i) names.push_back(rows[i].name);
-  return names;
-}
-
-TEST(PersistenceTables, EveryTableGrowsByFiveAndKeepsOrder) {
+// A row is appended; a full array moves into one of twice the room, so a
+// thousand rows move it only a few times (each move copies every row), and
+// whoever walks a table sees its rows in order up to the end row, never the
+// room beyond. Every row is found by name after the adds and after a
+// removal in the middle.
+TEST(PersistenceTables, EveryTableKeepsOrderGrowsByDoublingAndFindsEveryName) {
   struct Kind {
     const char* what;
     void (*add)(HuxObjectPersistence&, const char*, int16_t);
     const void* (*table)(const HuxObjectPersistence&);
     std::vector<std::string> (*names)(const HuxObjectPersistence&);
+    bool (*found)(const HuxObjectPersistence&, const char*);
+    bool (*remove)(HuxObjectPersistence&, const char*);
   };
   const Kind kinds[] = {
       {"data classes", [](HuxObjectPersistence& p, const char* n, int16_t id) { p.AddDataClass(n, id, ReadA); },
        [](const HuxObjectPersistence& p) -> const void* { return p.dataClasses; },
-       [](const HuxObjectPersistence& p) { return Names(p.dataClasses); }},
+       [](const HuxObjectPersistence& p) { return Names(p.dataClasses); },
+       [](const HuxObjectPersistence& p, const char* n) { return p.GetDataReadFunction(0, n) != nullptr; },
+       [](HuxObjectPersistence& p, const char* n) { return p.RemoveDataClass(0, n); }},
       {"object classes",
        [](HuxObjectPersistence& p, const char* n, int16_t id) { p.AddObjectClass(n, id, ReadWindow); },
        [](const HuxObjectPersistence& p) -> const void* { return p.objectClasses; },
-       [](const HuxObjectPersistence& p) { return Names(p.objectClasses); }},
+       [](const HuxObjectPersistence& p) { return Names(p.objectClasses); },
+       [](const HuxObjectPersistence& p, const char* n) { return p.GetObjectReadFunction(0, n) != nullptr; },
+       [](HuxObjectPersistence& p, const char* n) { return p.RemoveObjectClass(0, n); }},
       {"compare functions",
        [](HuxObjectPersistence& p, const char* n, int16_t) { p.AddCompareFunction(n, CompareA); },
        [](const HuxObjectPersistence& p) -> const void* { return p.compareFunctions; },
-       [](const HuxObjectPersistence& p) { return Names(p.compareFunctions); }},
+       [](const HuxObjectPersistence& p) { return Names(p.compareFunctions); },
+       [](const HuxObjectPersistence& p, const char* n) { return p.GetCompareFunction(n) != nullptr; },
+       [](HuxObjectPersistence& p, const char* n) { return p.RemoveCompareFunction(n); }},
       {"user functions", [](HuxObjectPersistence& p, const char* n, int16_t) { p.AddUserFunction(n, FunctionA); },
        [](const HuxObjectPersistence& p) -> const void* { return p.userFunctions; },
-       [](const HuxObjectPersistence& p) { return Names(p.userFunctions); }},
+       [](const HuxObjectPersistence& p) { return Names(p.userFunctions); },
+       [](const HuxObjectPersistence& p, const char* n) { return p.GetUserFunction(n) != nullptr; },
+       [](HuxObjectPersistence& p, const char* n) { return p.RemoveUserFunction(n); }},
       {"user objects", [](HuxObjectPersistence& p, const char* n, int16_t) { p.AddUserObject(n, &p); },
        [](const HuxObjectPersistence& p) -> const void* { return p.userObjects; },
-       [](const HuxObjectPersistence& p) { return Names(p.userObjects); }},
+       [](const HuxObjectPersistence& p) { return Names(p.userObjects); },
+       [](const HuxObjectPersistence& p, const char* n) { return p.GetUserObject(n) != nullptr; },
+       [](HuxObjectPersistence& p, const char* n) { return p.RemoveUserObject(n); }},
   };
   for (const Kind& k : kinds) {
     SCOPED_TRACE(k.what);
     HuxObjectPersistence p;
     EXPECT_EQ(k.table(p), nullptr);
-    std::vector<int> grewAt;
+    int moves = 0;
     std::vector<std::string> expected;
     const void* before = nullptr;
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= 1000; ++i) {
       std::string name = "n" + std::to_string(i);
       k.add(p, name.c_str(), static_cast<int16_t>(i));
       expected.push_back(name);
-      if (k.table(p) != before) grewAt.push_back(i);
+      if (k.table(p) != before) ++moves;
       before = k.table(p);
     }
-    EXPECT_EQ(grewAt, (std::vector<int>{1, 5, 10}));
+    EXPECT_LE(moves, 10);
     EXPECT_EQ(k.names(p), expected);
+    int missing = 0;
+    for (const std::string& name : expected) missing += k.found(p, name.c_str()) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
     // Adding a name again replaces only its value.
     k.add(p, "n3", 99);
     EXPECT_EQ(k.names(p), expected);
+
+    EXPECT_TRUE(k.remove(p, "n500"));
+    expected.erase(expected.begin() + 499);
+    EXPECT_EQ(k.names(p), expected);
+    EXPECT_FALSE(k.found(p, "n500"));
+    missing = 0;
+    for (const std::string& name : expected) missing += k.found(p, name.c_str()) ? 0 : 1;
+    EXPECT_EQ(missing, 0);
   }
 }
 

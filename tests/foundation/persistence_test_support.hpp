@@ -83,6 +83,18 @@ inline std::vector<uint8_t> Int32Bytes(int32_t v) {
           static_cast<uint8_t>(v >> 24)};
 }
 
+// The names of a table's rows, walked as callers walk them: up to the end row.
+inline std::vector<std::string> Names(const HuxReadFunctionStruct* rows) {
+  std::vector<std::string> names;
+  for (int i = 0; rows != nullptr && rows[i].classID != -1; ++i) names.push_back(rows[i].className);
+  return names;
+}
+inline std::vector<std::string> Names(const HuxNameStruct* rows) {
+  std::vector<std::string> names;
+  for (int i = 0; rows != nullptr && rows[i].name != nullptr; ++i) names.push_back(rows[i].name);
+  return names;
+}
+
 inline Obj Chain(int depth, int from = 1) {
   Obj o = Button("c", from);
   if (from < depth) o.children.push_back(Chain(depth, from + 1));

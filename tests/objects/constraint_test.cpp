@@ -152,6 +152,86 @@ TEST_F(Constraints, EachKindPlacesItsObject) {
   }
 }
 
+// An offset, minimum or maximum in cells is the cell size times the value;
+// in mini cells the cell size times the value over 10, cut towards zero
+// (never rounded to the nearest pixel); in any other type it is pixels. Each
+// row gives the pixels the layout puts the edge or the extent at.
+TEST_F(Constraints, OffsetsAndLimitsBecomePixelsCutTowardsZero) {
+  constexpr int32_t kMini = 1;
+  enum Use { LeftOffset, TopOffset, MinimumWidth, MaximumHeight };
+  struct Case {
+    int32_t cellWidth;
+    int32_t cellHeight;
+    Use use;
+    int32_t type;
+    int32_t value;
+    int32_t pixels;
+  };
+  const Case cases[] = {
+      // Cells of 8 by 13 pixels.
+      {8, 13, LeftOffset, kMini, 11, 8},       // 88 / 10
+      {8, 13, LeftOffset, kMini, -11, -8},
+      {8, 13, LeftOffset, kMini, 6, 4},        // 48 / 10
+      {8, 13, TopOffset, kMini, 5, 6},         // 65 / 10
+      {8, 13, TopOffset, kMini, -5, -6},
+      {8, 13, MinimumWidth, kMini, 127, 101},  // 1016 / 10
+      {8, 13, MaximumHeight, kMini, 15, 19},   // 195 / 10
+      {8, 13, LeftOffset, kCell, 3, 24},
+      {8, 13, LeftOffset, kCell, -3, -24},
+      {8, 13, TopOffset, kCell, 2, 26},
+      {8, 13, MinimumWidth, kCell, 10, 80},
+      {8, 13, MaximumHeight, kCell, 3, 39},
+      {8, 13, LeftOffset, kPixel, 11, 11},
+      {8, 13, TopOffset, kPixel, -11, -11},
+      {8, 13, MinimumWidth, kPixel, 50, 50},
+      {8, 13, LeftOffset, 3, 11, 11},          // points are taken as pixels
+      {8, 13, MaximumHeight, 4, 30, 30},       // and so are twips
+      // Cells of 7 by 19 pixels.
+      {7, 19, LeftOffset, kMini, 11, 7},       // 77 / 10
+      {7, 19, LeftOffset, kMini, -11, -7},
+      {7, 19, TopOffset, kMini, 13, 24},       // 247 / 10
+      {7, 19, TopOffset, kMini, -13, -24},
+      {7, 19, MinimumWidth, kMini, 127, 88},   // 889 / 10
+      {7, 19, MaximumHeight, kMini, 25, 47},   // 475 / 10
+      {7, 19, LeftOffset, kCell, -4, -28},
+      {7, 19, TopOffset, kCell, 2, 38},
+      {7, 19, MinimumWidth, kCell, 3, 21},
+      {7, 19, MaximumHeight, kCell, 2, 38},
+      {7, 19, TopOffset, kPixel, -5, -5},
+      {7, 19, MaximumHeight, kPixel, 30, 30},
+  };
+  // The ratio a display sets (the headless one leaves it to the tests).
+  HuxDisplay::miniNumeratorX = HuxDisplay::miniNumeratorY = 1;
+  HuxDisplay::miniDenominatorX = HuxDisplay::miniDenominatorY = 10;
+  for (const Case& c : cases) {
+    const char* const uses[] = {"left offset", "top offset", "minimum width", "maximum height"};
+    SCOPED_TRACE(std::string(uses[c.use]) + " " + std::to_string(c.value) + " of type " + std::to_string(c.type) +
+                 ", cells " + std::to_string(c.cellWidth) + "x" + std::to_string(c.cellHeight));
+    HuxDisplay::cellWidth = c.cellWidth;
+    HuxDisplay::cellHeight = c.cellHeight;
+    // One pixel wide for a minimum to raise, 500 high for a maximum to lower.
+    HuxWindowObject* object = Child(Region(kPixel, 0, 0, 0, 499), c.type);
+    std::unique_ptr<HuxConstraint> constraint;
+    if (c.use == LeftOffset || c.use == TopOffset) {
+      auto* a = new HuxAttachment(object, c.use == LeftOffset ? 0 : 1);
+      a->SetOffset(c.value);
+      constraint.reset(a);
+    } else {
+      auto* d = new HuxDimensionConstraint(object, c.use == MinimumWidth ? 0 : 1);
+      if (c.use == MinimumWidth)
+        d->SetMinimum(c.value);
+      else
+        d->SetMaximum(c.value);
+      constraint.reset(d);
+    }
+    HuxEventStruct compute(S_COMPUTE_SIZE, 0);
+    ASSERT_EQ(constraint->HandleEvent(compute), S_COMPUTE_SIZE);
+    const HuxRegionStruct& r = object->region;
+    const int32_t measured[] = {r.left, r.top, r.right - r.left + 1, r.bottom - r.top + 1};
+    EXPECT_EQ(measured[c.use], c.pixels);
+  }
+}
+
 TEST_F(Constraints, TwoStretchedAttachmentsKeepBothEdgesWhileTheWindowIsSized) {
   HuxWindowObject* object = Child(Region(kPixel, 50, 0, 59, 19));
   for (int32_t side : {0, 2}) {
