@@ -4,8 +4,10 @@
 // (the system's default style where the system draws the buttons, the frame
 // the framework draws where it does), on the screen as well; Return presses
 // it; Tab to the other button moves the default look there, and the look
-// comes back with the focus. The test pumps the messages itself while the
-// window shows, as the main loop's dispatch does. Screenshots:
+// comes back with the focus. A modal dialog answers Escape as its Cancel
+// button does. The test pumps the messages itself while the window shows, as
+// the main loop's dispatch does; the dialog runs its own loop, and a timer of
+// the test's thread gives the input. Screenshots:
 // build/windows/screenshots/default_button_*.png.
 #include <gtest/gtest.h>
 
@@ -17,12 +19,14 @@
 
 #include "../foundation/file_test_support.hpp"
 #include "../foundation/i18n_test_support.hpp"
+#include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxApplication.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
+#include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxMaximizeButton.hpp"
 #include "objects/HuxMinimizeButton.hpp"
 #include "objects/HuxSystemButton.hpp"
@@ -30,10 +34,12 @@
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxWindows.hpp"
+#include "modal_script_support.hpp"
 #include "real_input_support.hpp"
 #include "shown_window_support.hpp"
 #include "window_test_support.hpp"
 
+using modalscript::Script;
 using shownwindow::Placed;
 using shownwindow::Pump;
 using shownwindow::PumpUntil;
@@ -238,6 +244,39 @@ TEST_F(DefaultButtonWindows, AFocusedPushButtonLooksTheDefault) {
                  {"Tab back to the option, none", "Tab", "remember", {}, nullptr, nullptr},
              },
              "default_button_plain");
+}
+
+// The focus on the default OK button, as a dialog opens: Escape answers as
+// Cancel does, its action included.
+TEST_F(DefaultButtonWindows, EscapeInAModalDialogAnswersAsItsCancelButton) {
+  HuxDialogWindow dialog(300, 300, 260, 80);
+  dialog.SetCoordinateType(kPixel);
+  dialog.AddDecorations(new HuxStringData("Vorn options"));
+  HuxButton* ok = NamedButton("ok", HuxButton::kNative, 20, 30, 100);
+  HuxButton* cancel = NamedButton("cancel", HuxButton::kNative, 140, 30, 100);
+  for (HuxButton* button : {ok, cancel}) {
+    button->SetAllowDefault(1);
+    button->SetSendMessage(1);
+    dialog.Add(button);
+  }
+  ok->SetValue(S_DLG_OK);
+  cancel->SetValue(S_DLG_CANCEL);
+  dialog.SetDefaultButton(ok, 1);
+  DWORD seenSince = 0;
+  bool okFocused = false;
+  Script script({[&] {
+    const HWND frame = dialog.osHandle != nullptr ? AsWindow(dialog.GetOSHandle(2)) : nullptr;
+    if (frame == nullptr || !IsWindowVisible(frame) || !ok->focus) return false;
+    if (seenSince == 0) seenSince = GetTickCount();
+    if (GetTickCount() - seenSince < 500) return false;
+    okFocused = GetFocus() == AsWindow(ok->osHandle);
+    return modalscript::KeyTo(frame, "Escape");
+  }});
+  EXPECT_EQ(dialog.RunModal(0), S_DLG_CANCEL);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_FALSE(script.TimedOut());
+  EXPECT_TRUE(okFocused);
+  EXPECT_EQ(pressed, std::vector<std::string>{"cancel"});
 }
 
 }  // namespace
