@@ -134,6 +134,10 @@ class HuxButton : public HuxGivenRegionObject {
   // Drawn with the default frame: focused, or both the declared and the
   // current default button of its top-level window.
   uint8_t IsDrawnAsDefault();
+  // A push button the system draws shows the system's default style while
+  // it has the focus, and while it is drawn as default when it may be the
+  // default; check boxes and radio buttons never do.
+  uint8_t ShowsDefaultStyle();
   // Check boxes and radio buttons.
   uint8_t IsCheckKind() const { return buttonType == kRadioButton || buttonType == kCheckBox; }
 
@@ -216,7 +220,7 @@ class HuxButton : public HuxGivenRegionObject {
   int32_t UpdateListItem() override;
 
  protected:
-  // The default style of a system-drawn control follows IsDrawnAsDefault.
+  // The style of a system-drawn control follows ShowsDefaultStyle.
   void ShowDefaultStyle();
   // The text's size (pixels) measured on the button's native window, in the
   // text palette's font.

@@ -35,23 +35,23 @@ int32_t HuxButton::HandleEvent(HuxEventStruct& event) {
   }
 }
 
-// Only a live button that may be the default shows the change.
+// The look follows ShowsDefaultStyle, which holds the rule for buttons that
+// may not be the default: the default look only with the focus.
 int32_t HuxButton::DefaultChanged(HuxEventStruct& event) {
-  if (allowDefault && ownOSWindow && osHandle != nullptr) {
-    if (DrawnBySystem()) ShowDefaultStyle();
-    else SendSelf(S_REDISPLAY);
-  }
+  if (!ownOSWindow || osHandle == nullptr) return event.type;
+  if (DrawnBySystem()) ShowDefaultStyle();
+  else SendSelf(S_REDISPLAY);
   return event.type;
 }
 
 // Check boxes and radio buttons never show the default frame; the declared
-// default keeps it when the focus leaves it.
+// default keeps it when the focus leaves it, when it may be the default.
 int32_t HuxButton::FocusChanged(HuxEventStruct& event) {
   int32_t answer = HuxWindowObject::HandleEvent(event);
   if (IsCheckKind()) return answer;
   auto* root = dynamic_cast<HuxWindow*>(GetRootWindow());
-  bool declared = root != nullptr && root->declaredDefaultButton == this;
-  if (event.type == S_FOCUS_GAINED || !declared) SendSelf(kDefaultChanged);
+  bool keeps = allowDefault && root != nullptr && root->declaredDefaultButton == this;
+  if (event.type == S_FOCUS_GAINED || !keeps) SendSelf(kDefaultChanged);
   return answer;
 }
 

@@ -138,7 +138,8 @@ HuxButtonStyles HuxButton::CreationStyles() {
   if (!system) styles.style |= HUX_BS_OWNERDRAW;
   else if (buttonType == kCheckBox) styles.style |= HUX_BS_CHECKBOX;
   else if (buttonType == kRadioButton) styles.style |= HUX_BS_RADIOBUTTON;
-  else styles.style |= HUX_BS_PUSHBUTTON;
+  // A default declared while the window was read shows from the start.
+  else styles.style |= ShowsDefaultStyle() ? HUX_BS_DEFPUSHBUTTON : HUX_BS_PUSHBUTTON;
   if (IsDisabled(this, 1) && !editMode) styles.style |= kDisabledStyle;
   if (visible) styles.style |= HUX_WS_VISIBLE;
   if (bordered && system) styles.style |= HUX_WS_BORDER;
@@ -149,4 +150,9 @@ uint8_t HuxButton::IsDrawnAsDefault() {
   if (focus) return 1;
   auto* root = dynamic_cast<HuxWindow*>(GetRootWindow());
   return root != nullptr && root->declaredDefaultButton == this && root->currentDefaultButton == this;
+}
+
+uint8_t HuxButton::ShowsDefaultStyle() {
+  if (IsCheckKind()) return 0;
+  return focus || (allowDefault && IsDrawnAsDefault());
 }

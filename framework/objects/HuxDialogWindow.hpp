@@ -4,6 +4,10 @@
 // outlives its run: the caller reads its fields afterwards and deletes it,
 // or runs it again.
 //
+// Escape that no object of the dialog takes presses its Cancel button (a
+// button that sends S_DLG_CANCEL), as Return presses the default button;
+// without one Escape does nothing.
+//
 // While it runs, the other top-level windows take no input (a modal window
 // disables them when it is prepared); everything that is not a dialog event
 // goes to the root window manager as in the main loop, so other windows
@@ -39,6 +43,11 @@ class HuxDialogWindow : public HuxWindow {
   // The dialog results are answered with their own code; every other event
   // is the window's.
   int32_t HandleEvent(HuxEventStruct& event) override;
+  // The window's, then Escape for the Cancel button.
+  int32_t HandleOSEvent(HuxEventStruct& event) override;
+  // The first enabled button among the children, at any depth, that sends
+  // S_DLG_CANCEL when pressed; null when there is none.
+  HuxButton* FindCancelButton();
   HuxWindowObject* Duplicate() const override;
 
   uint8_t SetAcceptDrop(uint8_t flag) override;

@@ -58,7 +58,7 @@ void HuxButton::ShowDefaultStyle() {
   if (IsCheckKind()) return;
   HWND window = AsWindow(osHandle);
   LONG style = GetWindowLongA(window, GWL_STYLE);
-  LONG kind = IsDrawnAsDefault() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  LONG kind = ShowsDefaultStyle() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   SendMessageA(window, BM_SETSTYLE, static_cast<WPARAM>((style & ~kStyleKind) | kind), TRUE);
 }
 

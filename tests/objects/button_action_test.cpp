@@ -347,6 +347,92 @@ TEST_F(DefaultButton, ACopyDeclaresItsOwnButtonOfTheSameName) {
   EXPECT_STREQ(declared->stringID, "apply");
 }
 
+// The system's default style a control of each button is made with.
+std::vector<uint32_t> StyleKinds(std::initializer_list<HuxButton*> buttons) {
+  std::vector<uint32_t> kinds;
+  for (HuxButton* button : buttons) kinds.push_back(button->CreationStyles().style & 0xF);
+  return kinds;
+}
+
+// The default declared while the window is read is made in the default
+// style when the controls are made; where the framework draws, it draws the
+// frame from the same state.
+TEST_F(DefaultButton, AWindowReadFromAFileMakesItsDeclaredDefaultInTheDefaultStyle) {
+  for (uint8_t osDraw : {1, 0}) {
+    SCOPED_TRACE(osDraw ? "drawn by the system" : "drawn by the framework");
+    objecttest::StoredObjects stored;
+    HuxWindow written(0, 0, 40, 20);
+    written.SetStringID("dialog");
+    for (const char* name : {"remember", "first", "second"}) {
+      auto* button = new HuxButton(0, 0, 5, 1, name, nullptr, name[0] == 'r' ? HuxButton::kCheckBox : 0);
+      button->SetStringID(name);
+      button->SetAllowDefault(1);
+      button->SetHzJustify(name[0] == 'r' ? 0 : 2);
+      button->SetOSDraw(osDraw);
+      written.Add(button);
+    }
+    written.SetDefaultButton(static_cast<HuxButton*>(written.last), 1);
+    ASSERT_EQ(stored.Write(written), 0);
+    stored.SaveAndReopen();
+    stored.persistence().AddObjectClass(HuxButton::className, HuxButton::classID, HuxButton::Read);
+    std::unique_ptr<HuxElement> read(HuxWindow::Read("dialog", &stored.persistence()));
+    auto* window = static_cast<HuxWindow*>(read.get());
+    auto* remember = static_cast<HuxButton*>(window->FindByStringID("remember"));
+    auto* first = static_cast<HuxButton*>(window->FindByStringID("first"));
+    auto* second = static_cast<HuxButton*>(window->FindByStringID("second"));
+    ASSERT_TRUE(remember != nullptr && first != nullptr && second != nullptr);
+    if (osDraw) {
+      EXPECT_EQ(StyleKinds({remember, first, second}),
+                (std::vector<uint32_t>{HUX_BS_CHECKBOX, HUX_BS_PUSHBUTTON, HUX_BS_DEFPUSHBUTTON}));
+    } else {
+      EXPECT_EQ(StyleKinds({first, second}), (std::vector<uint32_t>{HUX_BS_OWNERDRAW, HUX_BS_OWNERDRAW}));
+    }
+    EXPECT_EQ(second->IsDrawnAsDefault(), 1);
+    EXPECT_EQ(first->IsDrawnAsDefault(), 0);
+  }
+}
+
+#ifndef _WIN32
+// Headless the system's focus message comes at once (the Wine tests give
+// the focus with real keys): the buttons that show the system's default
+// style after each object takes the focus. A push button that may not be
+// the default looks it only while it has the focus, and then the declared
+// default, current again, keeps its look too.
+TEST_F(DefaultButton, TheDefaultStyleFollowsTheFocus) {
+  auto* option = new HuxButton(0, 0, 5, 1, "option", nullptr, HuxButton::kCheckBox);
+  option->SetStringID("option");
+  window.Add(option);
+  window.SetDefaultButton(ok, 1);
+  window.SendSelf(S_MAKE_NATIVE_WINDOW);
+  struct Step {
+    const char* name;
+    HuxButton* focused;  // null: none yet
+    std::vector<std::string> shown;
+  };
+  const Step steps[] = {
+      {"the declared default before any focus", nullptr, {"ok"}},
+      {"another button that may be default takes it", apply, {"apply"}},
+      {"a button that may not be default shows it beside the declared one", box, {"ok", "box"}},
+      {"back to the other button", apply, {"apply"}},
+      {"a check box gives it back to the declared default", option, {"ok"}},
+      {"the declared default with the focus", ok, {"ok"}},
+      {"and without it again", option, {"ok"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.focused != nullptr) {
+      step.focused->SetFocus(1);
+      EXPECT_EQ(step.focused->focus, 1);
+    }
+    std::vector<std::string> shown;
+    for (HuxButton* button : std::vector<HuxButton*>{ok, apply, box, option})
+      if (button->ShowsDefaultStyle()) shown.push_back(button->stringID);
+    EXPECT_EQ(shown, step.shown);
+  }
+  window.SendSelf(S_RELEASE_NATIVE_WINDOW);
+}
+#endif
+
 HuxEventStruct ReturnKey(HuxNativeMessage& native) {
   native = {nullptr, HUX_MESSAGE_KEY_DOWN, 0x0D, 0, 0, 0, 0};
   return HuxEventStruct(1, &native);

@@ -1,6 +1,7 @@
-// The dialog window: its identity and pinned settings, and the ways its modal
-// loop ends: a dialog result, another dialog event, the dialog's window
-// closed, a destroyable dialog, and a quit that must not be lost.
+// The dialog window: its identity and pinned settings, Escape for its Cancel
+// button, and the ways its modal loop ends: a dialog result, another dialog
+// event, the dialog's window closed, a destroyable dialog, and a quit that
+// must not be lost.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,12 @@
 #include <vector>
 
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxInputCodes.hpp"
+#include "objects/HuxButton.hpp"
 #include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxFrameStyles.hpp"
 #include "objects/HuxWindowManager.hpp"
+#include "button_test_support.hpp"
 #include "exit_query_support.hpp"
 #include "objects_test_support.hpp"
 
@@ -108,6 +112,109 @@ TEST(DialogWindowStyles, ASupportObjectWithItsOwnWindowAddsNothing) {
   dialog.visible = 1;
   const HuxFrameStyles styles = HuxComputeDialogStyles(dialog);
   EXPECT_EQ(styles.frameStyle, HUX_WS_CLIPSIBLINGS | HUX_WS_CLIPCHILDREN | HUX_WS_POPUP | HUX_WS_VISIBLE);
+}
+
+// ---------------------------------------------------------------- Escape
+
+std::vector<std::string> pressedButtons;
+int32_t NotePress(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  if (code == HuxButton::kAction) pressedButtons.push_back(object->stringID);
+  return 0;
+}
+
+// An object that takes every key pressed in it.
+class KeyTaker : public HuxWindowObject {
+ public:
+  KeyTaker() : HuxWindowObject(0, 0, 5, 1) {}
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    return event.type == 1 ? 5 : HuxWindowObject::HandleEvent(event);
+  }
+};
+
+struct EscapeCase {
+  const char* name;
+  bool dialog;  // else a plain window
+  bool cancel;  // a Cancel button beside OK, the default
+  bool cancelDisabled;
+  bool cancelInside;      // the Cancel button lies in a window inside
+  const char* pressedIn;  // "ok", "taker" (an object that takes every key), null: the window itself
+  uint32_t message, key;
+  int32_t answer;
+  std::vector<std::string> pressed;
+  std::vector<std::string> queued;
+};
+
+const EscapeCase kEscapeCases[] = {
+    {"Escape presses Cancel", true, true, false, false, "ok", HUX_MESSAGE_KEY_DOWN, 0x1B, 0, {"cancel"},
+     {std::to_string(S_DLG_CANCEL)}},
+    {"also pressed in the dialog itself", true, true, false, false, nullptr, HUX_MESSAGE_KEY_DOWN, 0x1B, 0,
+     {"cancel"}, {std::to_string(S_DLG_CANCEL)}},
+    {"also when Cancel lies in a window inside", true, true, false, true, "ok", HUX_MESSAGE_KEY_DOWN, 0x1B, 0,
+     {"cancel"}, {std::to_string(S_DLG_CANCEL)}},
+    {"without a Cancel button nothing happens", true, false, false, false, "ok", HUX_MESSAGE_KEY_DOWN, 0x1B, -2, {},
+     {}},
+    {"a disabled Cancel button is not pressed", true, true, true, false, "ok", HUX_MESSAGE_KEY_DOWN, 0x1B, -2, {},
+     {}},
+    {"a key the object took is not the dialog's", true, true, false, false, "taker", HUX_MESSAGE_KEY_DOWN, 0x1B, 5,
+     {}, {}},
+    {"Escape let go presses nothing", true, true, false, false, "ok", HUX_MESSAGE_KEY_UP, 0x1B, -2, {}, {}},
+    {"a window that is no dialog leaves Escape", false, true, false, false, "ok", HUX_MESSAGE_KEY_DOWN, 0x1B, -2, {},
+     {}},
+    {"Return still presses the default", true, true, false, false, nullptr, HUX_MESSAGE_KEY_DOWN, 0x0D, 0, {"ok"},
+     {std::to_string(S_DLG_OK)}},
+};
+
+HuxButton* DialogButton(const char* name, int32_t value) {
+  auto* button = new HuxButton(0, 0, 10, 1, name);
+  button->SetStringID(name);
+  button->SetSendMessage(1);
+  button->SetValue(value);
+  button->SetUserFunction(NotePress);
+  return button;
+}
+
+using DialogWindowEscape = buttontest::ButtonTest;
+
+TEST_F(DialogWindowEscape, AnswersAsTheCancelButtonDoes) {
+  for (const EscapeCase& c : kEscapeCases) {
+    SCOPED_TRACE(c.name);
+    HuxEventManager events(8);
+    windowObjectEventManager = &events;
+    pressedButtons.clear();
+    std::unique_ptr<HuxWindow> window(c.dialog ? new HuxDialogWindow(0, 0, 40, 10) : new HuxWindow(0, 0, 40, 10));
+    HuxButton* ok = DialogButton("ok", S_DLG_OK);
+    window->Add(ok);
+    window->SetDefaultButton(ok, 1);
+    auto* taker = new KeyTaker();
+    taker->SetStringID("taker");
+    window->Add(taker);
+    if (c.cancel) {
+      HuxButton* cancel = DialogButton("cancel", S_DLG_CANCEL);
+      cancel->SetDisabled(c.cancelDisabled);
+      HuxWindow* holder = window.get();
+      if (c.cancelInside) window->Add(holder = new HuxWindow(0, 5, 40, 4));
+      holder->Add(cancel);
+    }
+    HuxNativeMessage native = {nullptr, c.message, c.key, 0, 0, 0, 0};
+    HuxEventStruct key(1, &native);
+    // The object the key was pressed in, as the window procedure names it.
+    if (c.pressedIn != nullptr) key.targetWindow = reinterpret_cast<HuxWindow*>(window->FindByStringID(c.pressedIn));
+    EXPECT_EQ(window->HandleEvent(key), c.answer);
+    EXPECT_EQ(pressedButtons, c.pressed);
+    EXPECT_EQ(objecttest::DrainQueued(events), c.queued);
+    windowObjectEventManager = nullptr;
+  }
+}
+
+TEST_F(DialogWindowEscape, FindsNoCancelButtonThatSendsNothing) {
+  HuxDialogWindow dialog(0, 0, 40, 10);
+  auto* quiet = new HuxButton(0, 0, 10, 1, "Cancel");
+  quiet->SetValue(S_DLG_CANCEL);  // without send-message mode the value is never sent
+  dialog.Add(quiet);
+  EXPECT_EQ(dialog.FindCancelButton(), nullptr);
+  HuxButton* cancel = DialogButton("cancel", S_DLG_CANCEL);
+  dialog.Add(cancel);
+  EXPECT_EQ(dialog.FindCancelButton(), cancel);
 }
 
 // ---------------------------------------------------------------- the modal loop

@@ -1,7 +1,7 @@
 // The message window: the buttons a mask gives and the default among them,
 // the children built when it is prepared (again), the layout over a fake
-// text measure and its centring, the answers of RunModal, the settings that
-// hold once the native window exists, and the record.
+// text measure and its centring, the answers of RunModal and of Escape, the
+// settings that hold once the native window exists, and the record.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "../foundation/i18n_test_support.hpp"
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxBorder.hpp"
@@ -389,6 +390,32 @@ TEST_F(MessageWindowRun, HelpLeavesItOpenUntilOKEndsIt) {
   for (const std::string& code : objecttest::DrainQueued(events))
     EXPECT_TRUE(code != std::to_string(S_HELP) && code != std::to_string(S_DLG_OK))
         << "the run took both: help did not end it, OK did";
+}
+
+// As a system message box: Escape pressed on any of its buttons sends the
+// Cancel button's value when there is one, and nothing without one.
+TEST_F(MessageWindowRun, EscapeSendsTheCancelButtonsValueAndWithoutOneNothing) {
+  struct {
+    uint16_t buttons;
+    uint16_t defaultButton;
+    std::vector<std::string> queued;
+  } const cases[] = {
+      {1 | 64, 1, {std::to_string(S_DLG_CANCEL)}},
+      {16 | 64, 16, {std::to_string(S_DLG_CANCEL)}},
+      {2 | 4, 2, {}},
+      {1, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.buttons);
+    HuxMessageWindow window("Question", 0, c.buttons, c.defaultButton, "Go on?");
+    window.visible = 0;
+    Prepare(window);
+    HuxNativeMessage native = {nullptr, HUX_MESSAGE_KEY_DOWN, 0x1B, 0, 0, 0, 0};
+    HuxEventStruct escape(1, &native);
+    escape.targetWindow = reinterpret_cast<HuxWindow*>(window.firstButton);  // pressed on the first button
+    window.HandleEvent(escape);
+    EXPECT_EQ(objecttest::DrainQueued(events), c.queued);
+  }
 }
 
 // The error report's window, seen by the window manager while it runs: a

@@ -4,7 +4,8 @@
 // the screen's windows and on a screenshot), laid out from the text as the
 // display measures it on a device context. Return answers the default, a
 // click on Cancel answers Cancel, Help reaches the help system and leaves the
-// window open, closing the window answers Cancel. The input is real and comes
+// window open, closing the window answers Cancel, Escape answers Cancel when
+// there is a Cancel button and does nothing without one. The input is real and comes
 // from the X side (xdotool), while the test's thread runs the window modally;
 // a timer of that thread looks at the window and gives the input.
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
@@ -28,6 +28,7 @@
 #include "objects/HuxMessageWindow.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindowManager.hpp"
+#include "modal_script_support.hpp"
 #include "real_input_support.hpp"
 #include "window_test_support.hpp"
 #include "x_side_support.hpp"
@@ -36,55 +37,13 @@ using windowtest::AsWindow;
 
 namespace {
 
+using modalscript::Script;
 using xside::Exists;
 using xside::ScreenshotDirectory;
 using xside::StartOnXSide;
 
 constexpr uint16_t kOK = 1, kCancel = 64, kHelp = 128;
 constexpr int32_t kTextType = 8;
-
-// The steps run one after another on the test thread's timer while the
-// window runs; each answers true once it is done. A run that has not ended
-// in its time is ended by a quit, so the test fails instead of waiting for
-// ever.
-class Script {
- public:
-  explicit Script(std::vector<std::function<bool()>> steps) : steps(std::move(steps)), start(GetTickCount()) {
-    running = this;
-    timer = SetTimer(nullptr, 0, 50, Tick);
-  }
-  ~Script() {
-    KillTimer(nullptr, timer);
-    running = nullptr;
-    // A quit that ended a run comes back for the loop outside: none here.
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message != WM_QUIT) DispatchMessageA(&message);
-    }
-  }
-  Script(const Script&) = delete;
-  Script& operator=(const Script&) = delete;
-  bool Finished() const { return next == steps.size(); }
-  bool TimedOut() const { return timedOut; }
-
- private:
-  static VOID CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    Script* script = running;
-    if (script == nullptr || script->timedOut) return;
-    if (GetTickCount() - script->start > 30000) {
-      script->timedOut = true;
-      PostQuitMessage(0);
-      return;
-    }
-    if (!script->Finished() && script->steps[script->next]()) ++script->next;
-  }
-  static inline Script* running = nullptr;
-  std::vector<std::function<bool()>> steps;
-  size_t next = 0;
-  bool timedOut = false;
-  DWORD start;
-  UINT_PTR timer = 0;
-};
 
 // A screenshot of the whole screen kept as a PNG file and read back through
 // a PPM copy: Start takes it, Ready answers true once it could be read.
@@ -224,14 +183,7 @@ class MessageWindowWindows : public ::testing::Test {
     EXPECT_TRUE(StartOnXSide("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1"));
     return true;
   }
-  // A real key, to the window: the X side gives its window the keyboard
-  // first, as the key would otherwise go where the pointer happens to be.
-  static bool Key(HuxMessageWindow& window, const char* key) {
-    char title[64] = "";
-    GetWindowTextA(Frame(window), title, sizeof title);
-    EXPECT_TRUE(StartOnXSide(std::string("xdotool search --name \"^") + title + "$\" windowfocus --sync key " + key));
-    return true;
-  }
+  static bool Key(HuxMessageWindow& window, const char* key) { return modalscript::KeyTo(Frame(window), key); }
 
   char program[8] = "program";
   char* arguments[1] = {program};
@@ -412,6 +364,35 @@ TEST_F(MessageWindowWindows, HelpReachesTheHelpSystemAndLeavesTheWindowOpenUntil
   EXPECT_FALSE(script.TimedOut());
   EXPECT_EQ(helpSeen, 1);
   EXPECT_TRUE(openAfterHelp);
+}
+
+// As a system message box: Escape is the Cancel button, in the report a
+// value field shows for a value out of range as in any message window; with
+// no Cancel button it does nothing, and Return still answers the default.
+TEST_F(MessageWindowWindows, EscapeAnswersAsTheCancelButtonAndWithoutOneDoesNothing) {
+  Script escapeInAReport({[&] { return Shown() != nullptr && Key(*Shown(), "Escape"); }});
+  EXPECT_EQ(errorSystem->ReportError(nullptr, "Vorn report", kOK | kCancel, "%s", "Out of range"), S_DLG_CANCEL);
+  EXPECT_TRUE(escapeInAReport.Finished());
+  EXPECT_FALSE(escapeInAReport.TimedOut());
+
+  constexpr uint16_t kYes = 2, kNo = 4;
+  HuxMessageWindow window("Question", 4, kYes | kNo, kYes, "Go on?");
+  DWORD escapedAt = 0;
+  bool openAfterEscape = false;
+  Script withoutCancel({[&] {
+                          if (Shown() == nullptr) return false;
+                          escapedAt = GetTickCount();
+                          return Key(window, "Escape");
+                        },
+                        [&] {
+                          if (GetTickCount() - escapedAt < 1000) return false;
+                          openAfterEscape = Shown() != nullptr;
+                          return Key(window, "Return");
+                        }});
+  EXPECT_EQ(window.RunModal(0), S_DLG_YES);
+  EXPECT_TRUE(withoutCancel.Finished());
+  EXPECT_FALSE(withoutCancel.TimedOut());
+  EXPECT_TRUE(openAfterEscape) << "Escape left the window without a Cancel button open";
 }
 
 TEST_F(MessageWindowWindows, ClosingTheReportWithAltF4AnswersCancel) {
