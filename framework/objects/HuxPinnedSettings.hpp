@@ -138,8 +138,9 @@ class HuxPinnedSettings {
   int8_t values[kHuxSettingCount] = {};
 };
 
-// The table of a class: its base's with the rows given, and the operation
-// through which the setters find it.
-#define HUX_PIN_SETTINGS(Base, ...)                                                         \
-  static constexpr HuxPinnedSettings pinnedSettings{Base::pinnedSettings, {__VA_ARGS__}}; \
+// The table of a class, and the operation through which the setters find
+// it: its base's with the rows given, or a table made otherwise.
+#define HUX_PIN_SETTINGS(Base, ...) HUX_PINNED_SETTINGS((HuxPinnedSettings{Base::pinnedSettings, {__VA_ARGS__}}))
+#define HUX_PINNED_SETTINGS(table)                           \
+  static constexpr HuxPinnedSettings pinnedSettings = table; \
   const HuxPinnedSettings& GetPinnedSettings() const override { return pinnedSettings; }

@@ -4,7 +4,8 @@
 // seen as a window object, window, button or string field). A pinned setter
 // answers and stores its value whatever it is given (a text, font or colour
 // is only answered, and nothing is stored); a setting the class leaves free
-// stores what it is given. The class's own table says the same.
+// stores what it is given. The class's own table says the same, so that a
+// class derived from it (a design-time class) reads what holds.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -36,7 +37,6 @@
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxNotebookTab.hpp"
 #include "objects/HuxNumberFields.hpp"
-#include "objects/HuxPinnedSettings.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPopUpMenu.hpp"
 #include "objects/HuxProgressBar.hpp"
@@ -77,7 +77,7 @@ struct Setting {
   // Null when the object has no such setter.
   std::function<bool(HuxWindowObject&, int32_t, int32_t&)> set;
   // The field of a stored setting; for an answered one, what a setter that
-  // stores nothing leaves as it was.
+  // stores nothing leaves as it was. 0 without such a setter.
   std::function<intptr_t(HuxWindowObject&)> seen;
 };
 
@@ -91,7 +91,10 @@ Setting Stored(HuxSetting id, const char* name, R (Owner::*setter)(A), F Owner::
             answer = static_cast<int32_t>((owner->*setter)(static_cast<A>(value)));
             return true;
           },
-          [field](HuxWindowObject& o) { return static_cast<intptr_t>(dynamic_cast<Owner&>(o).*field); }};
+          [field](HuxWindowObject& o) {
+            auto* owner = dynamic_cast<Owner*>(&o);
+            return owner != nullptr ? static_cast<intptr_t>(owner->*field) : 0;
+          }};
 }
 
 // A text set to "text" for 1 and to null for 0; answers 1 for a text, 0 for
@@ -105,7 +108,10 @@ Setting Text(HuxSetting id, const char* name, const char* (Owner::*setter)(const
             answer = (owner->*setter)(value != 0 ? "text" : nullptr) != nullptr;
             return true;
           },
-          [field](HuxWindowObject& o) { return reinterpret_cast<intptr_t>(dynamic_cast<Owner&>(o).*field); }};
+          [field](HuxWindowObject& o) {
+            auto* owner = dynamic_cast<Owner*>(&o);
+            return owner != nullptr ? reinterpret_cast<intptr_t>(owner->*field) : 0;
+          }};
 }
 
 // The font and colours answer what they were given and keep it in the
@@ -366,14 +372,19 @@ class PinnedSettingsTest : public objecttest::ObjectTest {
 };
 
 TEST_F(PinnedSettingsTest, EveryClassKeepsItsPinnedSettingsAndTakesTheOthers) {
+  ASSERT_EQ(Settings().size(), static_cast<size_t>(kHuxSettingCount)) << "every setting has its row above";
   for (const ClassRow& row : Classes()) {
     if (!row.make) continue;
     std::unique_ptr<HuxWindowObject> object(row.make());
+    const HuxPinnedSettings& table = object->GetPinnedSettings();
     const std::map<HuxSetting, int32_t> expected = Expected(row.name);
     for (const Setting& s : Settings()) {
       SCOPED_TRACE(std::string(row.name) + "::" + s.name);
       const auto found = expected.find(s.id);
       const int32_t rule = found != expected.end() ? found->second : kFree;
+      const bool pinned = rule != kOwn && rule != kFree;
+      EXPECT_EQ(table.Pins(s.id), pinned) << "the class's table";
+      EXPECT_EQ(table.ValueOf(s.id), pinned ? rule : 0) << "the class's table";
       if (rule == kOwn) continue;
       int32_t answer = 0;
       if (rule != kFree) {
