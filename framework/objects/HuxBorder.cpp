@@ -4,7 +4,6 @@
 #include "objects/HuxWindow.hpp"
 
 namespace {
-constexpr int32_t kOutside = 1;
 constexpr int16_t kDialogWindowClass = 22;
 }  // namespace
 
@@ -12,14 +11,12 @@ HUX_DEFINE_UNRECORDED_DECORATION(HuxBorder, 1, "HuxBorder")
 
 int32_t HuxBorder::borderWidth = 0;
 
-HuxBorder::HuxBorder() : HuxDecoration(kOutside, 0, 0, 0, 0) {
+HuxBorder::HuxBorder() : HuxDecoration(pinnedSettings, 0, 0, 0, 0) {
   numberID = HUX_NUMID_BORDER;
   SetStringID("HUX_NUMID_BORDER");
 }
 
 HuxWindowObject* HuxBorder::Duplicate() const { return new HuxBorder(*this); }
-int8_t HuxBorder::SetFont(int8_t) { return -1; }
-int8_t HuxBorder::SetTextColor(int8_t, int8_t) { return static_cast<int8_t>(254); }
 
 int32_t HuxBorder::SetBorderWidth(int32_t width) {
   const int32_t old = borderWidth;

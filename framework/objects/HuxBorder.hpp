@@ -24,8 +24,10 @@ class HuxBorder : public HuxDecoration<HuxWindowObject> {
   HuxBorder& operator=(const HuxBorder&) = delete;
 
   HuxWindowObject* Duplicate() const override;
-  int8_t SetFont(int8_t font) override;
-  int8_t SetTextColor(int8_t color, int8_t monochrome) override;
+  // Outside its window's client area; no font or text colour (-1 and -2
+  // answered).
+  HUX_PIN_SETTINGS(HuxDecoration<HuxWindowObject>, {HuxSetting::regionType, 1}, {HuxSetting::font, -1},
+                   {HuxSetting::textColor, -2})
 
   // Stores the width (1 for 0 or less) and applies it; when applying fails
   // the old width comes back. Answers what applying answered.

@@ -160,18 +160,27 @@ int32_t HuxButton::SetText(const char* text) {
 
 // ---------------------------------------------------------------- settings
 
-uint8_t HuxButton::SetAllowDefault(uint8_t flag) { return SetNativeSetting(allowDefault, flag); }
-uint8_t HuxButton::SetAllowToggling(uint8_t flag) { return SetNativeSetting(allowToggling, flag); }
-uint8_t HuxButton::SetAutoRepeat(uint8_t flag) { return SetNativeSetting(autoRepeat, flag); }
-uint8_t HuxButton::SetAutoSize(uint8_t flag) { return SetNativeSetting(autoSize, flag); }
-int32_t HuxButton::SetDepth(int32_t newDepth) { return SetNativeSetting(depth, newDepth); }
-int32_t HuxButton::SetHzJustify(int32_t justify) { return SetNativeSetting(hzJustify, justify); }
-int32_t HuxButton::SetVtJustify(int32_t justify) { return SetNativeSetting(vtJustify, justify); }
-uint8_t HuxButton::SetSendOnDoubleClick(uint8_t flag) { return SetNativeSetting(sendOnDoubleClick, flag); }
-uint8_t HuxButton::SetSendOnDownClick(uint8_t flag) { return SetNativeSetting(sendOnDownClick, flag); }
-int32_t HuxButton::SetValue(int32_t newValue) { return value = newValue; }
+uint8_t HuxButton::SetAllowDefault(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::allowDefault, allowDefault, flag);
+}
+uint8_t HuxButton::SetAllowToggling(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::allowToggling, allowToggling, flag);
+}
+uint8_t HuxButton::SetAutoRepeat(uint8_t flag) { return SetNativeSetting(HuxSetting::autoRepeat, autoRepeat, flag); }
+uint8_t HuxButton::SetAutoSize(uint8_t flag) { return SetNativeSetting(HuxSetting::autoSize, autoSize, flag); }
+int32_t HuxButton::SetDepth(int32_t newDepth) { return SetNativeSetting(HuxSetting::depth, depth, newDepth); }
+int32_t HuxButton::SetHzJustify(int32_t justify) { return SetNativeSetting(HuxSetting::hzJustify, hzJustify, justify); }
+int32_t HuxButton::SetVtJustify(int32_t justify) { return SetNativeSetting(HuxSetting::vtJustify, vtJustify, justify); }
+uint8_t HuxButton::SetSendOnDoubleClick(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::sendOnDoubleClick, sendOnDoubleClick, flag);
+}
+uint8_t HuxButton::SetSendOnDownClick(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::sendOnDownClick, sendOnDownClick, flag);
+}
+int32_t HuxButton::SetValue(int32_t newValue) { return StoreSetting(HuxSetting::value, value, newValue); }
 
 int32_t HuxButton::SetButtonType(int32_t type) {
+  if (KeepPinned(HuxSetting::buttonType, buttonType)) return buttonType;
   if (osHandle != nullptr) return buttonType;
   buttonType = type;
   depth = type == kNative || type == k3D ? 2 : 0;
@@ -187,12 +196,14 @@ uint8_t HuxButton::SetHotKey(uint8_t character, int32_t index) {
 }
 
 const char* HuxButton::SetSendMessageText(const char* text) {
+  if (IsPinned(HuxSetting::sendMessageText)) return nullptr;
   std::free(sendMessageText);
   sendMessageText = DuplicateString(text);
   return sendMessageText;
 }
 
 uint8_t HuxButton::SetSendMessage(uint8_t flag) {
+  if (KeepPinned(HuxSetting::sendMessage, sendMessage)) return sendMessage;
   if (osHandle != nullptr || flag == sendMessage) return sendMessage;
   sendMessage = flag;
   userFunctionDispatcher = flag ? static_cast<HuxUserFunctionDispatcher>(&HuxButton::SendMessageDispatcher)
@@ -202,6 +213,7 @@ uint8_t HuxButton::SetSendMessage(uint8_t flag) {
 
 // Native and 3-D buttons take the system's colours, never the parent's.
 uint8_t HuxButton::SetParentPalette(uint8_t flag) {
+  if (KeepPinned(HuxSetting::parentPalette, parentPalette)) return parentPalette;
   if (buttonType == kNative || buttonType == k3D) return parentPalette = 0;
   return HuxWindowObject::SetParentPalette(flag);
 }

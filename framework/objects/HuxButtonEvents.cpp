@@ -86,6 +86,7 @@ int32_t HuxButton::ComputeSize(HuxEventStruct& event) {
 }
 
 uint8_t HuxButton::SetPressed(uint8_t flag) {
+  if (KeepPinned(HuxSetting::pressed, pressed)) return pressed;
   if (flag == pressed) return pressed;
   pressed = flag;
   if (osHandle != nullptr && !selected) {

@@ -74,16 +74,6 @@ const char* HuxChartStub::SetChartTitle(const char* text) { return Replace(chart
 const char* HuxChartStub::SetXAxisText(const char* text) { return Replace(xAxisText, text); }
 const char* HuxChartStub::SetYAxisText(const char* text) { return Replace(yAxisText, text); }
 
-uint8_t HuxChartStub::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxChartStub::SetChanged(uint8_t) { return changed = 0; }
-uint8_t HuxChartStub::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
-uint8_t HuxChartStub::SetDisabled(uint8_t) { return disabled = 0; }
-uint8_t HuxChartStub::SetFocus(uint8_t) { return focus = 0; }
-uint8_t HuxChartStub::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
-uint8_t HuxChartStub::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
-uint8_t HuxChartStub::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-const char* HuxChartStub::SetHelpContext(const char*) { return nullptr; }
-
 int32_t HuxChartStub::Draw(HuxEventStruct& event, int32_t code) {
   HuxRegionStruct area = BeginDraw();
   DrawBackground(area, code);

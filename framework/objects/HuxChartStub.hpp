@@ -69,16 +69,12 @@ class HuxChartStub : public HuxWindowObject {
   // The background, a frame in the axis colour and "HuxChart" centred.
   int32_t Draw(HuxEventStruct& event, int32_t code) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetChanged(uint8_t flag) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetDisabled(uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  const char* SetHelpContext(const char* text) override;
+  // A placeholder takes no drop, drag, focus, change or help context, and
+  // is never disabled.
+  HUX_PIN_SETTINGS(HuxWindowObject, {HuxSetting::acceptDrop, 0}, {HuxSetting::changed, 0},
+                   {HuxSetting::copyDraggable, 0}, {HuxSetting::disabled, 0}, {HuxSetting::focus, 0},
+                   {HuxSetting::linkDraggable, 0}, {HuxSetting::moveDraggable, 0}, {HuxSetting::noncurrent, 1},
+                   {HuxSetting::helpContext, 0})
 
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);

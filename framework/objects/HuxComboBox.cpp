@@ -119,8 +119,6 @@ uint8_t HuxComboBox::SetAutomaticUpdate(uint8_t flag) {
   return automaticUpdate;
 }
 
-uint8_t HuxComboBox::SetBordered(uint8_t) { return bordered = 1; }
-
 // Without a first child the flag is stored, as the window object does.
 template <typename Setter>
 uint8_t HuxComboBox::PassDragFlag(uint8_t HuxWindowObject::*field, Setter setter, uint8_t flag) {
@@ -154,8 +152,6 @@ uint8_t HuxComboBox::SetOSDraw(uint8_t flag) {
 }
 
 int32_t HuxComboBox::Scroll(HuxEventStruct& event) { return list->Scroll(event); }
-
-uint8_t HuxComboBox::SetTemporary(uint8_t) { return temporary = 0; }
 
 int32_t HuxComboBox::SetSelectionType(int32_t) {
   selectionType = 0;

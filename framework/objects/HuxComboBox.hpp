@@ -73,8 +73,6 @@ class HuxComboBox : public HuxListWindow {
   uint8_t IsChanged() override;
   uint8_t SetChanged(uint8_t flag) override;
   uint8_t SetAutomaticUpdate(uint8_t flag) override;
-  // Always bordered: answers 1.
-  uint8_t SetBordered(uint8_t flag) override;
   // With a first child the child's answer becomes the combo box's flag;
   // the embedded list then takes the combo box's flag.
   uint8_t SetCopyDraggable(uint8_t flag) override;
@@ -94,9 +92,12 @@ class HuxComboBox : public HuxListWindow {
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
 
-  // Pinned settings: the argument is ignored; the selection type is 0 for
-  // the combo box and its list.
-  uint8_t SetTemporary(uint8_t flag) override;
+  // Always bordered, never temporary, single selection. The drag flags are
+  // the combo box's own (above). The selection type is 0 for the combo box
+  // and its list: its setter sets both.
+  HUX_PIN_SETTINGS(HuxListWindow, {HuxSetting::bordered, 1}, {HuxSetting::temporary, 0},
+                   {HuxSetting::selectionType, 0}, HuxFree(HuxSetting::copyDraggable),
+                   HuxFree(HuxSetting::linkDraggable), HuxFree(HuxSetting::moveDraggable))
   int32_t SetSelectionType(int32_t type) override;
 
  protected:

@@ -2,7 +2,8 @@
 // system button, title) shares: it is a support object of its window that
 // never takes the focus, is never selected, accepts no drop and has no
 // native window of its own. Its presentation settings are pinned: each
-// setter ignores its argument, stores the fixed value and answers it.
+// setter ignores its argument, stores the fixed value and answers it (the
+// table below; each decoration class adds its region type).
 //
 // A decoration borrows its window's outer frame handle while that exists
 // (from S_ATTACH_NATIVE_WINDOW to S_NATIVE_WINDOW_GONE) and draws nothing:
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 #include "foundation/HuxEventCodes.hpp"
@@ -20,12 +22,13 @@
 template <class Base>
 class HuxDecoration : public Base {
  public:
+  // The table is the decoration class's own, which pins its region type.
   template <class... Arguments>
-  explicit HuxDecoration(int32_t fixedRegionType, Arguments&&... arguments)
-      : Base(std::forward<Arguments>(arguments)...), pinnedRegionType(fixedRegionType) {
-    PinObjectSettings();
+  explicit HuxDecoration(const HuxPinnedSettings& pinned, Arguments&&... arguments)
+      : Base(std::forward<Arguments>(arguments)...) {
+    PinObjectSettings(pinned);
   }
-  HuxDecoration(const HuxDecoration& source) : Base(source), pinnedRegionType(source.pinnedRegionType) {}
+  HuxDecoration(const HuxDecoration& source) : Base(source) {}
 
   int32_t HandleEvent(HuxEventStruct& event) override {
     if (event.type == S_ATTACH_NATIVE_WINDOW)
@@ -35,24 +38,12 @@ class HuxDecoration : public Base {
     return -2;
   }
 
-  const char* SetHelpObjectTip(const char*) override { return nullptr; }
-  const char* SetHelpContext(const char*) override { return nullptr; }
-  const char* SetQuickTip(const char*) override { return nullptr; }
-  HuxUserFunction SetUserFunction(HuxUserFunction) override { return this->userFunction = nullptr; }
-  uint8_t SetAcceptDrop(uint8_t) override { return this->acceptDrop = 0; }
-  uint8_t SetBordered(uint8_t) override { return this->bordered = 0; }
-  uint8_t SetCopyDraggable(uint8_t) override { return this->copyDraggable = 0; }
-  uint8_t SetDisabled(uint8_t) override { return this->disabled = 0; }
-  uint8_t SetFocus(uint8_t) override { return this->focus = 0; }
-  uint8_t SetLinkDraggable(uint8_t) override { return this->linkDraggable = 0; }
-  uint8_t SetMoveDraggable(uint8_t) override { return this->moveDraggable = 0; }
-  uint8_t SetNoncurrent(uint8_t) override { return this->noncurrent = 1; }
-  uint8_t SetParentDrawBorder(uint8_t) override { return this->parentDrawBorder = 0; }
-  uint8_t SetParentDrawFocus(uint8_t) override { return this->parentDrawFocus = 0; }
-  uint8_t SetParentPalette(uint8_t) override { return this->parentPalette = 0; }
-  int32_t SetRegionType(int32_t) override { return this->regionType = pinnedRegionType; }
-  uint8_t SetSelected(uint8_t) override { return this->selected = 0; }
-  uint8_t SetSupportObject(uint8_t) override { return this->supportObject = 1; }
+  HUX_PIN_SETTINGS(Base, {HuxSetting::helpObjectTip, 0}, {HuxSetting::helpContext, 0}, {HuxSetting::quickTip, 0},
+                   {HuxSetting::userFunction, 0}, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 0},
+                   {HuxSetting::copyDraggable, 0}, {HuxSetting::disabled, 0}, {HuxSetting::focus, 0},
+                   {HuxSetting::linkDraggable, 0}, {HuxSetting::moveDraggable, 0}, {HuxSetting::noncurrent, 1},
+                   {HuxSetting::parentDrawBorder, 0}, {HuxSetting::parentDrawFocus, 0},
+                   {HuxSetting::parentPalette, 0}, {HuxSetting::selected, 0}, {HuxSetting::supportObject, 1})
 
   // Nothing to make, place or draw: the system draws the frame.
   HuxNativeHandle CreateOSWindow() override { return nullptr; }
@@ -61,22 +52,21 @@ class HuxDecoration : public Base {
   int32_t Draw(HuxEventStruct&, int32_t code) override { return code; }
 
  protected:
-  // The window-object settings every decoration has, made, copied or read.
-  void PinObjectSettings() {
-    this->HuxWindowObject::SetHelpObjectTip(nullptr);
-    this->HuxWindowObject::SetHelpContext(nullptr);
-    this->HuxWindowObject::SetQuickTip(nullptr);
+  // The window-object settings every decoration has, made, copied or read;
+  // the region type the class's table pins.
+  void PinObjectSettings(const HuxPinnedSettings& pinned) {
+    for (char** text : {&this->helpObjectTip, &this->helpContext, &this->quickTip}) {
+      std::free(*text);
+      *text = nullptr;
+    }
     this->userFunction = nullptr;
     this->acceptDrop = this->bordered = this->copyDraggable = this->disabled = this->focus = 0;
     this->linkDraggable = this->moveDraggable = this->parentDrawBorder = this->parentDrawFocus = 0;
     this->parentPalette = this->selected = 0;
     this->noncurrent = this->supportObject = 1;
     this->ownOSWindow = 0;
-    this->regionType = pinnedRegionType;
+    this->regionType = pinned.ValueOf(HuxSetting::regionType);
   }
-
- private:
-  const int32_t pinnedRegionType;
 };
 
 // The entry of a decoration that stores no record: the class registered, a

@@ -9,7 +9,8 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxDecoration.hpp"
 
-// The fixed button settings of one kind of decoration.
+// The fixed button settings of one kind of decoration: its class's
+// constructors give them and its table pins them (PinnedLook).
 struct HuxDecorationLook {
   int32_t buttonType;
   int32_t depth;
@@ -30,23 +31,27 @@ class HuxDecorationButton : public HuxDecoration<HuxButton> {
   HuxDecorationButton(const char* name, HuxObjectPersistence* persistence);
   HuxDecorationButton(const HuxDecorationButton& source) = default;
 
-  uint8_t SetAllowDefault(uint8_t flag) override;
-  uint8_t SetAllowToggling(uint8_t flag) override;
-  uint8_t SetAutoRepeat(uint8_t flag) override;
-  uint8_t SetAutoSize(uint8_t flag) override;
-  int32_t SetButtonType(int32_t type) override;
-  int32_t SetDepth(int32_t newDepth) override;
+  // Over the settings of every decoration: available space, no default,
+  // toggling or repeat, sized to its text and centred.
+  HUX_PIN_SETTINGS(HuxDecoration<HuxButton>, {HuxSetting::regionType, 2}, {HuxSetting::allowDefault, 0},
+                   {HuxSetting::allowToggling, 0}, {HuxSetting::autoRepeat, 0}, {HuxSetting::autoSize, 1},
+                   {HuxSetting::hzJustify, 2}, {HuxSetting::vtJustify, 2})
+  // The table of a decoration class: this one with the look's settings.
+  static constexpr HuxPinnedSettings PinnedLook(const HuxDecorationLook& look) {
+    return HuxPinnedSettings(pinnedSettings, {{HuxSetting::buttonType, look.buttonType},
+                                              {HuxSetting::depth, look.depth},
+                                              {HuxSetting::sendOnDoubleClick, look.sendOnClicks},
+                                              {HuxSetting::sendOnDownClick, look.sendOnClicks},
+                                              {HuxSetting::sendMessage, look.sendMessage}});
+  }
+
   uint8_t SetHotKey(uint8_t character, int32_t index) override;
-  int32_t SetHzJustify(int32_t justify) override;
-  uint8_t SetSendOnDoubleClick(uint8_t flag) override;
-  uint8_t SetSendOnDownClick(uint8_t flag) override;
   const char* SetSendMessageText(const char* text) override;
   // The look's: on with the send-message dispatcher, or off with the
   // dispatcher left as it is.
   uint8_t SetSendMessage(uint8_t flag) override;
   // The look's own value or -25; any other leaves the value as it is.
   int32_t SetValue(int32_t newValue) override;
-  int32_t SetVtJustify(int32_t justify) override;
 
  protected:
   // The look becomes the decoration's; every pinned setting, window object

@@ -88,14 +88,3 @@ int32_t HuxDialogWindow::RunModal(int32_t flags) {
   if (manager != nullptr) manager->Subtract(this);
   return answer;
 }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxDialogWindow::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxDialogWindow::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxDialogWindow::SetDisabled(uint8_t) { return disabled = 0; }
-uint8_t HuxDialogWindow::SetNoncurrent(uint8_t) { return noncurrent = 0; }
-uint8_t HuxDialogWindow::SetParentPalette(uint8_t) { return parentPalette = 0; }
-int32_t HuxDialogWindow::SetRegionType(int32_t) { return regionType = 0; }
-uint8_t HuxDialogWindow::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxDialogWindow::SetTemporary(uint8_t) { return temporary = 0; }

@@ -50,14 +50,11 @@ class HuxDialogWindow : public HuxWindow {
   HuxButton* FindCancelButton();
   HuxWindowObject* Duplicate() const override;
 
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetDisabled(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  uint8_t SetParentPalette(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // No drop or border, never disabled or noncurrent, its own colours,
+  // region type inside, not sizeable, not temporary.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 0}, {HuxSetting::disabled, 0},
+                   {HuxSetting::noncurrent, 0}, {HuxSetting::parentPalette, 0}, {HuxSetting::regionType, 0},
+                   {HuxSetting::sizeable, 0}, {HuxSetting::temporary, 0})
 
   // Native half: framework/platform/HuxDialogWindow.cpp (the frame of the
   // system's dialog class and the client window inside it); headless as any

@@ -51,8 +51,6 @@ HuxFileDialog::HuxFileDialog(const HuxFileDialog& source) : HuxDialogWindow(sour
   SetModal(1);
 }
 
-uint8_t HuxFileDialog::SetModal(uint8_t) { return modal = 1; }
-
 void HuxFileDialog::SetDirectory(const char* text) { CopyLimitedText(text, directory, sizeof directory); }
 void HuxFileDialog::SetFileName(const char* text) { CopyLimitedText(text, fileName, sizeof fileName); }
 void HuxFileDialog::SetFilter(const char* text) { CopyLimitedText(text, filter, sizeof filter); }

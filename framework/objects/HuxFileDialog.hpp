@@ -53,8 +53,8 @@ class HuxFileDialog : public HuxDialogWindow {
   HuxFileDialog(const HuxFileDialog& source);
   HuxFileDialog& operator=(const HuxFileDialog&) = delete;
 
-  // Pinned: a file dialog is always modal.
-  uint8_t SetModal(uint8_t flag) override;
+  // A file dialog is always modal.
+  HUX_PIN_SETTINGS(HuxDialogWindow, {HuxSetting::modal, 1})
   // Copy at most 255 characters of the text; a null text changes nothing.
   virtual void SetDirectory(const char* text);
   virtual void SetFileName(const char* text);

@@ -146,10 +146,6 @@ int32_t HuxFormattedString::SetFormatText(const char* text) { return HuxString::
 
 // ---------------------------------------------------------------- settings
 
-uint8_t HuxFormattedString::SetLowerCase(uint8_t) { return lowerCase = 0; }
-uint8_t HuxFormattedString::SetPassword(uint8_t) { return password = 0; }
-uint8_t HuxFormattedString::SetUpperCase(uint8_t) { return upperCase = 0; }
-uint8_t HuxFormattedString::SetVariableName(uint8_t) { return variableName = 0; }
 int32_t HuxFormattedString::SetOutputFormatData(HuxStringData*) { return kRefused; }
 int32_t HuxFormattedString::SetRangeData(HuxStringData*) { return kRefused; }
 

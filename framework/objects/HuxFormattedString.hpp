@@ -66,11 +66,9 @@ class HuxFormattedString : public HuxString {
   int32_t UpdateListItem() override;
   // The string field's read, then Compress.
   int32_t ReadNativeText() override;
-  // These clear the flag and answer 0.
-  uint8_t SetLowerCase(uint8_t flag) override;
-  uint8_t SetPassword(uint8_t flag) override;
-  uint8_t SetUpperCase(uint8_t flag) override;
-  uint8_t SetVariableName(uint8_t flag) override;
+  // The mask decides the case; no password or variable name.
+  HUX_PIN_SETTINGS(HuxString, {HuxSetting::lowerCase, 0}, {HuxSetting::password, 0}, {HuxSetting::upperCase, 0},
+                   {HuxSetting::variableName, 0})
   // These answer 1 and change nothing.
   int32_t SetOutputFormatData(HuxStringData* data) override;
   int32_t SetRangeData(HuxStringData* data) override;

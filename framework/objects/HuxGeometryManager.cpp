@@ -93,32 +93,6 @@ int32_t HuxGeometryManager::HandleEvent(HuxEventStruct& event) {
 
 HuxWindowObject* HuxGeometryManager::Duplicate() const { return new HuxGeometryManager(*this); }
 
-// The pinned settings: whatever is asked, the manager keeps what it needs.
-const char* HuxGeometryManager::SetHelpObjectTip(const char*) { return nullptr; }
-const char* HuxGeometryManager::SetHelpContext(const char*) { return nullptr; }
-const char* HuxGeometryManager::SetQuickTip(const char*) { return nullptr; }
-HuxUserFunction HuxGeometryManager::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
-uint8_t HuxGeometryManager::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxGeometryManager::SetAutomaticUpdate(uint8_t) { return automaticUpdate = 1; }
-int8_t HuxGeometryManager::SetBackgroundColor(int8_t, int8_t) { return -2; }
-uint8_t HuxGeometryManager::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxGeometryManager::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
-uint8_t HuxGeometryManager::SetDisabled(uint8_t) { return disabled = 1; }
-uint8_t HuxGeometryManager::SetFocus(uint8_t) { return focus = 0; }
-int8_t HuxGeometryManager::SetFont(int8_t) { return -1; }
-uint8_t HuxGeometryManager::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
-uint8_t HuxGeometryManager::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
-uint8_t HuxGeometryManager::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-uint8_t HuxGeometryManager::SetOSDraw(uint8_t) { return osDraw = 0; }
-uint8_t HuxGeometryManager::SetParentDrawBorder(uint8_t) { return parentDrawBorder = 0; }
-uint8_t HuxGeometryManager::SetParentDrawFocus(uint8_t) { return parentDrawFocus = 0; }
-uint8_t HuxGeometryManager::SetParentPalette(uint8_t) { return parentPalette = 0; }
-int32_t HuxGeometryManager::SetRegionType(int32_t) { return regionType = kAvailable; }
-uint8_t HuxGeometryManager::SetSelected(uint8_t) { return selected = 0; }
-int8_t HuxGeometryManager::SetTextColor(int8_t, int8_t) { return -2; }
-uint8_t HuxGeometryManager::SetVisible(uint8_t) { return visible = 0; }
-int32_t HuxGeometryManager::SetCoordinateType(int32_t) { return coordinateType = kPixel; }
-uint8_t HuxGeometryManager::SetSupportObject(uint8_t) { return supportObject = 1; }
 int32_t HuxGeometryManager::Draw(HuxEventStruct&, int32_t code) { return code; }
 int32_t HuxGeometryManager::ApplyRegion() { return 0; }
 

@@ -6,7 +6,7 @@
 //
 // Only constraints (IsA 1019) are taken into the list, by Add, by
 // S_ADD_CHILD and by reading. Its presentation settings are pinned: the
-// setters store the value the manager needs and answer it.
+// setters store the value the manager needs and answer it (its table below).
 //
 // Stored as a window object of its own (level type 2), each constraint in a
 // level of type 3 inside its directory; unnamed constraints are named
@@ -40,31 +40,19 @@ class HuxGeometryManager : public HuxWindowObject, public HuxList {
   int32_t HandleEvent(HuxEventStruct& event) override;
   HuxWindowObject* Duplicate() const override;
 
-  const char* SetHelpObjectTip(const char* text) override;
-  const char* SetHelpContext(const char* text) override;
-  const char* SetQuickTip(const char* text) override;
-  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetAutomaticUpdate(uint8_t flag) override;
-  int8_t SetBackgroundColor(int8_t color, int8_t monochrome) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetDisabled(uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  int8_t SetFont(int8_t font) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  uint8_t SetOSDraw(uint8_t flag) override;
-  uint8_t SetParentDrawBorder(uint8_t flag) override;
-  uint8_t SetParentDrawFocus(uint8_t flag) override;
-  uint8_t SetParentPalette(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetSelected(uint8_t flag) override;
-  int8_t SetTextColor(int8_t color, int8_t monochrome) override;
-  uint8_t SetVisible(uint8_t flag) override;
-  int32_t SetCoordinateType(int32_t type) override;
-  uint8_t SetSupportObject(uint8_t flag) override;
+  // Whatever is asked, the manager keeps what it needs: no texts, user
+  // function, drop, border, drags, focus, font or colours of its own; never
+  // drawn, shown or selected; disabled and noncurrent; a support object in
+  // pixels over all the space available.
+  HUX_PIN_SETTINGS(HuxWindowObject, {HuxSetting::helpObjectTip, 0}, {HuxSetting::helpContext, 0},
+                   {HuxSetting::quickTip, 0}, {HuxSetting::userFunction, 0}, {HuxSetting::acceptDrop, 0},
+                   {HuxSetting::automaticUpdate, 1}, {HuxSetting::backgroundColor, -2}, {HuxSetting::bordered, 0},
+                   {HuxSetting::copyDraggable, 0}, {HuxSetting::disabled, 1}, {HuxSetting::focus, 0},
+                   {HuxSetting::font, -1}, {HuxSetting::linkDraggable, 0}, {HuxSetting::moveDraggable, 0},
+                   {HuxSetting::noncurrent, 1}, {HuxSetting::osDraw, 0}, {HuxSetting::parentDrawBorder, 0},
+                   {HuxSetting::parentDrawFocus, 0}, {HuxSetting::parentPalette, 0}, {HuxSetting::regionType, 2},
+                   {HuxSetting::selected, 0}, {HuxSetting::textColor, -2}, {HuxSetting::visible, 0},
+                   {HuxSetting::coordinateType, 2}, {HuxSetting::supportObject, 1})
   int32_t Draw(HuxEventStruct& event, int32_t code) override;
   int32_t ApplyRegion() override;
 

@@ -86,16 +86,6 @@ uint8_t HuxGroup::SetHotKey(uint8_t character, int32_t index) {
   return hotKeyChar;
 }
 
-uint8_t HuxGroup::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxGroup::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxGroup::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxGroup::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxGroup::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxGroup::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxGroup::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxGroup::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxGroup::SetTemporary(uint8_t) { return temporary = 0; }
-
 // The group's map, then the window object's: the window's own rows are not
 // a group's.
 const HuxPaletteStruct* HuxGroup::MapPalette(uint16_t type, uint16_t state) {

@@ -93,16 +93,10 @@ class HuxGroup : public HuxWindow {
   // The title: the control's text, or the title drawn again.
   int32_t UpdateListItem() override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A group is a fixed part of its window.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0},
+                   {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0}, {HuxSetting::modal, 0},
+                   {HuxSetting::moveable, 0}, {HuxSetting::sizeable, 0}, {HuxSetting::temporary, 0})
 
   static const HuxPaletteMapStruct paletteMap[];
 

@@ -141,13 +141,7 @@ uint8_t HuxIcon::SetSupportObject(uint8_t flag) {
 }
 
 // The button settings an icon does not use.
-int32_t HuxIcon::SetRegionType(int32_t) { return regionType = 0; }
-uint8_t HuxIcon::SetAllowDefault(uint8_t) { return allowDefault = 0; }
-uint8_t HuxIcon::SetAllowToggling(uint8_t) { return allowToggling = 0; }
-uint8_t HuxIcon::SetAutoRepeat(uint8_t) { return autoRepeat = 0; }
 HuxBitmapData* HuxIcon::SetBitmapData(HuxBitmapData*) { return bitmapData; }
-int32_t HuxIcon::SetButtonType(int32_t) { return buttonType = kFlat; }
-int32_t HuxIcon::SetDepth(int32_t) { return depth = 0; }
 uint8_t HuxIcon::SetHotKey(uint8_t, int32_t) {
   hotKeyIndex = -1;
   return hotKeyChar = 0;

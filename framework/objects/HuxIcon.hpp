@@ -88,13 +88,12 @@ class HuxIcon : public HuxButton {
   // Clears the icon data.
   int32_t ClearBitmapData() override;
 
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetAllowDefault(uint8_t flag) override;
-  uint8_t SetAllowToggling(uint8_t flag) override;
-  uint8_t SetAutoRepeat(uint8_t flag) override;
+  // The button settings an icon does not use; its own SetSupportObject
+  // takes the flag.
+  HUX_PIN_SETTINGS(HuxButton, {HuxSetting::regionType, 0}, {HuxSetting::allowDefault, 0},
+                   {HuxSetting::allowToggling, 0}, {HuxSetting::autoRepeat, 0}, {HuxSetting::buttonType, kFlat},
+                   {HuxSetting::depth, 0}, HuxFree(HuxSetting::supportObject))
   HuxBitmapData* SetBitmapData(HuxBitmapData* data) override;
-  int32_t SetButtonType(int32_t type) override;
-  int32_t SetDepth(int32_t newDepth) override;
   uint8_t SetHotKey(uint8_t character, int32_t index) override;
 
   static const HuxPaletteMapStruct iconPaletteMap[];

@@ -133,18 +133,6 @@ uint8_t HuxImage::SetWallpaper(uint8_t flag) {
   return wallpaper;
 }
 
-// The settings an image does not use.
-uint8_t HuxImage::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxImage::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
-uint8_t HuxImage::SetFocus(uint8_t) { return focus = 0; }
-int8_t HuxImage::SetFont(int8_t) { return -1; }
-const char* HuxImage::SetHelpContext(const char*) { return nullptr; }
-const char* HuxImage::SetHelpObjectTip(const char*) { return nullptr; }
-uint8_t HuxImage::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
-uint8_t HuxImage::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
-uint8_t HuxImage::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-int8_t HuxImage::SetTextColor(int8_t, int8_t) { return static_cast<int8_t>(254); }
-
 void HuxImage::WriteRecord(HuxFile& stream, HuxObjectPersistence&) {
   stream.Write(path != nullptr ? path : "");
   stream.Write(pathID);

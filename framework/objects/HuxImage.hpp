@@ -59,16 +59,12 @@ class HuxImage : public HuxWindowObject {
   // Numeric resource identifiers are not supported: answers 11.
   virtual int32_t SetPathID(int32_t id);
 
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  int8_t SetFont(int8_t font) override;
-  const char* SetHelpContext(const char* text) override;
-  const char* SetHelpObjectTip(const char* text) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  int8_t SetTextColor(int8_t color, int8_t monochrome) override;
+  // The settings an image does not use: no font or text colour (-1 and
+  // -2 answered), no help texts.
+  HUX_PIN_SETTINGS(HuxWindowObject, {HuxSetting::acceptDrop, 0}, {HuxSetting::copyDraggable, 0},
+                   {HuxSetting::focus, 0}, {HuxSetting::font, -1}, {HuxSetting::helpContext, 0},
+                   {HuxSetting::helpObjectTip, 0}, {HuxSetting::linkDraggable, 0}, {HuxSetting::moveDraggable, 0},
+                   {HuxSetting::noncurrent, 1}, {HuxSetting::textColor, -2})
 
   // Where a bitmap of width x height pixels goes when it is centred in the
   // area: its box ((area width - width + 1) / 2 from the left, the same

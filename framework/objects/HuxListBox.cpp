@@ -56,12 +56,6 @@ uint8_t HuxListBox::SetAutoSort(uint8_t flag) {
   return autoSort;
 }
 
-// The items are what a list's drag takes: the window's pinning to 0 does
-// not hold for a list.
-uint8_t HuxListBox::SetCopyDraggable(uint8_t flag) { return HuxWindowObject::SetCopyDraggable(flag); }
-uint8_t HuxListBox::SetLinkDraggable(uint8_t flag) { return HuxWindowObject::SetLinkDraggable(flag); }
-uint8_t HuxListBox::SetMoveDraggable(uint8_t flag) { return HuxWindowObject::SetMoveDraggable(flag); }
-
 void HuxListBox::WriteListRecord(HuxFile& stream, std::initializer_list<int32_t> values) {
   stream.Write(static_cast<uint16_t>(autoSort ? kAutoSortBit : 0));
   for (int32_t value : values) stream.Write(value);

@@ -29,10 +29,10 @@ class HuxListBox : public HuxListWindow {
   // application set stays. Nothing when the flag is the one in force.
   uint8_t SetAutoSort(uint8_t flag) override;
 
-  // Stored at any time; answer the flag.
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
+  // The items are what a list's drag takes: the drag flags are stored at
+  // any time, as a window object's.
+  HUX_PIN_SETTINGS(HuxListWindow, HuxFree(HuxSetting::copyDraggable), HuxFree(HuxSetting::linkDraggable),
+                   HuxFree(HuxSetting::moveDraggable))
 
  protected:
   // Bordered, with the pinned settings.

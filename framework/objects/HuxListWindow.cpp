@@ -1,5 +1,6 @@
 // What every list window shares: its identity as a list, the pinned
-// settings, the rows its colours and font are written to, and sorting.
+// settings given at construction, the rows its colours and font are written
+// to, and sorting.
 #include "objects/HuxListWindow.hpp"
 
 #include "objects/HuxPaletteRows.hpp"
@@ -80,12 +81,3 @@ void HuxListWindow::PinListSettings() {
   SetPlainHotKeys(0);
   SetSizeable(0);
 }
-
-uint8_t HuxListWindow::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxListWindow::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxListWindow::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxListWindow::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxListWindow::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxListWindow::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxListWindow::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-uint8_t HuxListWindow::SetSizeable(uint8_t) { return sizeable = 0; }

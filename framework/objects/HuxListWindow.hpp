@@ -68,15 +68,10 @@ class HuxListWindow : public HuxWindow {
   int8_t SetTextColor(int8_t color, int8_t monochrome) override;
   int8_t SetFont(int8_t font) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
+  // Settings that no list can have.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0}, {HuxSetting::maximized, 0},
+                   {HuxSetting::minimized, 0}, {HuxSetting::modal, 0}, {HuxSetting::moveable, 0},
+                   {HuxSetting::plainHotKeys, 0}, {HuxSetting::sizeable, 0})
 
  protected:
   HuxListWindow(int32_t left, int32_t top, int32_t width, int32_t height);

@@ -1,5 +1,5 @@
-// The MDI window: its pinned settings, its palette and the styles of its
-// native windows.
+// The MDI window: the settings a parent keeps, its palette and the styles
+// of its native windows.
 #include "objects/HuxMDIWindow.hpp"
 
 #include "objects/HuxPaletteRows.hpp"
@@ -31,15 +31,6 @@ uint8_t HuxMDIWindow::SetAcceptDrop(uint8_t flag) {
 int32_t HuxMDIWindow::SetSelectionType(int32_t type) {
   return IsChild() ? HuxWindow::SetSelectionType(type) : (selectionType = 0);
 }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxMDIWindow::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxMDIWindow::SetDisabled(uint8_t) { return disabled = 0; }
-uint8_t HuxMDIWindow::SetNoncurrent(uint8_t) { return noncurrent = 0; }
-uint8_t HuxMDIWindow::SetParentPalette(uint8_t) { return parentPalette = 0; }
-int32_t HuxMDIWindow::SetRegionType(int32_t) { return regionType = 0; }
-uint8_t HuxMDIWindow::SetTemporary(uint8_t) { return temporary = 0; }
 
 // ---------------------------------------------------------------- native styles
 

@@ -77,12 +77,9 @@ class HuxMDIWindow : public HuxWindow {
 
   uint8_t SetAcceptDrop(uint8_t flag) override;
   int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetDisabled(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  uint8_t SetParentPalette(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // Parent and child alike (the header's list).
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::bordered, 0}, {HuxSetting::disabled, 0}, {HuxSetting::noncurrent, 0},
+                   {HuxSetting::parentPalette, 0}, {HuxSetting::regionType, 0}, {HuxSetting::temporary, 0})
 
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);

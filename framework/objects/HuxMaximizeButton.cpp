@@ -2,13 +2,9 @@
 
 #include "objects/HuxSupportObjectIDs.hpp"
 
-namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, 1, S_MAXIMIZE};
-}  // namespace
-
 HUX_DEFINE_UNRECORDED_DECORATION(HuxMaximizeButton, 7, "HuxMaximizeButton")
 
-HuxMaximizeButton::HuxMaximizeButton() : HuxDecorationButton(kLook) {
+HuxMaximizeButton::HuxMaximizeButton() : HuxDecorationButton(decorationLook) {
   CreateMaximizeImages();
   numberID = HUX_NUMID_MAXIMIZE;
   SetStringID("HUX_NUMID_MAXIMIZE");

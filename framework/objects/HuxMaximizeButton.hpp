@@ -31,4 +31,8 @@ class HuxMaximizeButton : public HuxDecorationButton {
   static void ReleaseMaximizeImages(uint8_t flag);
 
   HuxWindowObject* Duplicate() const override;
+
+  // 3-D, one ring deep, sent on release through the send-message dispatcher.
+  static constexpr HuxDecorationLook decorationLook = {HuxButton::k3D, 1, 0, 1, S_MAXIMIZE};
+  HUX_PINNED_SETTINGS(PinnedLook(decorationLook))
 };

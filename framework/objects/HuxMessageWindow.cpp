@@ -154,22 +154,6 @@ std::string HuxMessageWindow::GetMessage() {
   return text != nullptr ? text : "";
 }
 
-const char* HuxMessageWindow::SetHelpObjectTip(const char*) { return nullptr; }
-
-uint8_t HuxMessageWindow::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxMessageWindow::SetAutomaticUpdate(uint8_t) { return automaticUpdate = 1; }
-uint8_t HuxMessageWindow::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxMessageWindow::SetDisabled(uint8_t) { return disabled = 0; }
-int32_t HuxMessageWindow::SetRegionType(int32_t) { return regionType = 0; }
-uint8_t HuxMessageWindow::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxMessageWindow::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxMessageWindow::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxMessageWindow::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxMessageWindow::SetMoveable(uint8_t) { return moveable = 1; }
-int32_t HuxMessageWindow::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxMessageWindow::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxMessageWindow::SetTemporary(uint8_t) { return temporary = 0; }
-
 // ---------------------------------------------------------------- children
 
 int32_t HuxMessageWindow::HandleEvent(HuxEventStruct& event) {

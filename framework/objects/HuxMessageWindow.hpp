@@ -91,26 +91,16 @@ class HuxMessageWindow : public HuxDialogWindow {
   // S_PREPARE_OBJECT builds the children first; S_COMPUTE_SIZE lays out.
   int32_t HandleEvent(HuxEventStruct& event) override;
   HuxWindowObject* Duplicate() const override;
-  const char* SetHelpObjectTip(const char* text) override;
   // The children and support objects are not stored: preparing the window
   // builds them again. Both answer the persistence's error.
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetAutomaticUpdate(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetDisabled(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // Over the dialog's: always drawn at once and moveable, never destroyable,
+  // locked, maximized or minimized, single selection; no help-object tip.
+  HUX_PIN_SETTINGS(HuxDialogWindow, {HuxSetting::automaticUpdate, 1}, {HuxSetting::destroyable, 0},
+                   {HuxSetting::locked, 0}, {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0},
+                   {HuxSetting::moveable, 1}, {HuxSetting::selectionType, 0}, {HuxSetting::helpObjectTip, 0})
 
   // The pixel sizes the layout works from: the message's lines and the
   // button texts as the display measures them.

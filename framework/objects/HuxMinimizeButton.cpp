@@ -2,13 +2,9 @@
 
 #include "objects/HuxSupportObjectIDs.hpp"
 
-namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, 1, S_MINIMIZE};
-}  // namespace
-
 HUX_DEFINE_UNRECORDED_DECORATION(HuxMinimizeButton, 8, "HuxMinimizeButton")
 
-HuxMinimizeButton::HuxMinimizeButton() : HuxDecorationButton(kLook) {
+HuxMinimizeButton::HuxMinimizeButton() : HuxDecorationButton(decorationLook) {
   CreateMinimizeImages();
   numberID = HUX_NUMID_MINIMIZE;
   SetStringID("HUX_NUMID_MINIMIZE");

@@ -27,4 +27,8 @@ class HuxMinimizeButton : public HuxDecorationButton {
   static void ReleaseMinimizeImages(uint8_t flag);
 
   HuxWindowObject* Duplicate() const override;
+
+  // 3-D, one ring deep, sent on release through the send-message dispatcher.
+  static constexpr HuxDecorationLook decorationLook = {HuxButton::k3D, 1, 0, 1, S_MINIMIZE};
+  HUX_PINNED_SETTINGS(PinnedLook(decorationLook))
 };

@@ -1,5 +1,5 @@
-// The notebook: its pages and their tabs, the selection of the current page
-// and the pinned settings.
+// The notebook: its pages and their tabs and the selection of the current
+// page.
 #include "objects/HuxNotebook.hpp"
 
 #include "objects/HuxButton.hpp"
@@ -168,16 +168,3 @@ int32_t HuxNotebook::FindPageByHotKey(uint8_t character) const {
 
 int32_t HuxNotebook::SetTabHeight(int32_t height) { return SetNativeSetting(tabHeight, height); }
 int32_t HuxNotebook::SetTabWidth(int32_t width) { return SetNativeSetting(tabWidth, width); }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxNotebook::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxNotebook::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxNotebook::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxNotebook::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxNotebook::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxNotebook::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxNotebook::SetMoveable(uint8_t) { return moveable = 0; }
-int32_t HuxNotebook::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxNotebook::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxNotebook::SetTemporary(uint8_t) { return temporary = 0; }

@@ -116,16 +116,11 @@ class HuxNotebook : public HuxWindow {
   // notebook that many pixels wide: the tabs' regions follow the row.
   void LayOutTabs(const std::vector<int32_t>& textWidths, int32_t notebookWidth);
 
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // The frame settings of a top-level window, and drops (the header).
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0},
+                   {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0}, {HuxSetting::modal, 0},
+                   {HuxSetting::moveable, 0}, {HuxSetting::selectionType, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0})
 
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;

@@ -36,19 +36,11 @@ class HuxMenuWindow : public HuxWindow {
   HuxMenuWindow(const char* name, HuxObjectPersistence* persistence) : HuxWindow(name, persistence) {}
 
   // Settings a menu cannot have: each answers its fixed value.
-  uint8_t SetAcceptDrop(uint8_t) override { return acceptDrop = 0; }
-  uint8_t SetBordered(uint8_t) override { return bordered = 1; }
-  uint8_t SetDisabled(uint8_t) override { return disabled = 0; }
-  uint8_t SetNoncurrent(uint8_t) override { return noncurrent = 0; }
-  uint8_t SetParentPalette(uint8_t) override { return parentPalette = 0; }
-  uint8_t SetDestroyable(uint8_t) override { return destroyable = 0; }
-  uint8_t SetLocked(uint8_t) override { return locked = 0; }
-  uint8_t SetMaximized(uint8_t) override { return maximized = 0; }
-  uint8_t SetMinimized(uint8_t) override { return minimized = 0; }
-  uint8_t SetModal(uint8_t) override { return modal = 0; }
-  uint8_t SetMoveable(uint8_t) override { return moveable = 0; }
-  uint8_t SetPlainHotKeys(uint8_t) override { return plainHotKeys = 1; }
-  uint8_t SetSizeable(uint8_t) override { return sizeable = 0; }
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 1}, {HuxSetting::disabled, 0},
+                   {HuxSetting::noncurrent, 0}, {HuxSetting::parentPalette, 0}, {HuxSetting::destroyable, 0},
+                   {HuxSetting::locked, 0}, {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0},
+                   {HuxSetting::modal, 0}, {HuxSetting::moveable, 0}, {HuxSetting::plainHotKeys, 1},
+                   {HuxSetting::sizeable, 0})
 
   // The item a menu-select message of this menu names: for an entry that
   // opens a submenu the item at the position the identifier gives, else the
@@ -94,8 +86,7 @@ class HuxPopUpMenu : public HuxMenuWindow {
   // A live menu's handle goes with it.
   ~HuxPopUpMenu() override;
 
-  int32_t SetRegionType(int32_t) override { return regionType = 0; }
-  uint8_t SetTemporary(uint8_t) override { return temporary = 1; }
+  HUX_PIN_SETTINGS(HuxMenuWindow, {HuxSetting::regionType, 0}, {HuxSetting::temporary, 1})
 
   // The life cycle (attached only with an item; a free-standing menu shows
   // itself when made), the close query (always agreed), then the menus'.

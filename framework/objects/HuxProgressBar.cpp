@@ -102,20 +102,6 @@ int8_t HuxProgressBar::SetFont(int8_t font) {
   return font;
 }
 
-// The settings a bar does not use.
-const char* HuxProgressBar::SetHelpContext(const char*) { return nullptr; }
-HuxUserFunction HuxProgressBar::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
-uint8_t HuxProgressBar::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxProgressBar::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
-uint8_t HuxProgressBar::SetFocus(uint8_t) { return focus = 0; }
-uint8_t HuxProgressBar::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
-uint8_t HuxProgressBar::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
-uint8_t HuxProgressBar::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-uint8_t HuxProgressBar::SetParentDrawBorder(uint8_t) { return parentDrawBorder = 0; }
-uint8_t HuxProgressBar::SetParentDrawFocus(uint8_t) { return parentDrawFocus = 0; }
-uint8_t HuxProgressBar::SetParentPalette(uint8_t) { return parentPalette = 0; }
-uint8_t HuxProgressBar::SetSelected(uint8_t) { return selected = 0; }
-
 void HuxProgressBar::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t styles = static_cast<uint16_t>((barDirection & 0xF) | ((barStyle & 0xF) << 4) | ((textStyle & 0xF) << 8));
   stream.Write(styles);

@@ -71,18 +71,12 @@ class HuxProgressBar : public HuxWindowObject {
   int8_t SetTextColor(int8_t color, int8_t monochrome) override;
   int8_t SetFont(int8_t font) override;
 
-  const char* SetHelpContext(const char* text) override;
-  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  uint8_t SetParentDrawBorder(uint8_t flag) override;
-  uint8_t SetParentDrawFocus(uint8_t flag) override;
-  uint8_t SetParentPalette(uint8_t flag) override;
-  uint8_t SetSelected(uint8_t flag) override;
+  // The settings a bar does not use.
+  HUX_PIN_SETTINGS(HuxWindowObject, {HuxSetting::helpContext, 0}, {HuxSetting::userFunction, 0},
+                   {HuxSetting::acceptDrop, 0}, {HuxSetting::copyDraggable, 0}, {HuxSetting::focus, 0},
+                   {HuxSetting::linkDraggable, 0}, {HuxSetting::moveDraggable, 0}, {HuxSetting::noncurrent, 1},
+                   {HuxSetting::parentDrawBorder, 0}, {HuxSetting::parentDrawFocus, 0},
+                   {HuxSetting::parentPalette, 0}, {HuxSetting::selected, 0})
 
   static const HuxPaletteMapStruct paletteMap[];
 

@@ -89,17 +89,6 @@ uint8_t HuxPrompt::SetHotKey(uint8_t character, int32_t index) {
   return hotKeyChar;
 }
 
-uint8_t HuxPrompt::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxPrompt::SetChanged(uint8_t) { return changed = 0; }
-uint8_t HuxPrompt::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
-uint8_t HuxPrompt::SetFocus(uint8_t) { return focus = 0; }
-uint8_t HuxPrompt::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
-uint8_t HuxPrompt::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
-uint8_t HuxPrompt::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-int32_t HuxPrompt::SetRegionType(int32_t) { return regionType = 0; }
-HuxUserFunction HuxPrompt::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
-const char* HuxPrompt::SetHelpContext(const char*) { return nullptr; }
-
 // ---------------------------------------------------------------- record
 
 // A prompt read without a string-data name, or not read at all, shows

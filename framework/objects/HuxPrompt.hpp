@@ -90,17 +90,12 @@ class HuxPrompt : public HuxGivenRegionObject {
   // gets the text (or the prompt is drawn again).
   int32_t UpdateListItem() override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetChanged(uint8_t flag) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
-  const char* SetHelpContext(const char* text) override;
+  // A prompt takes no drop, drag, focus, change, user function or help
+  // context, and lies inside its window.
+  HUX_PIN_SETTINGS(HuxGivenRegionObject, {HuxSetting::acceptDrop, 0}, {HuxSetting::changed, 0},
+                   {HuxSetting::copyDraggable, 0}, {HuxSetting::focus, 0}, {HuxSetting::linkDraggable, 0},
+                   {HuxSetting::moveDraggable, 0}, {HuxSetting::noncurrent, 1}, {HuxSetting::regionType, 0},
+                   {HuxSetting::userFunction, 0}, {HuxSetting::helpContext, 0})
 
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);

@@ -45,26 +45,13 @@ class HuxMenuItem : public HuxButton {
   HuxWindowObject* GetFocusObject() override;
 
   // Settings an item cannot have: each answers its fixed value.
-  uint8_t SetAcceptDrop(uint8_t) override { return acceptDrop = 0; }
-  uint8_t SetBordered(uint8_t) override { return bordered = 0; }
-  uint8_t SetCopyDraggable(uint8_t) override { return copyDraggable = 0; }
-  uint8_t SetLinkDraggable(uint8_t) override { return linkDraggable = 0; }
-  uint8_t SetMoveDraggable(uint8_t) override { return moveDraggable = 0; }
-  uint8_t SetParentDrawBorder(uint8_t) override { return parentDrawBorder = 0; }
-  uint8_t SetParentDrawFocus(uint8_t) override { return parentDrawFocus = 0; }
-  uint8_t SetParentPalette(uint8_t) override { return parentPalette = 0; }
-  int32_t SetRegionType(int32_t) override { return regionType = 0; }
-  uint8_t SetSupportObject(uint8_t) override { return supportObject = 0; }
-  uint8_t SetAllowDefault(uint8_t) override { return allowDefault = 0; }
-  uint8_t SetAutoRepeat(uint8_t) override { return autoRepeat = 0; }
-  uint8_t SetAutoSize(uint8_t) override { return autoSize = 0; }
-  int32_t SetButtonType(int32_t) override { return buttonType = kFlat; }
-  uint8_t SetPressed(uint8_t) override { return pressed = 0; }
-  int32_t SetDepth(int32_t) override { return depth = 0; }
-  int32_t SetHzJustify(int32_t) override { return hzJustify = 0; }
-  uint8_t SetSendOnDoubleClick(uint8_t) override { return sendOnDoubleClick = 0; }
-  uint8_t SetSendOnDownClick(uint8_t) override { return sendOnDownClick = 0; }
-  int32_t SetVtJustify(int32_t) override { return vtJustify = 2; }
+  HUX_PIN_SETTINGS(HuxButton, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 0},
+                   {HuxSetting::copyDraggable, 0}, {HuxSetting::linkDraggable, 0}, {HuxSetting::moveDraggable, 0},
+                   {HuxSetting::parentDrawBorder, 0}, {HuxSetting::parentDrawFocus, 0},
+                   {HuxSetting::parentPalette, 0}, {HuxSetting::regionType, 0}, {HuxSetting::allowDefault, 0},
+                   {HuxSetting::autoRepeat, 0}, {HuxSetting::autoSize, 0}, {HuxSetting::buttonType, kFlat},
+                   {HuxSetting::pressed, 0}, {HuxSetting::depth, 0}, {HuxSetting::hzJustify, 0},
+                   {HuxSetting::sendOnDoubleClick, 0}, {HuxSetting::sendOnDownClick, 0}, {HuxSetting::vtJustify, 2})
   // An item keeps no bitmap: the data is not taken; answers 1.
   HuxBitmapData* SetBitmapData(HuxBitmapData* data) override;
   // Stored; a live entry is greyed or enabled.
@@ -126,11 +113,8 @@ class HuxPullDownItem : public HuxMenuItem {
   HuxPullDownItem& operator=(const HuxPullDownItem&) = delete;
 
   // A pull-down item has no check mark and sends no value.
-  uint8_t SetAllowToggling(uint8_t) override { return allowToggling = 0; }
-  uint8_t SetSelected(uint8_t) override { return selected = 0; }
-  const char* SetSendMessageText(const char*) override { return nullptr; }
-  uint8_t SetSendMessage(uint8_t) override { return sendMessage = 0; }
-  int32_t SetValue(int32_t) override { return value = 0; }
+  HUX_PIN_SETTINGS(HuxMenuItem, {HuxSetting::allowToggling, 0}, {HuxSetting::selected, 0},
+                   {HuxSetting::sendMessageText, 0}, {HuxSetting::sendMessage, 0}, {HuxSetting::value, 0})
 
   uint32_t EntryFlags() const override;
   HuxWindowObject* Duplicate() const override { return new HuxPullDownItem(*this); }

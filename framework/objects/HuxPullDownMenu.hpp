@@ -20,10 +20,8 @@ class HuxPullDownMenu : public HuxMenuWindow {
   // A live menu bar leaves its frame and goes, its submenus with it.
   ~HuxPullDownMenu() override;
 
-  int32_t SetRegionType(int32_t) override { return regionType = 2; }
-  uint8_t SetSupportObject(uint8_t) override { return supportObject = 1; }
-  int32_t SetSelectionType(int32_t) override { return selectionType = 0; }
-  uint8_t SetTemporary(uint8_t) override { return temporary = 0; }
+  HUX_PIN_SETTINGS(HuxMenuWindow, {HuxSetting::regionType, 2}, {HuxSetting::supportObject, 1},
+                   {HuxSetting::selectionType, 0}, {HuxSetting::temporary, 0})
 
   // The window's menu bar: the first support object of number -11 when it
   // is a menu bar, else null.

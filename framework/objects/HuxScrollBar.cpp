@@ -125,20 +125,6 @@ void HuxScrollBar::DeleteAll() {
   HuxList::DeleteAll();
 }
 
-uint8_t HuxScrollBar::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxScrollBar::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxScrollBar::SetParentPalette(uint8_t) { return parentPalette = 0; }
-uint8_t HuxScrollBar::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxScrollBar::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxScrollBar::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxScrollBar::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxScrollBar::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxScrollBar::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxScrollBar::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-int32_t HuxScrollBar::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxScrollBar::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxScrollBar::SetTemporary(uint8_t) { return temporary = 0; }
-
 // ---------------------------------------------------------------- scroll data
 
 int32_t HuxScrollBar::SetScrollData(HuxScrollData* data) {

@@ -114,20 +114,12 @@ class HuxScrollBar : public HuxWindow {
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
   void DeleteAll() override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetParentPalette(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // What a bar cannot have; its own SetSupportObject takes the flag.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 0}, {HuxSetting::parentPalette, 0},
+                   {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0}, {HuxSetting::maximized, 0},
+                   {HuxSetting::minimized, 0}, {HuxSetting::modal, 0}, {HuxSetting::moveable, 0},
+                   {HuxSetting::plainHotKeys, 0}, {HuxSetting::selectionType, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0}, HuxFree(HuxSetting::supportObject))
 
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);

@@ -221,14 +221,3 @@ const HuxPaletteStruct* HuxSpinControl::MapPalette(uint16_t type, uint16_t state
 }
 
 int32_t HuxSpinControl::WriteSupportObjects(HuxObjectPersistence*) { return 0; }
-
-uint8_t HuxSpinControl::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxSpinControl::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxSpinControl::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxSpinControl::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxSpinControl::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxSpinControl::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxSpinControl::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-int32_t HuxSpinControl::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxSpinControl::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxSpinControl::SetTemporary(uint8_t) { return temporary = 0; }

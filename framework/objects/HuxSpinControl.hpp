@@ -123,17 +123,12 @@ class HuxSpinControl : public HuxWindow {
   // A spin control stores its field, not support objects.
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // What a spin control cannot have; it is dragged as its field is.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0}, {HuxSetting::maximized, 0},
+                   {HuxSetting::minimized, 0}, {HuxSetting::modal, 0}, {HuxSetting::moveable, 0},
+                   {HuxSetting::plainHotKeys, 0}, {HuxSetting::selectionType, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0}, HuxFree(HuxSetting::copyDraggable), HuxFree(HuxSetting::linkDraggable),
+                   HuxFree(HuxSetting::moveDraggable))
 
   static const HuxPaletteMapStruct paletteMap[];
 

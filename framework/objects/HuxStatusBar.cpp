@@ -1,5 +1,5 @@
 // The status bar: construction, the settings of the objects it draws, its
-// pinned settings, its size and coordinates, and its palette map.
+// size and coordinates, and its palette map.
 #include "objects/HuxStatusBar.hpp"
 
 #include <algorithm>
@@ -125,20 +125,3 @@ HuxNativeHandle HuxStatusBar::GetOSHandle(int32_t) { return osHandle; }
 const HuxPaletteStruct* HuxStatusBar::MapPalette(uint16_t type, uint16_t state) {
   return HuxMapBarPalette(*this, paletteMap, type, state);
 }
-
-HuxUserFunction HuxStatusBar::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
-uint8_t HuxStatusBar::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxStatusBar::SetFocus(uint8_t) { return focus = 0; }
-uint8_t HuxStatusBar::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-int32_t HuxStatusBar::SetRegionType(int32_t) { return regionType = 2; }
-uint8_t HuxStatusBar::SetSupportObject(uint8_t) { return supportObject = 1; }
-uint8_t HuxStatusBar::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxStatusBar::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxStatusBar::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxStatusBar::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxStatusBar::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxStatusBar::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxStatusBar::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-int32_t HuxStatusBar::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxStatusBar::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxStatusBar::SetTemporary(uint8_t) { return temporary = 0; }

@@ -69,23 +69,13 @@ class HuxStatusBar : public HuxWindow {
   // The border of an object drawn by the bar: a sunken edge one ring deep.
   int32_t DrawBorder(HuxRegionStruct& area, int32_t code) override;
 
-  // Pinned settings: the argument is ignored.
-  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetSupportObject(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // What the header says a bar always and never is.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::userFunction, 0}, {HuxSetting::acceptDrop, 0}, {HuxSetting::focus, 0},
+                   {HuxSetting::noncurrent, 1}, {HuxSetting::regionType, 2}, {HuxSetting::supportObject, 1},
+                   {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0}, {HuxSetting::maximized, 0},
+                   {HuxSetting::minimized, 0}, {HuxSetting::modal, 0}, {HuxSetting::moveable, 0},
+                   {HuxSetting::plainHotKeys, 0}, {HuxSetting::selectionType, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0})
 
  protected:
   // A read bar has its grip and draws its children, whether or not its

@@ -151,11 +151,17 @@ int32_t HuxString::MapClassEvent(HuxWindowObject* object, HuxEventStruct& event)
 uint8_t HuxString::SetAutoClear(uint8_t flag) { return autoClear = flag; }
 uint8_t HuxString::SetInvalid(uint8_t flag) { return invalid = flag; }
 int32_t HuxString::SetHzJustify(int32_t value) { return SetNativeSetting(hzJustify, value); }
-uint8_t HuxString::SetPassword(uint8_t flag) { return SetNativeSetting(password, flag); }
+uint8_t HuxString::SetPassword(uint8_t flag) { return SetNativeSetting(HuxSetting::password, password, flag); }
 uint8_t HuxString::SetViewOnly(uint8_t flag) { return SetNativeSetting(viewOnly, flag); }
-uint8_t HuxString::SetVariableName(uint8_t flag) { return SetNativeSetting(variableName, flag); }
-uint8_t HuxString::SetLowerCase(uint8_t flag) { return SetCase(lowerCase, upperCase, flag); }
-uint8_t HuxString::SetUpperCase(uint8_t flag) { return SetCase(upperCase, lowerCase, flag); }
+uint8_t HuxString::SetVariableName(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::variableName, variableName, flag);
+}
+uint8_t HuxString::SetLowerCase(uint8_t flag) {
+  return KeepPinned(HuxSetting::lowerCase, lowerCase) ? lowerCase : SetCase(lowerCase, upperCase, flag);
+}
+uint8_t HuxString::SetUpperCase(uint8_t flag) {
+  return KeepPinned(HuxSetting::upperCase, upperCase) ? upperCase : SetCase(upperCase, lowerCase, flag);
+}
 
 uint8_t HuxString::SetCase(uint8_t& field, uint8_t& other, uint8_t flag) {
   if (osHandle != nullptr) return field;

@@ -10,7 +10,6 @@
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxSystemButton, HuxDecorationButton, 1006, "HuxSystemButton", 2)
 
 namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::k3D, 1, 0, 0, 0};
 constexpr int32_t kBarWidth = 7;
 constexpr int32_t kBarHeight = 3;
 
@@ -40,7 +39,7 @@ void HuxSystemButton::ReleaseSystemImages(uint8_t flag) {
   if (flag) HuxDeleteBuiltInImages(systemImages, 1);
 }
 
-HuxSystemButton::HuxSystemButton(int32_t type) : HuxDecorationButton(kLook) {
+HuxSystemButton::HuxSystemButton(int32_t type) : HuxDecorationButton(decorationLook) {
   SetUp();
   SetSystemButtonType(type);
 }
@@ -86,8 +85,6 @@ HuxWindowObject* HuxSystemButton::FindByStringID(const char* name) {
   return menu.FindByStringID(name);
 }
 
-int32_t HuxSystemButton::SetValue(int32_t) { return value = 0; }
-
 int32_t HuxSystemButton::SetSystemButtonType(int32_t type) { return SetNativeSetting(systemButtonType, type); }
 
 HuxWindowObject* HuxSystemButton::Add(HuxWindowObject* object, HuxWindowObject* position) {
@@ -116,6 +113,6 @@ void HuxSystemButton::ReadRecord(HuxFile& stream, HuxObjectPersistence& persiste
 }
 
 void HuxSystemButton::FinishReading(HuxObjectPersistence*) {
-  PinButtonSettings(kLook);
+  PinButtonSettings(decorationLook);
   SetUp();
 }

@@ -44,8 +44,9 @@ class HuxSystemButton : public HuxDecorationButton {
   // The button when it matches, else the menu's answer.
   HuxWindowObject* FindByNumberID(int16_t id) override;
   HuxWindowObject* FindByStringID(const char* name) override;
-  // Always 0.
-  int32_t SetValue(int32_t newValue) override;
+  // Its look's settings, and a value always 0.
+  static constexpr HuxDecorationLook decorationLook = {HuxButton::k3D, 1, 0, 0, 0};
+  HUX_PINNED_SETTINGS((HuxPinnedSettings{PinnedLook(decorationLook), {{HuxSetting::value, 0}}}))
 
   // Only while there is no native handle; answers the type in force.
   virtual int32_t SetSystemButtonType(int32_t type);

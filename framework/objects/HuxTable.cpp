@@ -243,7 +243,7 @@ HuxWindowObject* HuxTable::AddWithHeader(HuxWindowObject* object, const char* ti
   auto* record = static_cast<HuxTableRecord*>(object);
   record->SetOwnOSWindow(0);
   record->SetParentPalette(1);
-  record->HuxTableRecord::SetParentDrawFocus(1);
+  record->SetParentDrawFocus(1);
   HuxWindow::Add(record, before);
   HuxTableHeader* rows = FindRowHeader();
   if (rows != nullptr && rows->virtualField != nullptr)
@@ -251,19 +251,6 @@ HuxWindowObject* HuxTable::AddWithHeader(HuxWindowObject* object, const char* ti
   if (osHandle != nullptr) SettleRecordsFrom(record);
   return record;
 }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxTable::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxTable::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxTable::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxTable::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxTable::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxTable::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxTable::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxTable::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-uint8_t HuxTable::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxTable::SetTemporary(uint8_t) { return temporary = 0; }
 
 // ---------------------------------------------------------------- record
 

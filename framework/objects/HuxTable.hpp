@@ -157,17 +157,11 @@ class HuxTable : public HuxWindow {
   void DeleteAll() override;
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A table takes no drop and is a fixed part of its window.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0},
+                   {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0}, {HuxSetting::modal, 0},
+                   {HuxSetting::moveable, 0}, {HuxSetting::plainHotKeys, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0})
 
  protected:
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);

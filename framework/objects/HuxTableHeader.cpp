@@ -172,29 +172,8 @@ int32_t HuxTableHeader::HandleEvent(HuxEventStruct& event) {
   return HuxWindow::HandleEvent(event);
 }
 
-uint8_t HuxTableHeader::SetFocus(uint8_t) { return focus = 0; }
-const char* HuxTableHeader::SetHelpContext(const char*) { return nullptr; }
-HuxUserFunction HuxTableHeader::SetUserFunction(HuxUserFunction) { return userFunction = nullptr; }
 void HuxTableHeader::ConvertRegion(HuxRegionStruct& target, int32_t type) { target.ConvertCoordinates(type); }
 int32_t HuxTableHeader::DrawFocus(HuxRegionStruct&, int32_t code) { return code; }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxTableHeader::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxTableHeader::SetBordered(uint8_t) { return bordered = 1; }
-uint8_t HuxTableHeader::SetNoncurrent(uint8_t) { return noncurrent = 1; }
-int32_t HuxTableHeader::SetRegionType(int32_t) { return regionType = 2; }
-uint8_t HuxTableHeader::SetSupportObject(uint8_t) { return supportObject = 1; }
-uint8_t HuxTableHeader::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxTableHeader::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxTableHeader::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxTableHeader::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxTableHeader::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxTableHeader::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxTableHeader::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-int32_t HuxTableHeader::SetSelectionType(int32_t) { return selectionType = 1; }
-uint8_t HuxTableHeader::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxTableHeader::SetTemporary(uint8_t) { return temporary = 0; }
 
 // ---------------------------------------------------------------- record
 

@@ -42,9 +42,6 @@ class HuxTableHeader : public HuxWindow {
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* Add(HuxWindowObject* object, HuxWindowObject* position = nullptr) override;
   HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
-  uint8_t SetFocus(uint8_t flag) override;
-  const char* SetHelpContext(const char* text) override;
-  HuxUserFunction SetUserFunction(HuxUserFunction function) override;
   void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
   // A corner's edge or a row header's empty slots, the children that meet
   // the area, and a column header's background right of its last title.
@@ -53,22 +50,15 @@ class HuxTableHeader : public HuxWindow {
   int32_t DrawBorder(HuxRegionStruct& region, int32_t code) override;
   int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetSupportObject(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A bordered, noncurrent support object in the space the table leaves,
+  // with no focus, help context or user function of its own, selecting
+  // several at a time.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::focus, 0}, {HuxSetting::helpContext, 0}, {HuxSetting::userFunction, 0},
+                   {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 1}, {HuxSetting::noncurrent, 1},
+                   {HuxSetting::regionType, 2}, {HuxSetting::supportObject, 1}, {HuxSetting::destroyable, 0},
+                   {HuxSetting::locked, 0}, {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0},
+                   {HuxSetting::modal, 0}, {HuxSetting::moveable, 0}, {HuxSetting::plainHotKeys, 0},
+                   {HuxSetting::selectionType, 1}, {HuxSetting::sizeable, 0}, {HuxSetting::temporary, 0})
   int32_t WriteChildren(HuxObjectPersistence* persistence) override;
   int32_t WriteSupportObjects(HuxObjectPersistence* persistence) override;
 

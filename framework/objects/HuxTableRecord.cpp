@@ -1,5 +1,5 @@
-// The table record: construction, its pinned settings, input, navigation
-// between its fields, in-place editing and its stored record.
+// The table record: construction, input, navigation between its fields,
+// in-place editing and its stored record.
 #include "objects/HuxTableRecord.hpp"
 
 #include "foundation/HuxInputCodes.hpp"
@@ -279,22 +279,3 @@ int32_t HuxTableRecord::Navigate(HuxEventStruct& event) {
       return -1;
   }
 }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxTableRecord::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxTableRecord::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxTableRecord::SetDisabled(uint8_t) { return disabled = 0; }
-uint8_t HuxTableRecord::SetNoncurrent(uint8_t) { return noncurrent = 0; }
-uint8_t HuxTableRecord::SetParentDrawFocus(uint8_t) { return HuxWindow::SetParentDrawFocus(1); }
-int32_t HuxTableRecord::SetRegionType(int32_t) { return regionType = 0; }
-uint8_t HuxTableRecord::SetSupportObject(uint8_t) { return supportObject = 0; }
-uint8_t HuxTableRecord::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxTableRecord::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxTableRecord::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxTableRecord::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxTableRecord::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxTableRecord::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxTableRecord::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-uint8_t HuxTableRecord::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxTableRecord::SetTemporary(uint8_t) { return temporary = 0; }

@@ -62,23 +62,14 @@ class HuxTableRecord : public HuxWindow {
   // Only the region's coordinates are converted.
   void ConvertRegion(HuxRegionStruct& target, int32_t type) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetDisabled(uint8_t flag) override;
-  uint8_t SetNoncurrent(uint8_t flag) override;
-  uint8_t SetParentDrawFocus(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetSupportObject(uint8_t flag) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A record is a fixed part of its table, inside it, and selected as an
+  // object is (its SetSelected). The window's pin of the parent-drawn focus
+  // (off) holds for a record too.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 0}, {HuxSetting::disabled, 0},
+                   {HuxSetting::noncurrent, 0}, {HuxSetting::regionType, 0}, {HuxSetting::destroyable, 0},
+                   {HuxSetting::locked, 0}, {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0},
+                   {HuxSetting::modal, 0}, {HuxSetting::moveable, 0}, {HuxSetting::plainHotKeys, 0},
+                   {HuxSetting::sizeable, 0}, {HuxSetting::temporary, 0}, HuxFree(HuxSetting::selected))
 
  protected:
   void FinishReading(HuxObjectPersistence* persistence);

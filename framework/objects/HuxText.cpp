@@ -154,22 +154,7 @@ uint8_t HuxText::SetWordWrap(uint8_t flag) {
   return wordWrap;
 }
 
-uint8_t HuxText::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxText::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxText::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxText::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxText::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxText::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxText::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-int32_t HuxText::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxText::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxText::SetTemporary(uint8_t) { return temporary = 0; }
-
 // A text is dragged, drawn and placed as a window object, not as a window.
-uint8_t HuxText::SetCopyDraggable(uint8_t flag) { return HuxWindowObject::SetCopyDraggable(flag); }
-uint8_t HuxText::SetLinkDraggable(uint8_t flag) { return HuxWindowObject::SetLinkDraggable(flag); }
-uint8_t HuxText::SetMoveDraggable(uint8_t flag) { return HuxWindowObject::SetMoveDraggable(flag); }
-uint8_t HuxText::SetParentDrawBorder(uint8_t flag) { return HuxWindowObject::SetParentDrawBorder(flag); }
 int32_t HuxText::HandleDragDrop(HuxEventStruct& event) { return HuxWindowObject::HandleDragDrop(event); }
 uint8_t HuxText::SetVisible(uint8_t flag) { return HuxWindowObject::SetVisible(flag); }
 int32_t HuxText::ApplyRegion() { return HuxWindowObject::ApplyRegion(); }

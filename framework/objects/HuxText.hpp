@@ -87,25 +87,17 @@ class HuxText : public HuxWindow {
   int32_t ApplyRegion() override;
   uint8_t SetVisible(uint8_t flag) override;
   int32_t HandleDragDrop(HuxEventStruct& event) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetParentDrawBorder(uint8_t flag) override;
   // The string data's text to the control, or the framework drawing (an
   // unanswered text shows it empty); answers 0.
   int32_t UpdateListItem() override;
 
   // Fixed: each stores and answers the value shown, whatever it is given.
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A text is dragged and drawn as a window object, not as a window.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0}, {HuxSetting::maximized, 0},
+                   {HuxSetting::minimized, 0}, {HuxSetting::modal, 0}, {HuxSetting::moveable, 0},
+                   {HuxSetting::plainHotKeys, 0}, {HuxSetting::selectionType, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0}, HuxFree(HuxSetting::copyDraggable), HuxFree(HuxSetting::linkDraggable),
+                   HuxFree(HuxSetting::moveDraggable), HuxFree(HuxSetting::parentDrawBorder))
 
   // ---- the text's operations
   // At any time.

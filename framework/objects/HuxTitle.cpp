@@ -8,8 +8,6 @@
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxTitle, HuxDecorationButton, 17, "HuxTitle", 2)
 
 namespace {
-constexpr HuxDecorationLook kLook = {HuxButton::kFlat, 0, 1, 1, S_MAXIMIZE};
-
 HuxPaletteStruct TitleRow() {
   HuxPaletteStruct p;
   p.lineStyle = p.fillPattern = -2;
@@ -26,12 +24,12 @@ const HuxPaletteMapStruct HuxTitle::titlePaletteMap[] = {
     {0, 0, HuxPaletteStruct()},
 };
 
-HuxTitle::HuxTitle(HuxStringData* text) : HuxDecorationButton(kLook, text) { PinTitle(); }
+HuxTitle::HuxTitle(HuxStringData* text) : HuxDecorationButton(decorationLook, text) { PinTitle(); }
 
 HuxTitle::HuxTitle(const char* text) : HuxTitle(new HuxStringData(text != nullptr ? text : "")) {}
 
 void HuxTitle::FinishReading(HuxObjectPersistence*) {
-  PinButtonSettings(kLook);
+  PinButtonSettings(decorationLook);
   PinTitle();
 }
 
@@ -54,8 +52,6 @@ HuxBitmapData* HuxTitle::SetBitmapData(HuxBitmapData*) {
   ClearBitmapData();
   return nullptr;
 }
-
-uint8_t HuxTitle::SetPressed(uint8_t) { return pressed = 0; }
 
 const HuxPaletteStruct* HuxTitle::MapPalette(uint16_t type, uint16_t state) {
   return SearchPaletteMap(titlePaletteMap, type, state);

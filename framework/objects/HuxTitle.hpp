@@ -27,7 +27,9 @@ class HuxTitle : public HuxDecorationButton {
   int32_t HandleEvent(HuxEventStruct& event) override;
   // A title shows no bitmap: the bitmap data stays null.
   HuxBitmapData* SetBitmapData(HuxBitmapData* data) override;
-  uint8_t SetPressed(uint8_t flag) override;
+  // Its look's settings; never pressed.
+  static constexpr HuxDecorationLook decorationLook = {HuxButton::kFlat, 0, 1, 1, S_MAXIMIZE};
+  HUX_PINNED_SETTINGS((HuxPinnedSettings{PinnedLook(decorationLook), {{HuxSetting::pressed, 0}}}))
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
 
  protected:

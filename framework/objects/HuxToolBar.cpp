@@ -51,18 +51,6 @@ uint8_t HuxToolBar::SetSupportObject(uint8_t flag) {
   return supportObject;
 }
 
-uint8_t HuxToolBar::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-int32_t HuxToolBar::SetRegionType(int32_t) { return regionType = 2; }
-uint8_t HuxToolBar::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxToolBar::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxToolBar::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxToolBar::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxToolBar::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxToolBar::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxToolBar::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-uint8_t HuxToolBar::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxToolBar::SetTemporary(uint8_t) { return temporary = 0; }
-
 // The bar's map, then the window object's.
 const HuxPaletteStruct* HuxToolBar::MapPalette(uint16_t type, uint16_t state) {
   return HuxMapBarPalette(*this, paletteMap, type, state);

@@ -74,18 +74,12 @@ class HuxToolBar : public HuxWindow {
   // A bar shows no focus.
   int32_t DrawFocus(HuxRegionStruct& area, int32_t code) override;
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A bar takes no drop, lies in the space its window leaves, and is a
+  // fixed part of it; its own SetSupportObject takes the flag.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::regionType, 2}, {HuxSetting::destroyable, 0},
+                   {HuxSetting::locked, 0}, {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0},
+                   {HuxSetting::modal, 0}, {HuxSetting::moveable, 0}, {HuxSetting::plainHotKeys, 0},
+                   {HuxSetting::sizeable, 0}, {HuxSetting::temporary, 0}, HuxFree(HuxSetting::supportObject))
 
  protected:
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);

@@ -1,5 +1,5 @@
-// The tree item: construction, its data objects, its flags, the pinned
-// settings, adding and removing sub-items, and sorting at every depth.
+// The tree item: construction, its data objects, its flags, adding and
+// removing sub-items, and sorting at every depth.
 #include "objects/HuxTreeItem.hpp"
 
 #include "foundation/HuxBitmapData.hpp"
@@ -165,9 +165,6 @@ uint8_t HuxTreeItem::IsDraggable() { return AskTreeList(*this, &HuxWindowObject:
 uint8_t HuxTreeItem::IsLinkDraggable() { return AskTreeList(*this, &HuxWindowObject::IsLinkDraggable); }
 uint8_t HuxTreeItem::IsMoveDraggable() { return AskTreeList(*this, &HuxWindowObject::IsMoveDraggable); }
 
-uint8_t HuxTreeItem::SetParentDrawBorder(uint8_t flag) { return HuxWindowObject::SetParentDrawBorder(flag); }
-uint8_t HuxTreeItem::SetParentDrawFocus(uint8_t flag) { return HuxWindowObject::SetParentDrawFocus(flag); }
-
 const HuxPaletteStruct* HuxTreeItem::MapPalette(uint16_t type, uint16_t state) {
   if (const HuxPaletteStruct* own = SearchPaletteMap(paletteMap, type, state)) return own;
   return HuxWindow::MapPalette(type, state);
@@ -178,19 +175,6 @@ int32_t HuxTreeItem::SetSelectionType(int32_t type) {
   for (HuxElement* e = first; e != nullptr; e = e->next) static_cast<HuxTreeItem*>(e)->SetSelectionType(answer);
   return answer;
 }
-
-uint8_t HuxTreeItem::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxTreeItem::SetBordered(uint8_t) { return bordered = 0; }
-int32_t HuxTreeItem::SetRegionType(int32_t) { return regionType = 0; }
-uint8_t HuxTreeItem::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxTreeItem::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxTreeItem::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxTreeItem::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxTreeItem::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxTreeItem::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxTreeItem::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-uint8_t HuxTreeItem::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxTreeItem::SetTemporary(uint8_t) { return temporary = 0; }
 
 // ---------------------------------------------------------------- sub-items
 

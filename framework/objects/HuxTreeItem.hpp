@@ -70,8 +70,6 @@ class HuxTreeItem : public HuxWindow {
   uint8_t IsDraggable() override;
   uint8_t IsLinkDraggable() override;
   uint8_t IsMoveDraggable() override;
-  uint8_t SetParentDrawBorder(uint8_t flag) override;
-  uint8_t SetParentDrawFocus(uint8_t flag) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
   // The window's, then passed on to every sub-item.
   int32_t SetSelectionType(int32_t type) override;
@@ -89,8 +87,6 @@ class HuxTreeItem : public HuxWindow {
   // Gaining makes the item the list's current item (taking the system
   // focus for the list); losing takes the focus from the list.
   uint8_t SetFocus(uint8_t flag) override;
-  // The window object's: the list hears of it through NotifySelection.
-  uint8_t SetSelected(uint8_t flag) override;
   // The list handles dragging: the code is answered.
   int32_t HandleDragDrop(HuxEventStruct& event) override;
   // Passed to the parent, so that it reaches the list.
@@ -122,19 +118,15 @@ class HuxTreeItem : public HuxWindow {
   // The lines the item's row shows, its boxes shifted right by x.
   std::vector<Line> ConnectingLines(int32_t x);
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // An item lies inside its tree, takes no drop and has no border; its
+  // parent may draw its border and focus, and it is selected as a window
+  // object is: the list hears of it through NotifySelection.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::bordered, 0}, {HuxSetting::regionType, 0},
+                   {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0}, {HuxSetting::maximized, 0},
+                   {HuxSetting::minimized, 0}, {HuxSetting::modal, 0}, {HuxSetting::moveable, 0},
+                   {HuxSetting::plainHotKeys, 0}, {HuxSetting::sizeable, 0}, {HuxSetting::temporary, 0},
+                   HuxFree(HuxSetting::parentDrawBorder), HuxFree(HuxSetting::parentDrawFocus),
+                   HuxFree(HuxSetting::selected))
 
   // On: the sub-items take the text compare and are sorted, at every depth.
   // Off: the item's own text compare goes, its sub-items keep theirs.

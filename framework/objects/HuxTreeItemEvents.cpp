@@ -114,8 +114,6 @@ uint16_t HuxTreeItem::GetPaletteState() {
 
 // ---------------------------------------------------------------- selection
 
-uint8_t HuxTreeItem::SetSelected(uint8_t flag) { return HuxWindowObject::SetSelected(flag); }
-
 HuxWindowObject* HuxTreeItem::NotifySelection(HuxWindowObject* object, uint8_t flag) {
   return parent != nullptr ? parent->NotifySelection(object, flag) : nullptr;
 }

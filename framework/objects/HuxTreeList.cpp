@@ -52,21 +52,6 @@ void HuxTreeList::PinSettings() {
   SetTemporary(0);
 }
 
-uint8_t HuxTreeList::SetDestroyable(uint8_t) { return destroyable = 0; }
-uint8_t HuxTreeList::SetLocked(uint8_t) { return locked = 0; }
-uint8_t HuxTreeList::SetMaximized(uint8_t) { return maximized = 0; }
-uint8_t HuxTreeList::SetMinimized(uint8_t) { return minimized = 0; }
-uint8_t HuxTreeList::SetModal(uint8_t) { return modal = 0; }
-uint8_t HuxTreeList::SetMoveable(uint8_t) { return moveable = 0; }
-uint8_t HuxTreeList::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-uint8_t HuxTreeList::SetSizeable(uint8_t) { return sizeable = 0; }
-uint8_t HuxTreeList::SetTemporary(uint8_t) { return temporary = 0; }
-
-// A tree list may be dragged, unlike a plain window.
-uint8_t HuxTreeList::SetCopyDraggable(uint8_t flag) { return HuxWindowObject::SetCopyDraggable(flag); }
-uint8_t HuxTreeList::SetLinkDraggable(uint8_t flag) { return HuxWindowObject::SetLinkDraggable(flag); }
-uint8_t HuxTreeList::SetMoveDraggable(uint8_t flag) { return HuxWindowObject::SetMoveDraggable(flag); }
-
 uint8_t HuxTreeList::SetDrawLines(uint8_t flag) {
   if (osHandle == nullptr) drawLines = flag;
   return drawLines;

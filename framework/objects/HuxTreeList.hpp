@@ -71,9 +71,6 @@ class HuxTreeList : public HuxTreeListBase {
   HuxTreeList& operator=(const HuxTreeList&) = delete;
 
   HuxWindowObject* Duplicate() const override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
   const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
   // The window's, then passed on to every top item.
   int32_t SetSelectionType(int32_t type) override;
@@ -127,16 +124,12 @@ class HuxTreeList : public HuxTreeListBase {
   // The item's row marked to be drawn again, when it is laid out.
   void RedisplayRow(HuxTreeItem& item);
 
-  // Pinned settings: the argument is ignored.
-  uint8_t SetDestroyable(uint8_t flag) override;
-  uint8_t SetLocked(uint8_t flag) override;
-  uint8_t SetMaximized(uint8_t flag) override;
-  uint8_t SetMinimized(uint8_t flag) override;
-  uint8_t SetModal(uint8_t flag) override;
-  uint8_t SetMoveable(uint8_t flag) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  uint8_t SetSizeable(uint8_t flag) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // A fixed part of its window that may be dragged, unlike a plain window.
+  HUX_PIN_SETTINGS(HuxTreeListBase, {HuxSetting::destroyable, 0}, {HuxSetting::locked, 0},
+                   {HuxSetting::maximized, 0}, {HuxSetting::minimized, 0}, {HuxSetting::modal, 0},
+                   {HuxSetting::moveable, 0}, {HuxSetting::plainHotKeys, 0}, {HuxSetting::sizeable, 0},
+                   {HuxSetting::temporary, 0}, HuxFree(HuxSetting::copyDraggable), HuxFree(HuxSetting::linkDraggable),
+                   HuxFree(HuxSetting::moveDraggable))
 
   // As HuxTreeItem::SetAutoSort, for the top items and everything below.
   virtual uint8_t SetAutoSort(uint8_t flag);

@@ -124,28 +124,8 @@ int32_t HuxValueField<Row>::SetText(const char* text) {
 }
 
 template <class Row>
-uint8_t HuxValueField<Row>::SetLowerCase(uint8_t) {
-  return lowerCase = 0;
-}
-
-template <class Row>
-uint8_t HuxValueField<Row>::SetPassword(uint8_t) {
-  return password = 0;
-}
-
-template <class Row>
 int32_t HuxValueField<Row>::SetStringData(HuxStringData*) {
   return kRefused;
-}
-
-template <class Row>
-uint8_t HuxValueField<Row>::SetUpperCase(uint8_t) {
-  return upperCase = 0;
-}
-
-template <class Row>
-uint8_t HuxValueField<Row>::SetVariableName(uint8_t) {
-  return variableName = 0;
 }
 
 HUX_INSTANTIATE_VALUE_FIELDS

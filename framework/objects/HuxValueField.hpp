@@ -73,11 +73,9 @@ class HuxValueField : public HuxString {
   int32_t SetText(const char* text) override;
   // The case, password and variable-name settings do not apply: cleared,
   // answer 0. The text data cannot be replaced: answer 1.
-  uint8_t SetLowerCase(uint8_t flag) override;
-  uint8_t SetPassword(uint8_t flag) override;
+  HUX_PIN_SETTINGS(HuxString, {HuxSetting::lowerCase, 0}, {HuxSetting::password, 0}, {HuxSetting::upperCase, 0},
+                   {HuxSetting::variableName, 0})
   int32_t SetStringData(HuxStringData* data) override;
-  uint8_t SetUpperCase(uint8_t flag) override;
-  uint8_t SetVariableName(uint8_t flag) override;
   // Step by a delta of the value class (9 for another); when the stepped
   // value is refused, with wrap and a range the first item's bound
   // (Increment the low one, Decrement the high one), else the previous value.

@@ -281,41 +281,38 @@ uint8_t HuxWindow::IsChanged() {
 }
 
 uint8_t HuxWindow::SetChanged(uint8_t flag) {
+  if (KeepPinned(HuxSetting::changed, changed)) return changed;
   changed = flag;
   if (!flag)
     for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->SetChanged(0);
   return changed;
 }
 
-// A window is never dragged, drawn by its parent, or selected.
-uint8_t HuxWindow::SetCopyDraggable(uint8_t) { return copyDraggable = 0; }
-uint8_t HuxWindow::SetLinkDraggable(uint8_t) { return linkDraggable = 0; }
-uint8_t HuxWindow::SetMoveDraggable(uint8_t) { return moveDraggable = 0; }
-uint8_t HuxWindow::SetParentDrawBorder(uint8_t) { return parentDrawBorder = 0; }
-uint8_t HuxWindow::SetParentDrawFocus(uint8_t) { return parentDrawFocus = 0; }
-uint8_t HuxWindow::SetSelected(uint8_t) { return selected = 0; }
-
 int32_t HuxWindow::SetCoordinateType(int32_t type) {
+  if (KeepPinned(HuxSetting::coordinateType, coordinateType)) return coordinateType;
   int32_t answer = HuxWindowObject::SetCoordinateType(type);
   clientRegion.coordinateType = answer;
   return answer;
 }
 
-uint8_t HuxWindow::SetDestroyable(uint8_t flag) { return destroyable = flag; }
+uint8_t HuxWindow::SetDestroyable(uint8_t flag) { return StoreSetting(HuxSetting::destroyable, destroyable, flag); }
 
 uint8_t HuxWindow::SetMaximized(uint8_t flag) {
+  if (KeepPinned(HuxSetting::maximized, maximized)) return maximized;
   maximized = flag;
   if (osHandle != nullptr) ShowFrame(flag ? 1 : 0);
   return maximized;
 }
 
 uint8_t HuxWindow::SetMinimized(uint8_t flag) {
+  if (KeepPinned(HuxSetting::minimized, minimized)) return minimized;
   minimized = flag;
   if (osHandle != nullptr) ShowFrame(flag ? 2 : 0);
   return minimized;
 }
 
 int32_t HuxWindow::SetSelectionType(int32_t type) {
+  if (KeepPinned(HuxSetting::selectionType, selectionType)) return selectionType;
   if (osHandle != nullptr) return selectionType;
   if (type == 0 && selectionType != 0) {
     HuxElement* kept = current != nullptr && AsObject(current)->selected ? current : nullptr;
@@ -330,6 +327,7 @@ int32_t HuxWindow::SetSelectionType(int32_t type) {
 // The children and support objects whose windows the system draws follow
 // the window; edit mode keeps every window enabled.
 uint8_t HuxWindow::SetDisabled(uint8_t flag) {
+  if (KeepPinned(HuxSetting::disabled, disabled)) return disabled;
   if (flag == disabled) return disabled;
   HuxWindowObject::SetDisabled(flag);
   if (osHandle == nullptr || editMode) return disabled;
@@ -339,12 +337,12 @@ uint8_t HuxWindow::SetDisabled(uint8_t flag) {
   });
   return disabled;
 }
-uint8_t HuxWindow::SetPlainHotKeys(uint8_t flag) { return plainHotKeys = flag; }
-uint8_t HuxWindow::SetLocked(uint8_t flag) { return SetNativeSetting(locked, flag); }
-uint8_t HuxWindow::SetModal(uint8_t flag) { return SetNativeSetting(modal, flag); }
-uint8_t HuxWindow::SetMoveable(uint8_t flag) { return SetNativeSetting(moveable, flag); }
-uint8_t HuxWindow::SetSizeable(uint8_t flag) { return SetNativeSetting(sizeable, flag); }
-uint8_t HuxWindow::SetTemporary(uint8_t flag) { return SetNativeSetting(temporary, flag); }
+uint8_t HuxWindow::SetPlainHotKeys(uint8_t flag) { return StoreSetting(HuxSetting::plainHotKeys, plainHotKeys, flag); }
+uint8_t HuxWindow::SetLocked(uint8_t flag) { return SetNativeSetting(HuxSetting::locked, locked, flag); }
+uint8_t HuxWindow::SetModal(uint8_t flag) { return SetNativeSetting(HuxSetting::modal, modal, flag); }
+uint8_t HuxWindow::SetMoveable(uint8_t flag) { return SetNativeSetting(HuxSetting::moveable, moveable, flag); }
+uint8_t HuxWindow::SetSizeable(uint8_t flag) { return SetNativeSetting(HuxSetting::sizeable, sizeable, flag); }
+uint8_t HuxWindow::SetTemporary(uint8_t flag) { return SetNativeSetting(HuxSetting::temporary, temporary, flag); }
 
 HuxWindow* HuxWindow::SetOwner(HuxWindow* window) {
   if (osHandle == nullptr && parent == nullptr) owner = window;

@@ -67,6 +67,11 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // whose record is lost keeps the one its object region gives.
   HuxRegionStruct clientRegion = ClientRegionOf(region);
 
+  // A window is never dragged, drawn by its parent, or selected.
+  HUX_PIN_SETTINGS(HuxWindowObject, {HuxSetting::copyDraggable, 0}, {HuxSetting::linkDraggable, 0},
+                   {HuxSetting::moveDraggable, 0}, {HuxSetting::parentDrawBorder, 0},
+                   {HuxSetting::parentDrawFocus, 0}, {HuxSetting::selected, 0})
+
   HuxWindow(int32_t left, int32_t top, int32_t width, int32_t height);
   // The window's settings and a duplicate of every object it holds, added
   // at the end; owner and default buttons are not copied.
@@ -96,12 +101,6 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   int32_t SetText(const char* text) override;
   uint8_t IsChanged() override;
   uint8_t SetChanged(uint8_t flag) override;
-  uint8_t SetCopyDraggable(uint8_t flag) override;
-  uint8_t SetLinkDraggable(uint8_t flag) override;
-  uint8_t SetMoveDraggable(uint8_t flag) override;
-  uint8_t SetParentDrawBorder(uint8_t flag) override;
-  uint8_t SetParentDrawFocus(uint8_t flag) override;
-  uint8_t SetSelected(uint8_t flag) override;
   int32_t SetCoordinateType(int32_t type) override;
   // The window object's, then the children and support objects with a
   // system-drawn window of their own follow it.

@@ -48,6 +48,7 @@ HuxWindowObject* HuxWindow::NotifySelection(HuxWindowObject* object, uint8_t fla
 // The focus of a window lies with its current child; a window without one
 // makes the first child that can take it current.
 uint8_t HuxWindow::SetFocus(uint8_t flag) {
+  if (KeepPinned(HuxSetting::focus, focus)) return focus;
   if (osHandle != nullptr) {
     if (current == nullptr) current = FindTabTarget(0);
     if (flag && current != nullptr) {

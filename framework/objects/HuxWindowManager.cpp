@@ -1,6 +1,5 @@
 // The window manager: construction and teardown, finds over the top-level
-// windows, the focus between them, its pinned settings, the screen geometry
-// and its colours.
+// windows, the focus between them, the screen geometry and its colours.
 #include "objects/HuxWindowManager.hpp"
 
 #include <cstring>
@@ -145,20 +144,6 @@ HuxWindowObject* HuxWindowManager::NotifyFocus(HuxWindowObject* window, uint8_t 
   focus = 1;
   return nullptr;
 }
-
-// ---------------------------------------------------------------- pinned settings
-
-uint8_t HuxWindowManager::SetAcceptDrop(uint8_t) { return acceptDrop = 0; }
-uint8_t HuxWindowManager::SetAutomaticUpdate(uint8_t) { return automaticUpdate = 1; }
-uint8_t HuxWindowManager::SetBordered(uint8_t) { return bordered = 0; }
-uint8_t HuxWindowManager::SetOSDraw(uint8_t) { return osDraw = 1; }
-uint8_t HuxWindowManager::SetParentDrawBorder(uint8_t) { return parentDrawBorder = 0; }
-uint8_t HuxWindowManager::SetParentDrawFocus(uint8_t) { return parentDrawFocus = 0; }
-uint8_t HuxWindowManager::SetParentPalette(uint8_t) { return parentPalette = 0; }
-int32_t HuxWindowManager::SetRegionType(int32_t) { return regionType = kAvailable; }
-uint8_t HuxWindowManager::SetPlainHotKeys(uint8_t) { return plainHotKeys = 0; }
-int32_t HuxWindowManager::SetSelectionType(int32_t) { return selectionType = 0; }
-uint8_t HuxWindowManager::SetTemporary(uint8_t) { return temporary = 0; }
 
 // ---------------------------------------------------------------- screen and colours
 

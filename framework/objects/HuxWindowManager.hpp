@@ -15,8 +15,8 @@
 // the quit that comes back then ends the loop without asking again. A quit
 // that comes from anywhere else asks the exit query.
 //
-// Files: HuxWindowManager.cpp (construction, finds, focus, pinned settings,
-// geometry and colours), HuxWindowManagerEvents.cpp (routing, closing,
+// Files: HuxWindowManager.cpp (construction, finds, focus, geometry and
+// colours), HuxWindowManagerEvents.cpp (routing, closing,
 // adding and removing), HuxWindowManagerRequests.cpp (the application
 // requests).
 #pragma once
@@ -87,17 +87,12 @@ class HuxWindowManager : public HuxWindow {
   HuxRegionStruct GetClientRegion(HuxWindowObject* asking, int32_t mode = 0) override;
   HuxWindowObject* Duplicate() const override;
   HuxWindowObject* GetFocusObject() override;
-  uint8_t SetAcceptDrop(uint8_t flag) override;
-  uint8_t SetAutomaticUpdate(uint8_t flag) override;
-  uint8_t SetBordered(uint8_t flag) override;
-  uint8_t SetOSDraw(uint8_t flag) override;
-  uint8_t SetParentDrawBorder(uint8_t flag) override;
-  uint8_t SetParentDrawFocus(uint8_t flag) override;
-  uint8_t SetParentPalette(uint8_t flag) override;
-  int32_t SetRegionType(int32_t type) override;
-  uint8_t SetPlainHotKeys(uint8_t flag) override;
-  int32_t SetSelectionType(int32_t type) override;
-  uint8_t SetTemporary(uint8_t flag) override;
+  // The screen's window: no drop, no border, drawn by the system at once,
+  // its own colours, all the space available.
+  HUX_PIN_SETTINGS(HuxWindow, {HuxSetting::acceptDrop, 0}, {HuxSetting::automaticUpdate, 1},
+                   {HuxSetting::bordered, 0}, {HuxSetting::osDraw, 1}, {HuxSetting::parentPalette, 0},
+                   {HuxSetting::regionType, 2}, {HuxSetting::plainHotKeys, 0}, {HuxSetting::selectionType, 0},
+                   {HuxSetting::temporary, 0})
   // The top-level window taking the focus comes to the front; never refuses.
   HuxWindowObject* NotifyFocus(HuxWindowObject* window, uint8_t gaining) override;
   // Every type: an unset literal foreground becomes the window text colour,

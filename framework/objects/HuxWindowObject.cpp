@@ -105,6 +105,15 @@ HuxElement* HuxWindowObject::Read(const char* name, HuxObjectPersistence* persis
 
 HuxObjectReadFunction HuxWindowObject::GetReadFunction() const { return Read; }
 
+const HuxPinnedSettings& HuxWindowObject::GetPinnedSettings() const { return pinnedSettings; }
+
+// Only null can be pinned.
+bool HuxWindowObject::KeepPinned(HuxSetting setting, HuxUserFunction& field) {
+  if (!IsPinned(setting)) return false;
+  field = nullptr;
+  return true;
+}
+
 HuxWindowObject* HuxWindowObject::FindByNumberID(int16_t id) { return id == numberID ? this : nullptr; }
 
 HuxWindowObject* HuxWindowObject::FindByStringID(const char* name) {
@@ -135,9 +144,16 @@ HuxWindowObject* HuxWindowObject::GetRootWindow() {
 const char* HuxWindowObject::GetText() { return nullptr; }
 int32_t HuxWindowObject::GetReserved() { return 0; }
 
-const char* HuxWindowObject::SetHelpObjectTip(const char* text) { return ReplaceText(helpObjectTip, text); }
-const char* HuxWindowObject::SetHelpContext(const char* text) { return ReplaceText(helpContext, text); }
-const char* HuxWindowObject::SetQuickTip(const char* text) { return ReplaceText(quickTip, text); }
+// A pinned text answers null and leaves the one the object holds.
+const char* HuxWindowObject::SetHelpObjectTip(const char* text) {
+  return IsPinned(HuxSetting::helpObjectTip) ? nullptr : ReplaceText(helpObjectTip, text);
+}
+const char* HuxWindowObject::SetHelpContext(const char* text) {
+  return IsPinned(HuxSetting::helpContext) ? nullptr : ReplaceText(helpContext, text);
+}
+const char* HuxWindowObject::SetQuickTip(const char* text) {
+  return IsPinned(HuxSetting::quickTip) ? nullptr : ReplaceText(quickTip, text);
+}
 
 void HuxWindowObject::SetRegion(const HuxRegionStruct& newRegion) {
   region = newRegion;
@@ -146,7 +162,9 @@ void HuxWindowObject::SetRegion(const HuxRegionStruct& newRegion) {
 
 int32_t HuxWindowObject::SetText(const char*) { return 1; }
 
-HuxUserFunction HuxWindowObject::SetUserFunction(HuxUserFunction function) { return userFunction = function; }
+HuxUserFunction HuxWindowObject::SetUserFunction(HuxUserFunction function) {
+  return KeepPinned(HuxSetting::userFunction, userFunction) ? userFunction : (userFunction = function);
+}
 
 uint8_t HuxWindowObject::IsChanged() { return changed; }
 uint8_t HuxWindowObject::IsCopyDraggable() { return copyDraggable; }
@@ -155,30 +173,48 @@ uint8_t HuxWindowObject::IsLinkDraggable() { return linkDraggable; }
 uint8_t HuxWindowObject::IsMoveDraggable() { return moveDraggable; }
 uint8_t HuxWindowObject::IsEditMode() { return editMode; }
 
-uint8_t HuxWindowObject::SetAcceptDrop(uint8_t flag) { return acceptDrop = flag; }
-uint8_t HuxWindowObject::SetChanged(uint8_t flag) { return changed = flag; }
-uint8_t HuxWindowObject::SetCopyDraggable(uint8_t flag) { return copyDraggable = flag; }
-uint8_t HuxWindowObject::SetLinkDraggable(uint8_t flag) { return linkDraggable = flag; }
-uint8_t HuxWindowObject::SetMoveDraggable(uint8_t flag) { return moveDraggable = flag; }
-uint8_t HuxWindowObject::SetNoncurrent(uint8_t flag) { return noncurrent = flag; }
+uint8_t HuxWindowObject::SetAcceptDrop(uint8_t flag) { return StoreSetting(HuxSetting::acceptDrop, acceptDrop, flag); }
+uint8_t HuxWindowObject::SetChanged(uint8_t flag) { return StoreSetting(HuxSetting::changed, changed, flag); }
+uint8_t HuxWindowObject::SetCopyDraggable(uint8_t flag) {
+  return StoreSetting(HuxSetting::copyDraggable, copyDraggable, flag);
+}
+uint8_t HuxWindowObject::SetLinkDraggable(uint8_t flag) {
+  return StoreSetting(HuxSetting::linkDraggable, linkDraggable, flag);
+}
+uint8_t HuxWindowObject::SetMoveDraggable(uint8_t flag) {
+  return StoreSetting(HuxSetting::moveDraggable, moveDraggable, flag);
+}
+uint8_t HuxWindowObject::SetNoncurrent(uint8_t flag) { return StoreSetting(HuxSetting::noncurrent, noncurrent, flag); }
 int32_t HuxWindowObject::SetError(int32_t code) { return error = code; }
-uint8_t HuxWindowObject::SetSupportObject(uint8_t) { return supportObject = 0; }
+uint8_t HuxWindowObject::SetSupportObject(uint8_t flag) {
+  return StoreSetting(HuxSetting::supportObject, supportObject, flag);
+}
 
-uint8_t HuxWindowObject::SetBordered(uint8_t flag) { return SetNativeSetting(bordered, flag); }
-uint8_t HuxWindowObject::SetOSDraw(uint8_t flag) { return SetNativeSetting(osDraw, flag); }
-uint8_t HuxWindowObject::SetParentDrawBorder(uint8_t flag) { return SetNativeSetting(parentDrawBorder, flag); }
-uint8_t HuxWindowObject::SetParentDrawFocus(uint8_t flag) { return SetNativeSetting(parentDrawFocus, flag); }
-uint8_t HuxWindowObject::SetParentPalette(uint8_t flag) { return SetNativeSetting(parentPalette, flag); }
-int32_t HuxWindowObject::SetRegionType(int32_t type) { return SetNativeSetting(regionType, type); }
+uint8_t HuxWindowObject::SetBordered(uint8_t flag) { return SetNativeSetting(HuxSetting::bordered, bordered, flag); }
+uint8_t HuxWindowObject::SetOSDraw(uint8_t flag) { return SetNativeSetting(HuxSetting::osDraw, osDraw, flag); }
+uint8_t HuxWindowObject::SetParentDrawBorder(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::parentDrawBorder, parentDrawBorder, flag);
+}
+uint8_t HuxWindowObject::SetParentDrawFocus(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::parentDrawFocus, parentDrawFocus, flag);
+}
+uint8_t HuxWindowObject::SetParentPalette(uint8_t flag) {
+  return SetNativeSetting(HuxSetting::parentPalette, parentPalette, flag);
+}
+int32_t HuxWindowObject::SetRegionType(int32_t type) {
+  return SetNativeSetting(HuxSetting::regionType, regionType, type);
+}
 uint8_t HuxWindowObject::SetEditMode(uint8_t flag) { return SetNativeSetting(editMode, flag); }
 
 int32_t HuxWindowObject::SetCoordinateType(int32_t type) {
+  if (KeepPinned(HuxSetting::coordinateType, coordinateType)) return coordinateType;
   if (osHandle == nullptr) coordinateType = region.coordinateType = type;
   return coordinateType;
 }
 
 // Flags with a visible effect on a live native window.
 uint8_t HuxWindowObject::SetDisabled(uint8_t flag) {
+  if (KeepPinned(HuxSetting::disabled, disabled)) return disabled;
   disabled = flag;
   if (osHandle != nullptr) {
     // A designed object keeps its window enabled: the designer's input
@@ -190,6 +226,7 @@ uint8_t HuxWindowObject::SetDisabled(uint8_t flag) {
 }
 
 uint8_t HuxWindowObject::SetVisible(uint8_t flag) {
+  if (KeepPinned(HuxSetting::visible, visible)) return visible;
   visible = flag;
   if (osHandle != nullptr) {
     if (ownOSWindow) ShowOSWindow(flag);
@@ -199,6 +236,7 @@ uint8_t HuxWindowObject::SetVisible(uint8_t flag) {
 }
 
 uint8_t HuxWindowObject::SetAutomaticUpdate(uint8_t flag) {
+  if (KeepPinned(HuxSetting::automaticUpdate, automaticUpdate)) return automaticUpdate;
   automaticUpdate = flag;
   // Switching drawing on again shows a hidden native window: only a visible
   // one is told.

@@ -8,6 +8,10 @@
 // SetEditMode) change only while the object has no native window (osHandle
 // null); each answers the flag in force. The other setters act at any time.
 //
+// A class keeps some settings at one value: its table of pinned settings
+// (HuxPinnedSettings.hpp), which every setter asks first. The window object
+// itself pins SetSupportObject to 0.
+//
 // Where an operation reaches the window manager it works while
 // rootWindowManager is null: a path from the top then finds nothing and
 // focus requests of a top-level object are granted.
@@ -29,6 +33,7 @@
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxPersistentClass.hpp"
 #include "foundation/HuxRegion.hpp"
+#include "objects/HuxPinnedSettings.hpp"
 
 struct HuxPaletteMapStruct;
 struct HuxPaletteStruct;
@@ -116,6 +121,10 @@ class HuxWindowObject : public HuxElement {
   ~HuxWindowObject() override;
 
   static HuxElement* Read(const char* name, HuxObjectPersistence* persistence);
+
+  static constexpr HuxPinnedSettings pinnedSettings{HuxPinnedSettings(), {{HuxSetting::supportObject, 0}}};
+  // The table of the object's most derived class.
+  virtual const HuxPinnedSettings& GetPinnedSettings() const;
 
   virtual int32_t HandleEvent(HuxEventStruct& event);
   virtual HuxWindowObject* FindByNumberID(int16_t id);
@@ -302,6 +311,31 @@ class HuxWindowObject : public HuxElement {
   T SetNativeSetting(T& field, T value) {
     if (osHandle == nullptr) field = value;
     return field;
+  }
+  // True, with the field given the pinned value, when the object's class
+  // pins the setting. A setter begins with it; for an answered setting the
+  // field is the argument, which then holds the answer.
+  template <typename T>
+  bool KeepPinned(HuxSetting setting, T& field) {
+    const HuxPinnedSettings& pinned = GetPinnedSettings();
+    if (!pinned.Pins(setting)) return false;
+    field = static_cast<T>(pinned.ValueOf(setting));
+    return true;
+  }
+  bool KeepPinned(HuxSetting setting, HuxUserFunction& field);
+  bool IsPinned(HuxSetting setting) const { return GetPinnedSettings().Pins(setting); }
+  // The plain setter of a setting: the field takes the value, or the pinned
+  // value; answers the field.
+  template <typename T>
+  T StoreSetting(HuxSetting setting, T& field, T value) {
+    KeepPinned(setting, value);
+    return field = value;
+  }
+  // The setter of a setting of the native window: the pinned value at any
+  // time, else SetNativeSetting.
+  template <typename T>
+  T SetNativeSetting(HuxSetting setting, T& field, T value) {
+    return KeepPinned(setting, field) ? field : SetNativeSetting(field, value);
   }
 
  private:

@@ -46,6 +46,7 @@ HuxWindowObject* HuxWindowObject::NotifySelection(HuxWindowObject* object, uint8
 // the focus runs the protocol (the native focus message). An object that
 // shares its parent's window runs the protocol itself.
 uint8_t HuxWindowObject::SetFocus(uint8_t flag) {
+  if (KeepPinned(HuxSetting::focus, focus)) return focus;
   if (IsDisabled(this, 1) || IsNoncurrent(this)) flag = 0;
   if (osHandle == nullptr) return focus;
   if (flag == focus) {
@@ -66,6 +67,7 @@ uint8_t HuxWindowObject::SetFocus(uint8_t flag) {
 }
 
 uint8_t HuxWindowObject::SetSelected(uint8_t flag) {
+  if (KeepPinned(HuxSetting::selected, selected)) return selected;
   if (IsDisabled(this, 1)) flag = 0;
   if (flag == selected) return selected;
   selected = flag;

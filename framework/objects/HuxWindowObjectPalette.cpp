@@ -50,6 +50,7 @@ void HuxWindowObject::MapSystemColors(HuxPaletteStruct& palette, uint16_t type, 
 }
 
 int8_t HuxWindowObject::SetBackgroundColor(int8_t color, int8_t monochrome) {
+  if (KeepPinned(HuxSetting::backgroundColor, color)) return color;  // answered, nothing stored
   HuxChangePaletteRow(*this, kBackgroundType, 0, [&](HuxPaletteStruct& p) {
     p.colorBackground = color;
     p.monoBackground = monochrome;
@@ -58,6 +59,7 @@ int8_t HuxWindowObject::SetBackgroundColor(int8_t color, int8_t monochrome) {
 }
 
 int8_t HuxWindowObject::SetTextColor(int8_t color, int8_t monochrome) {
+  if (KeepPinned(HuxSetting::textColor, color)) return color;  // answered, nothing stored
   HuxChangePaletteRow(*this, kTextType, kTextState, [&](HuxPaletteStruct& p) {
     p.colorForeground = color;
     p.monoForeground = monochrome;
@@ -66,6 +68,7 @@ int8_t HuxWindowObject::SetTextColor(int8_t color, int8_t monochrome) {
 }
 
 int8_t HuxWindowObject::SetFont(int8_t font) {
+  if (KeepPinned(HuxSetting::font, font)) return font;  // answered, nothing stored
   for (int16_t state : {kTextState, int16_t{0}})
     HuxChangePaletteRow(*this, kTextType, state, [&](HuxPaletteStruct& p) { p.font = font; });
   return font;

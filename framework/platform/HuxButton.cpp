@@ -84,6 +84,7 @@ HuxRegionStruct HuxButton::MeasureText() {
 }
 
 uint8_t HuxButton::SetSelected(uint8_t flag) {
+  if (KeepPinned(HuxSetting::selected, selected)) return selected;
   if (flag == selected) return selected;
   HuxWindowObject::SetSelected(flag);
   if (osHandle == nullptr || !ownOSWindow) return selected;

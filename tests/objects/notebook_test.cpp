@@ -4,6 +4,7 @@
 // stored pages.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +79,10 @@ TEST_F(NotebookTest, IsABorderedFixedWindowThatFillsTheSpaceLeft) {
   EXPECT_EQ(notebook.SetMoveable(1), 0);
   EXPECT_EQ(notebook.SetSizeable(1), 0);
   EXPECT_EQ(notebook.SetSelectionType(2), 0);
-  for (auto setter : {&HuxNotebook::SetAcceptDrop, &HuxNotebook::SetLocked, &HuxNotebook::SetMaximized,
-                      &HuxNotebook::SetMinimized, &HuxNotebook::SetModal, &HuxNotebook::SetTemporary})
+  using Setter = uint8_t (HuxNotebook::*)(uint8_t);
+  for (Setter setter : std::initializer_list<Setter>{&HuxNotebook::SetAcceptDrop, &HuxNotebook::SetLocked,
+                                                     &HuxNotebook::SetMaximized, &HuxNotebook::SetMinimized,
+                                                     &HuxNotebook::SetModal, &HuxNotebook::SetTemporary})
     EXPECT_EQ((notebook.*setter)(1), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,10 +327,11 @@ TEST_F(ScrollBar, SettingsABarDoesNotTakeArePinned) {
   EXPECT_EQ(bar.moveable, 0);
   EXPECT_EQ(bar.sizeable, 0);
   using Setter = uint8_t (HuxScrollBar::*)(uint8_t);
-  for (Setter setter : {&HuxScrollBar::SetAcceptDrop, &HuxScrollBar::SetBordered, &HuxScrollBar::SetParentPalette,
-                        &HuxScrollBar::SetDestroyable, &HuxScrollBar::SetLocked, &HuxScrollBar::SetMaximized,
-                        &HuxScrollBar::SetMinimized, &HuxScrollBar::SetModal, &HuxScrollBar::SetMoveable,
-                        &HuxScrollBar::SetPlainHotKeys, &HuxScrollBar::SetSizeable, &HuxScrollBar::SetTemporary})
+  for (Setter setter : std::initializer_list<Setter>{
+           &HuxScrollBar::SetAcceptDrop, &HuxScrollBar::SetBordered, &HuxScrollBar::SetParentPalette,
+           &HuxScrollBar::SetDestroyable, &HuxScrollBar::SetLocked, &HuxScrollBar::SetMaximized,
+           &HuxScrollBar::SetMinimized, &HuxScrollBar::SetModal, &HuxScrollBar::SetMoveable,
+           &HuxScrollBar::SetPlainHotKeys, &HuxScrollBar::SetSizeable, &HuxScrollBar::SetTemporary})
     EXPECT_EQ((bar.*setter)(1), 0);
   EXPECT_EQ(bar.SetSelectionType(2), 0);
   EXPECT_TRUE(bar.IsA(1005));
