@@ -11,6 +11,10 @@
 #include "foundation/HuxList.hpp"
 #include "objects/HuxWindowObject.hpp"
 
+// The window object a list element is; every list of window objects holds
+// nothing else.
+inline HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
+
 template <class Object = HuxWindowObject>
 class HuxObjectRange {
  public:

@@ -26,8 +26,6 @@ HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 HuxDisplay* ComboDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
 

@@ -13,7 +13,6 @@ constexpr int32_t kNotTaken = -2;
 constexpr int16_t kImageClassID = 20;
 
 HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 
 // The message passed on to the window it names (a control), its answer.
 LRESULT PassTo(HWND control, const HuxNativeMessage& message) {

@@ -10,8 +10,6 @@
 #include "platform/HuxWindowProcedures.hpp"
 
 namespace {
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 HuxEventStruct MessageEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   HuxNativeMessage native = {window, message, wParam, static_cast<int32_t>(lParam), 0, 0, 0};
   return HuxEventStruct(1, &native);
