@@ -82,8 +82,7 @@ void FramePlaced(HuxWindow& window, const WINDOWPOS& position) {
     window.HandleEvent(moved);
   }
   if (position.flags & SWP_NOSIZE) return;
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
-    HuxWindowObject* support = AsObject(e);
+  for (HuxWindowObject* support : window.SupportObjects()) {
     if (!support->ownOSWindow || support->osHandle == nullptr) continue;
     support->SendSelf(S_COMPUTE_SIZE);
     support->ApplyRegion();
