@@ -102,8 +102,8 @@ const char* HuxComboBox::SetQuickTip(const char* text) {
 
 uint8_t HuxComboBox::IsChanged() {
   if (changed) return 1;
-  for (HuxElement* e = list->first; e != nullptr; e = e->next)
-    if (static_cast<HuxWindowObject*>(e)->changed) return 1;
+  for (HuxWindowObject* item : list->Children())
+    if (item->changed) return 1;
   return list->IsChanged();
 }
 

@@ -22,8 +22,7 @@ HuxWindowObject* HuxComboBox::FindByStringID(const char* name) {
   const std::string head(name, tilde);
   const char* rest = tilde + 1;
   if (CompareStrings(head.c_str(), list->stringID) == 0) return list->FindByStringID(rest);
-  for (HuxElement* e = list->first; e != nullptr; e = e->next) {
-    auto* item = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* item : list->Children()) {
     if (CompareStrings(head.c_str(), item->stringID) != 0) continue;
     if (rest[0] == 0) return item;
     if (HuxWindowObject* found = item->FindByStringID(rest)) return found;
@@ -38,10 +37,6 @@ HuxWindowObject* HuxComboBox::GetFocusObject() {
 }
 
 void HuxComboBox::Broadcast(HuxEventStruct& event, int32_t depth) {
-  for (HuxElement* e = list->first; e != nullptr;) {
-    HuxElement* following = e->next;
-    static_cast<HuxWindowObject*>(e)->HandleEvent(event);
-    e = following;
-  }
+  for (HuxWindowObject* item : list->Children()) item->HandleEvent(event);
   HuxWindow::Broadcast(event, depth);
 }

@@ -57,8 +57,7 @@ HuxFrameStyles HuxComputeFrameStyles(HuxWindow& window, int32_t platformKind, bo
   styles.frameStyle = HUX_WS_CLIPSIBLINGS | HUX_WS_CLIPCHILDREN;
   styles.clientStyle = HUX_WS_CHILD | HUX_WS_VISIBLE;
   styles.frameNeeded = window.parent == nullptr;
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
-    auto* support = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* support : window.SupportObjects()) {
     if (support->ownOSWindow)
       styles.frameNeeded = true;
     else
@@ -84,8 +83,7 @@ HuxFrameStyles HuxComputeDialogStyles(HuxWindow& window) {
   styles.frameStyle = HUX_WS_CLIPSIBLINGS | HUX_WS_CLIPCHILDREN;
   styles.clientStyle = HUX_WS_CHILD | HUX_WS_VISIBLE;
   styles.extendedStyle = HUX_WS_EX_DLGMODALFRAME;
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
-    auto* support = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* support : window.SupportObjects()) {
     if (support->ownOSWindow) continue;
     switch (support->numberID) {
       case HUX_NUMID_BORDER: styles.frameStyle |= HUX_WS_DLGFRAME; break;

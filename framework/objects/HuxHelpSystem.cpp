@@ -210,8 +210,8 @@ int32_t HuxHelpSystem::IndexButtonFunction(HuxWindowObject* object, HuxEventStru
 
 bool HuxHelpSystem::IsIndexButton(const HuxWindowObject* button) const {
   if (button == nullptr) return false;
-  for (HuxElement* e = indexList->first; e != nullptr; e = e->next)
-    if (e == button) return true;
+  for (HuxWindowObject* item : indexList->Children())
+    if (item == button) return true;
   return false;
 }
 

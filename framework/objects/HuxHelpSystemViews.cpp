@@ -36,8 +36,7 @@ int32_t HuxHelpSystem::ShowTopic(const char* topicName) {
   } else if (HuxHelpTopics::FindByTitlePrefix(helpStorage, topicName, topic)) {
     SubtractIndexView();
     ShowTopicView(topic.title.c_str(), topic.text.c_str());
-    for (HuxElement* e = indexList->first; e != nullptr; e = e->next) {
-      auto* button = static_cast<HuxButton*>(e);
+    for (HuxButton* button : indexList->Children<HuxButton>()) {
       if (button->stringID == nullptr || topic.name != button->stringID) continue;
       button->SetSelected(1);
       const char* text = button->GetText();

@@ -37,8 +37,7 @@ HuxListBox::HuxListBox(const HuxListBox& source) : HuxListWindow(source), autoSo
 HuxListBox::HuxListBox(const char* name, HuxObjectPersistence* persistence) : HuxListWindow(name, persistence) {}
 
 void HuxListBox::AdoptItems() {
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* item = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* item : Children()) {
     item->SetOwnOSWindow(0);
     item->SetParentPalette(1);
   }

@@ -12,9 +12,7 @@ constexpr int32_t kRefused = -1;
 
 // The selected items, in order; the next item is taken before one leaves.
 void TakeItems(HuxWindow& target, HuxWindow& source, HuxWindow& items, int32_t code) {
-  for (HuxElement* e = items.first; e != nullptr;) {
-    auto* item = static_cast<HuxWindowObject*>(e);
-    e = e->next;
+  for (HuxWindowObject* item : items.Children()) {
     if (!item->selected) continue;
     if (code == S_DROP_COPY) {
       target.Add(item->Duplicate());

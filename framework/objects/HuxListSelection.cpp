@@ -17,7 +17,7 @@ HuxListSelectionWalk* HuxListSelectionWalk::innermost = nullptr;
 
 HuxListSelectionWalk::HuxListSelectionWalk(HuxWindow& window, HuxEventStruct& notice)
     : list(window), event(notice), outer(innermost) {
-  for (HuxElement* e = list.first; e != nullptr; e = e->next) items.push_back(static_cast<HuxWindowObject*>(e));
+  for (HuxWindowObject* item : list.Children()) items.push_back(item);
   innermost = this;
 }
 

@@ -53,8 +53,7 @@ HuxFrameStyles HuxComputeMDIStyles(HuxMDIWindow& window) {
   styles.frameNeeded = true;
   styles.frameStyle = HUX_WS_CLIPCHILDREN | HUX_WS_CLIPSIBLINGS;
   styles.clientStyle = HUX_WS_CHILD | HUX_WS_VISIBLE;
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
-    auto* support = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* support : window.SupportObjects()) {
     if (support->ownOSWindow) continue;
     if (support->numberID == HUX_NUMID_BORDER)
       styles.frameStyle |= window.sizeable ? HUX_WS_THICKFRAME : HUX_WS_BORDER;

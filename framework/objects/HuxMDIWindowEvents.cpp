@@ -7,8 +7,6 @@
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr int32_t kNotTaken = -2;
-
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 }  // namespace
 
 HuxWindowObject* HuxMDIWindow::CurrentChild() { return AsObject(current); }
@@ -69,7 +67,7 @@ int32_t HuxMDIWindow::AttachNativeWindows(HuxEventStruct& event) {
     Broadcast(event, 0);
     return answer;
   }
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(event);
+  for (HuxWindowObject* support : SupportObjects()) support->HandleEvent(event);
   for (HuxElement* e = last; e != nullptr; e = e->previous) AsObject(e)->HandleEvent(event);
   return answer;
 }

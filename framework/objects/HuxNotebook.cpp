@@ -158,10 +158,11 @@ int32_t HuxNotebook::GetTabHotKeyIndex(int32_t index) {
 
 int32_t HuxNotebook::FindPageByHotKey(uint8_t character) const {
   int32_t index = 0;
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next, ++index) {
-    auto* tab = dynamic_cast<HuxNotebookTab*>(e);
+  for (HuxWindowObject* support : SupportObjects()) {
+    auto* tab = dynamic_cast<HuxNotebookTab*>(support);
     if (tab != nullptr && tab->title != nullptr && character != 0 && tab->title->hotKeyChar == character)
       return index;
+    ++index;
   }
   return -1;
 }

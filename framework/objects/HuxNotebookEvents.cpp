@@ -62,8 +62,7 @@ int32_t HuxNotebook::HandleEvent(HuxEventStruct& event) {
       return answer;
     }
     case S_NATIVE_WINDOW_GONE: {
-      for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-        static_cast<HuxWindowObject*>(e)->osHandle = nullptr;
+      for (HuxWindowObject* tab : SupportObjects()) tab->osHandle = nullptr;
       const int32_t answer = HuxWindow::HandleEvent(event);
       DeleteTabButtons();
       return answer;
@@ -84,8 +83,7 @@ int32_t HuxNotebook::HandleEvent(HuxEventStruct& event) {
 // The notebook's own window, the tabs sharing it, and the current page's.
 int32_t HuxNotebook::AttachNativeWindows(HuxEventStruct& event) {
   const int32_t answer = HuxWindowObject::HandleEvent(event);
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    static_cast<HuxWindowObject*>(e)->osHandle = osHandle;
+  for (HuxWindowObject* tab : SupportObjects()) tab->osHandle = osHandle;
   if (current != nullptr) static_cast<HuxWindowObject*>(current)->HandleEvent(event);
   for (HuxButton* button : {tabBackButton, tabForwardButton})
     if (button != nullptr) button->HandleEvent(event);
@@ -187,8 +185,7 @@ int32_t HuxNotebook::Resized(HuxEventStruct& event) {
 
 void HuxNotebook::PlaceTabs() {
   std::vector<int32_t> widths;
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    widths.push_back(TextWidth(static_cast<HuxWindowObject*>(e)->GetText()));
+  for (HuxWindowObject* tab : SupportObjects()) widths.push_back(TextWidth(tab->GetText()));
   const HuxRegionStruct pixels = InPixels(region);
   LayOutTabs(widths, pixels.right - pixels.left + 1);
 }

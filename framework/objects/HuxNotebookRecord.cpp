@@ -23,8 +23,8 @@ int32_t HuxNotebook::WriteSupportObjects(HuxObjectPersistence* persistence) {
 int32_t HuxNotebook::WriteChildren(HuxObjectPersistence* persistence) {
   if (persistence == nullptr) return HUX_FILE_ERROR_OPEN;
   int32_t pageIndex = 0;
-  for (HuxElement* e = first; e != nullptr && persistence->error == 0; e = e->next) {
-    auto* child = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* child : Children()) {
+    if (persistence->error != 0) break;
     HuxWindow* page = child->IsA(HuxWindow::classID) ? static_cast<HuxWindow*>(child) : nullptr;
     HuxTitle* title = nullptr;
     if (page != nullptr) {
@@ -69,7 +69,7 @@ void HuxNotebook::FinishReading(HuxObjectPersistence*) {
   HuxElement* noted = current;
   HuxElement* notedSupport = supportObjects.current;
   std::vector<HuxWindowObject*> children;
-  for (HuxElement* e = first; e != nullptr; e = e->next) children.push_back(static_cast<HuxWindowObject*>(e));
+  for (HuxWindowObject* child : Children()) children.push_back(child);
   for (HuxWindowObject* child : children) {
     HuxWindowObject* following = static_cast<HuxWindowObject*>(child->next);
     HuxWindow::Subtract(child);

@@ -10,8 +10,7 @@ HuxNotebookTab::HuxNotebookTab() : HuxWindowObject(0, 0, 0, 0) {
 }
 
 HuxNotebookTab::HuxNotebookTab(const HuxNotebookTab& source) : HuxWindowObject(source) {
-  for (HuxElement* e = source.supportObjects.first; e != nullptr; e = e->next)
-    supportObjects.Add(static_cast<HuxWindowObject*>(e)->Duplicate());
+  for (HuxWindowObject* object : HuxObjectRange<>(source.supportObjects)) supportObjects.Add(object->Duplicate());
   FindTitle();
 }
 
@@ -19,8 +18,11 @@ HuxWindowObject* HuxNotebookTab::Duplicate() const { return new HuxNotebookTab(*
 
 void HuxNotebookTab::FindTitle() {
   title = nullptr;
-  for (HuxElement* e = supportObjects.first; e != nullptr && title == nullptr; e = e->next)
-    if (e->IsA(HuxTitle::classID)) title = static_cast<HuxTitle*>(e);
+  for (HuxWindowObject* object : HuxObjectRange<>(supportObjects))
+    if (object->IsA(HuxTitle::classID)) {
+      title = static_cast<HuxTitle*>(object);
+      break;
+    }
 }
 
 const char* HuxNotebookTab::GetText() { return title != nullptr ? title->GetText() : nullptr; }
@@ -34,15 +36,11 @@ int32_t HuxNotebookTab::SetText(const char* text) {
 
 // The decorations leave the page (their native windows with it).
 void HuxNotebookTab::TakeSupportObjects(HuxWindow& page) {
-  for (HuxElement* e = page.supportObjects.first; e != nullptr;) {
-    HuxElement* following = e->next;
-    if (IsTaken(e->numberID)) {
-      auto* object = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* object : page.SupportObjects())
+    if (IsTaken(object->numberID)) {
       page.Subtract(object);
       supportObjects.Add(object);
     }
-    e = following;
-  }
   FindTitle();
 }
 

@@ -11,24 +11,24 @@
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxPopUpMenu, HuxMenuWindow, 1002, "HuxPopUpMenu", 2)
 
 namespace {
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 constexpr int32_t kMessageEvent = 1;
 }  // namespace
 
 // ---------------------------------------------------------------- every menu
 
 void HuxMenuWindow::SendToItems(HuxEventStruct& event) {
-  for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(event);
+  for (HuxWindowObject* item : Children()) item->HandleEvent(event);
 }
 
 HuxMenuItem* HuxMenuWindow::CurrentItem() { return dynamic_cast<HuxMenuItem*>(AsObject(current)); }
 
 HuxMenuItem* HuxMenuWindow::FindSelectedItem(uint32_t identifier, uint32_t flags) {
   int32_t position = 0;
-  for (HuxElement* e = first; e != nullptr; e = e->next, ++position) {
+  for (HuxWindowObject* item : Children()) {
     const bool found = (flags & HUX_MF_POPUP) ? static_cast<uint32_t>(position) == identifier
-                                              : static_cast<uint16_t>(e->numberID) == identifier;
-    if (found) return dynamic_cast<HuxMenuItem*>(AsObject(e));
+                                              : static_cast<uint16_t>(item->numberID) == identifier;
+    if (found) return dynamic_cast<HuxMenuItem*>(item);
+    ++position;
   }
   return nullptr;
 }

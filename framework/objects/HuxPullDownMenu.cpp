@@ -27,8 +27,8 @@ HuxPullDownMenu::~HuxPullDownMenu() {
 }
 
 HuxPullDownMenu* HuxPullDownMenu::Find(HuxWindow& window) {
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next)
-    if (e->numberID == HUX_NUMID_PULL_DOWN_MENU) return dynamic_cast<HuxPullDownMenu*>(e);
+  for (HuxWindowObject* support : window.SupportObjects())
+    if (support->numberID == HUX_NUMID_PULL_DOWN_MENU) return dynamic_cast<HuxPullDownMenu*>(support);
   return nullptr;
 }
 

@@ -53,7 +53,7 @@ void HuxStatusBar::GiveChildSettings(HuxWindowObject& object) {
 }
 
 void HuxStatusBar::GiveChildrenSettings() {
-  for (HuxElement* e = first; e != nullptr; e = e->next) GiveChildSettings(*static_cast<HuxWindowObject*>(e));
+  for (HuxWindowObject* child : Children()) GiveChildSettings(*child);
 }
 
 // An object the window refuses (one in another window) is left as it is.

@@ -49,8 +49,7 @@ void HuxStatusBar::DrawChildren(HuxEventStruct& event, int32_t code) {
     redraw.bottom -= redraw.top;
     redraw.left = redraw.top = 0;
   }
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* child = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* child : Children()) {
     const HuxRegionStruct place(child->region, kPixel);
     HuxRegionStruct part;
     if (!place.Intersect(redraw, part)) continue;

@@ -19,8 +19,6 @@ HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxTable, HuxWindow, 1013, "HuxTable", 2)
 namespace {
 constexpr uint16_t kDrawGridBit = 0x1;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 // A new empty column title.
 HuxString* NewTitle(const char* text) { return new HuxString(0, 0, 1, text != nullptr ? text : ""); }
 }  // namespace
@@ -95,8 +93,9 @@ void HuxTable::DeleteAll() {
 
 // The first support object of the number, when it is a header.
 static HuxTableHeader* FindHeader(const HuxList& supports, int16_t id) {
-  for (HuxElement* e = supports.first; e != nullptr; e = e->next)
-    if (e->numberID == id) return e->IsA(HuxTableHeader::classID) ? static_cast<HuxTableHeader*>(e) : nullptr;
+  for (HuxWindowObject* support : HuxObjectRange<>(supports))
+    if (support->numberID == id)
+      return support->IsA(HuxTableHeader::classID) ? static_cast<HuxTableHeader*>(support) : nullptr;
   return nullptr;
 }
 
@@ -125,8 +124,8 @@ HuxTableRecord* HuxTable::CurrentRecord() const { return static_cast<HuxTableRec
 HuxTableRecord* HuxTable::FindRecord(int32_t row) const {
   if (maxOffset < 0 || first == nullptr) return nullptr;
   if (row < FirstRecord()->rowIndex || row > LastRecord()->rowIndex) return nullptr;
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (static_cast<HuxTableRecord*>(e)->rowIndex == row) return static_cast<HuxTableRecord*>(e);
+  for (HuxTableRecord* record : Children<HuxTableRecord>())
+    if (record->rowIndex == row) return record;
   return nullptr;
 }
 
@@ -166,13 +165,12 @@ uint8_t HuxTable::SetDrawGrid(uint8_t flag) { return SetNativeSetting(drawGrid, 
 int32_t HuxTable::SetMaxRecords(int32_t offset) { return maxOffset = offset; }
 
 int8_t HuxTable::SetHeaderBackgroundColor(int8_t color, int8_t monochrome) {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    AsObject(e)->SetBackgroundColor(color, monochrome);
+  for (HuxWindowObject* header : SupportObjects()) header->SetBackgroundColor(color, monochrome);
   return color;
 }
 
 int8_t HuxTable::SetHeaderTextColor(int8_t color, int8_t monochrome) {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next) AsObject(e)->SetTextColor(color, monochrome);
+  for (HuxWindowObject* header : SupportObjects()) header->SetTextColor(color, monochrome);
   return color;
 }
 
@@ -198,8 +196,8 @@ HuxTableRecord* HuxTable::SetVirtualRecord(HuxTableRecord* record) {
     virtualRecord = record;
     HuxTableHeader* titles = FindColumnHeader();
     if (titles != nullptr) titles->DeleteAll();
-    for (HuxElement* e = record->first; e != nullptr; e = e->next) {
-      if (drawGrid) AsObject(e)->SetBordered(0);
+    for (HuxWindowObject* field : record->Children()) {
+      if (drawGrid) field->SetBordered(0);
       if (titles != nullptr) titles->Add(NewTitle(nullptr));
     }
   }
@@ -210,7 +208,7 @@ HuxTableRecord* HuxTable::SetVirtualRecord(HuxTableRecord* record) {
 int32_t HuxTable::SetCoordinateType(int32_t type) {
   if (osHandle != nullptr || type == coordinateType) return coordinateType;
   HuxWindowObject::SetCoordinateType(type);
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next) AsObject(e)->SetCoordinateType(type);
+  for (HuxWindowObject* header : SupportObjects()) header->SetCoordinateType(type);
   if (virtualRecord != nullptr) virtualRecord->SetCoordinateType(type);
   return coordinateType;
 }
@@ -285,9 +283,9 @@ void HuxTable::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   // other child goes.
   HuxTableRecord* model = nullptr;
   if (!name.empty())
-    for (HuxElement* e = first; e != nullptr; e = e->next)
-      if (e->stringID != nullptr && name == e->stringID && e->IsA(HuxTableRecord::classID)) {
-        model = static_cast<HuxTableRecord*>(Subtract(AsObject(e)));
+    for (HuxWindowObject* child : Children())
+      if (child->stringID != nullptr && name == child->stringID && child->IsA(HuxTableRecord::classID)) {
+        model = static_cast<HuxTableRecord*>(Subtract(child));
         break;
       }
   while (first != nullptr) delete Subtract(AsObject(first));

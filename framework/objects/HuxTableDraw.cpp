@@ -22,8 +22,6 @@ constexpr uint16_t kGridState = 128;
 constexpr uint16_t kSelectedState = 8;
 constexpr uint16_t kUnselectedState = 64;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 HuxRegionStruct Pixels(const HuxRegionStruct& region) { return HuxRegionStruct(region, kPixel); }
 
 bool Overlaps(const HuxRegionStruct& a, const HuxRegionStruct& b) {
@@ -53,8 +51,7 @@ void FillArea(HuxDisplay& display, const HuxPaletteStruct& palette, int32_t left
 // Each child that meets the area draws itself, told the part of it that
 // needs it (relative to its own top left corner).
 void DrawChildrenOver(HuxWindow& window, const HuxEventStruct& event, const HuxRegionStruct& area, int32_t code) {
-  for (HuxElement* e = window.first; e != nullptr; e = e->next) {
-    HuxWindowObject* child = AsObject(e);
+  for (HuxWindowObject* child : window.Children()) {
     const HuxRegionStruct place = Pixels(child->region);
     HuxRegionStruct part;
     if (!place.Intersect(area, part)) continue;
@@ -80,8 +77,7 @@ int32_t HuxTable::Draw(HuxEventStruct& event, int32_t code) {
   const HuxRegionStruct drawing = BeginDraw();
   const HuxRegionStruct update = UpdateArea(event, code, drawing);
   HuxDisplay* display = globalDisplay;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxTableRecord* record = static_cast<HuxTableRecord*>(e);
+  for (HuxTableRecord* record : Children<HuxTableRecord>()) {
     if (Overlaps(Pixels(record->region), update)) record->Draw(event, code);
   }
   if (display != nullptr) {
@@ -160,8 +156,7 @@ int32_t HuxTableRecord::Draw(HuxEventStruct& event, int32_t code) {
   rows[1].palette = ResolvePalette(kBackgroundType, state);
   HuxPaletteData selectedColors(rows, 1);
   int32_t fieldsRight = -1;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxWindowObject* field = AsObject(e);
+  for (HuxWindowObject* field : Children()) {
     const HuxRegionStruct place = Pixels(field->region);
     fieldsRight = place.right;
     if (field->ownOSWindow || !Overlaps(place, update)) continue;

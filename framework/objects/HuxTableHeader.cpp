@@ -15,8 +15,6 @@ namespace {
 constexpr int32_t kObjectLevelType = 2;
 constexpr int32_t kPress = 1003;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 int16_t NumberForType(int32_t type) {
   switch (type) {
     case HuxTableHeader::kCorner:
@@ -184,8 +182,7 @@ int32_t HuxTableHeader::DrawFocus(HuxRegionStruct&, int32_t code) { return code;
 int32_t HuxTableHeader::WriteChildren(HuxObjectPersistence* persistence) {
   if (headerType == kRow) return 0;
   int32_t place = 0;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxWindowObject* title = AsObject(e);
+  for (HuxWindowObject* title : Children()) {
     ++place;
     if (title->stringID == nullptr || title->stringID[0] == 0)
       title->SetStringID(("title" + std::to_string(place)).c_str());

@@ -20,7 +20,6 @@ constexpr uint32_t kPressed = HUX_KEY_PRESSED;
 constexpr uint32_t kCtrl = HUX_KEY_PRESSED | HUX_CTRL_HELD;
 constexpr uint32_t kCtrlShift = HUX_KEY_PRESSED | HUX_CTRL_HELD | HUX_SHIFT_HELD;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 HuxTableRecord* AsRecord(HuxElement* element) { return static_cast<HuxTableRecord*>(element); }
 
 bool PassesToRecord(int32_t code) {
@@ -114,8 +113,7 @@ int32_t HuxTable::Sized() {
 // "nothing stored", so the records are marked unchanged in every case.
 int32_t HuxTable::NativeWindowGone(HuxEventStruct& event) {
   int32_t answer = HuxWindow::HandleEvent(event);
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxTableRecord* record = AsRecord(e);
+  for (HuxTableRecord* record : Children<HuxTableRecord>()) {
     HuxWindowObject* label = LabelOf(record);
     if (!record->IsChanged() && (label == nullptr || !label->IsChanged())) continue;
     StoreRecord(record);
@@ -142,8 +140,7 @@ int32_t HuxTable::Pressed(HuxEventStruct& event) {
   const HuxPositionStruct at = PressPosition(event);
   int32_t answer = kPress;
   if (at.line >= 0 && at.line <= clientRegion.bottom - clientRegion.top)
-    for (HuxElement* e = first; e != nullptr; e = e->next) {
-      HuxTableRecord* record = AsRecord(e);
+    for (HuxTableRecord* record : Children<HuxTableRecord>()) {
       if (at.line < record->region.top || at.line > record->region.bottom) continue;
       FocusTarget(record, -1);
       answer = record->HandleEvent(event);

@@ -16,7 +16,6 @@ constexpr int32_t kFocusDraw = -204;
 constexpr int32_t kColumnsScroll = -301;
 constexpr int32_t kVerticalCompute = -306;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 HuxTableRecord* AsRecord(HuxElement* element) { return static_cast<HuxTableRecord*>(element); }
 
 // Moves the list's first element to its end (or its last to the front).
@@ -208,9 +207,9 @@ int32_t HuxTable::ScrollColumns(int32_t fields) {
   for (int32_t i = 0; i < fields && shown->next != nullptr; ++i) shown = shown->next;
   for (int32_t i = 0; i > fields && shown->previous != nullptr; --i) shown = shown->previous;
   const int32_t shift = -AsObject(shown)->region.left;
-  for (HuxElement* e = virtualRecord->first; e != nullptr; e = e->next) {
-    AsObject(e)->region.left += shift;
-    AsObject(e)->region.right += shift;
+  for (HuxWindowObject* field : virtualRecord->Children()) {
+    field->region.left += shift;
+    field->region.right += shift;
   }
   const uint8_t drawing = automaticUpdate;
   if (HuxTableHeader* titles = FindColumnHeader()) {
@@ -241,8 +240,8 @@ int32_t HuxTable::ComputeHorizontalScroll() {
   HuxScrollBar* bar = FindHorizontalScrollBar();
   if (bar == nullptr || virtualRecord == nullptr) return -307;
   HuxScrollStruct values;
-  for (HuxElement* e = virtualRecord->first; e != nullptr; e = e->next)
-    if (AsObject(e)->region.left < 0) ++values.current;
+  for (HuxWindowObject* field : virtualRecord->Children())
+    if (field->region.left < 0) ++values.current;
   values.maximum = virtualRecord->Count() - 1;
   values.showing = 1;
   values.delta = 1;

@@ -15,8 +15,6 @@ namespace {
 constexpr uint32_t kDown0 = HUX_KEY_PRESSED;
 constexpr uint32_t kShiftDown = HUX_KEY_PRESSED | HUX_SHIFT_HELD;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 bool IsNavigationCode(int32_t code) {
   return code == kEnter || (code >= kUp && code <= kNextField) || code == kHome || code == kEnd;
 }
@@ -61,9 +59,9 @@ HuxWindowObject* HuxTableRecord::Duplicate() const { return new HuxTableRecord(*
 void HuxTableRecord::FinishReading(HuxObjectPersistence*) {
   rowIndex = -1;
   PinRecord();
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    AsObject(e)->SetOwnOSWindow(0);
-    AsObject(e)->SetParentDrawFocus(1);
+  for (HuxWindowObject* field : Children()) {
+    field->SetOwnOSWindow(0);
+    field->SetParentDrawFocus(1);
   }
 }
 
@@ -109,7 +107,7 @@ uint8_t HuxTableRecord::SetFocus(uint8_t flag) {
 
 uint8_t HuxTableRecord::SetSelected(uint8_t flag) {
   uint8_t state = HuxWindowObject::SetSelected(flag);
-  for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->SetSelected(state);
+  for (HuxWindowObject* field : Children()) field->SetSelected(state);
   return state;
 }
 
@@ -171,11 +169,11 @@ int32_t HuxTableRecord::HandleEvent(HuxEventStruct& event) {
       return HuxWindowObject::HandleEvent(event);
     case S_PREPARE_OBJECT: {
       int32_t answer = HuxWindow::HandleEvent(event);
-      for (HuxElement* e = first; e != nullptr; e = e->next) {
-        HuxRegionStruct shorter = AsObject(e)->region;
+      for (HuxWindowObject* field : Children()) {
+        HuxRegionStruct shorter = field->region;
         shorter.ConvertCoordinates(2);
         shorter.bottom -= 1;
-        AsObject(e)->region = shorter;
+        field->region = shorter;
       }
       return answer;
     }
@@ -202,8 +200,7 @@ int32_t HuxTableRecord::Pressed(HuxEventStruct& event) {
   const HuxRegionStruct own(region, 2);
   at.column -= own.left;
   at.line -= own.top;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxWindowObject* field = AsObject(e);
+  for (HuxWindowObject* field : Children()) {
     const HuxRegionStruct place(field->region, 2);
     if (at.column < place.left || at.column > place.right || at.line < place.top || at.line > place.bottom) continue;
     ActivateField(field);

@@ -75,8 +75,7 @@ int32_t HuxTable::RefreshRecords(int32_t row) {
 }
 
 int32_t HuxTable::StoreRecords(int32_t row) {
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* record = static_cast<HuxTableRecord*>(e);
+  for (HuxTableRecord* record : Children<HuxTableRecord>()) {
     if (!record->IsChanged() || (row != -1 && record->rowIndex != row)) continue;
     if (int32_t answer = StoreRecord(record)) return answer;
   }
@@ -137,8 +136,7 @@ int32_t HuxTable::InsertRecord(int32_t row) {
     DeactivateRow(row);
     const int32_t top = FirstRecord()->rowIndex;
     if (row >= top) {
-      for (HuxElement* e = first; e != nullptr; e = e->next) {
-        auto* record = static_cast<HuxTableRecord*>(e);
+      for (HuxTableRecord* record : Children<HuxTableRecord>()) {
         if (record->rowIndex == row) currentRecordIndex = row;
         if (record->rowIndex >= row) record->SetRowIndex(-1);
       }
@@ -172,10 +170,8 @@ int32_t HuxTable::DeleteRecord(int32_t row) {
     DeactivateRow(row);
     const int32_t top = FirstRecord()->rowIndex;
     if (row >= top)
-      for (HuxElement* e = first; e != nullptr; e = e->next) {
-        auto* record = static_cast<HuxTableRecord*>(e);
+      for (HuxTableRecord* record : Children<HuxTableRecord>())
         if (record->rowIndex >= row) record->SetRowIndex(-1);
-      }
     LayOutRecords(std::max(row < top ? top - 1 : top, 0));
     if (HuxTableRecord* record = CurrentRecord()) record->SendSelf(S_REDISPLAY);
   }

@@ -16,9 +16,9 @@ HuxStringStyles HuxText::CreationStyles(uint8_t systemDraws3D) {
   styles.style = HUX_WS_CHILD | HUX_WS_CLIPSIBLINGS | HUX_ES_MULTILINE | HUX_ES_AUTOVSCROLL | HUX_ES_WANTRETURN;
   if (IsDisabled(this, 1) && !editMode) styles.style |= kDisabledStyle;
   if (visible) styles.style |= HUX_WS_VISIBLE;
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next) {
-    if (e->numberID == HUX_HORIZONTAL_SCROLL) styles.style |= HUX_WS_HSCROLL;
-    if (e->numberID == HUX_VERTICAL_SCROLL) styles.style |= HUX_WS_VSCROLL;
+  for (HuxWindowObject* bar : SupportObjects()) {
+    if (bar->numberID == HUX_HORIZONTAL_SCROLL) styles.style |= HUX_WS_HSCROLL;
+    if (bar->numberID == HUX_VERTICAL_SCROLL) styles.style |= HUX_WS_VSCROLL;
   }
   if (!osDraw) return styles;
   if (bordered) {

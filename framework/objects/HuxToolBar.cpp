@@ -19,8 +19,6 @@ constexpr int32_t kTabBackward = 1054;
 constexpr uint16_t kWrapBit = 0x1;
 constexpr uint16_t kDockBits = 0xF;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 int32_t WidthOf(const HuxRegionStruct& pixels) { return pixels.right - pixels.left + 1; }
 int32_t HeightOf(const HuxRegionStruct& pixels) { return pixels.bottom - pixels.top + 1; }
 }  // namespace
@@ -82,16 +80,16 @@ int32_t HuxToolBar::ComputeSize(HuxEventStruct& event) {
   const HuxRegionStruct area(region, kPixel);
   if (wrapChildren && first != nullptr) {
     std::vector<HuxToolSize> sizes;
-    for (HuxElement* e = first; e != nullptr; e = e->next) {
+    for (HuxWindowObject* tool : Children()) {
       HuxEventStruct compute(S_COMPUTE_SIZE, 0);
-      AsObject(e)->HandleEvent(compute);
-      const HuxRegionStruct child(AsObject(e)->region, kPixel);
+      tool->HandleEvent(compute);
+      const HuxRegionStruct child(tool->region, kPixel);
       sizes.push_back({WidthOf(child), HeightOf(child)});
     }
     HuxToolBarWrap wrap = HuxWrapToolBar(dockLocation, bordered != 0, Horizontal() ? WidthOf(area) : HeightOf(area),
                                          sizes);
     size_t index = 0;
-    for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->SetRegion(wrap.places[index++]);
+    for (HuxWindowObject* tool : Children()) tool->SetRegion(wrap.places[index++]);
     thickness = wrap.thickness;
   }
   region = HuxDockToolBar(area, dockLocation, thickness);
@@ -110,7 +108,7 @@ int32_t HuxToolBar::Resized(HuxEventStruct& event) {
     const HuxRegionStruct now(region, kPixel);
     const bool grew = Horizontal() ? WidthOf(now) > WidthOf(before) : HeightOf(now) > HeightOf(before);
     if (grew) {
-      for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->ApplyRegion();
+      for (HuxWindowObject* tool : Children()) tool->ApplyRegion();
     } else {
       for (HuxElement* e = last; e != nullptr; e = e->previous) AsObject(e)->ApplyRegion();
     }

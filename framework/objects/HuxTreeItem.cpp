@@ -67,9 +67,7 @@ void HuxTreeItem::ResetBoxes() { glyphRegion = bitmapRegion = textRegion = regio
 // Only tree items are sub-items: any other object a file holds among them
 // goes.
 void HuxTreeItem::AdoptSubItems() {
-  for (HuxElement* e = first; e != nullptr;) {
-    auto* object = static_cast<HuxWindowObject*>(e);
-    e = e->next;
+  for (HuxWindowObject* object : Children()) {
     if (!object->IsA(classID)) {
       delete HuxWindow::Subtract(object);
       continue;
@@ -172,7 +170,7 @@ const HuxPaletteStruct* HuxTreeItem::MapPalette(uint16_t type, uint16_t state) {
 
 int32_t HuxTreeItem::SetSelectionType(int32_t type) {
   int32_t answer = HuxWindow::SetSelectionType(type);
-  for (HuxElement* e = first; e != nullptr; e = e->next) static_cast<HuxTreeItem*>(e)->SetSelectionType(answer);
+  for (HuxTreeItem* item : Children<HuxTreeItem>()) item->SetSelectionType(answer);
   return answer;
 }
 
@@ -236,11 +234,11 @@ HuxWindowObject* HuxTreeItem::Subtract(HuxWindowObject* object) {
 uint8_t HuxTreeItem::SetAutoSort(uint8_t flag) { return HuxSetTreeAutoSort(*this, flag); }
 
 HuxCompareFunction HuxTreeItem::SetCompareFunction(HuxCompareFunction function) {
-  for (HuxElement* e = first; e != nullptr; e = e->next) static_cast<HuxTreeItem*>(e)->SetCompareFunction(function);
+  for (HuxTreeItem* item : Children<HuxTreeItem>()) item->SetCompareFunction(function);
   return HuxList::SetCompareFunction(function);
 }
 
 void HuxTreeItem::Sort() {
   HuxList::Sort();
-  for (HuxElement* e = first; e != nullptr; e = e->next) static_cast<HuxTreeItem*>(e)->Sort();
+  for (HuxTreeItem* item : Children<HuxTreeItem>()) item->Sort();
 }

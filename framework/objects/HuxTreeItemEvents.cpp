@@ -63,7 +63,7 @@ int32_t HuxTreeItem::HandleEvent(HuxEventStruct& event) {
         SendSelf(S_OBJECT_LEAVING);
         SendSelf(S_FOCUS_LOST);
       }
-      for (HuxElement* e = first; e != nullptr; e = e->next) static_cast<HuxWindowObject*>(e)->HandleEvent(event);
+      for (HuxWindowObject* item : Children()) item->HandleEvent(event);
       SendSelf(S_NATIVE_WINDOW_GONE);
       return code;
     default:

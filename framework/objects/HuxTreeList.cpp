@@ -64,10 +64,8 @@ const HuxPaletteStruct* HuxTreeList::MapPalette(uint16_t type, uint16_t state) {
 
 int32_t HuxTreeList::SetSelectionType(int32_t type) {
   int32_t answer = HuxWindow::SetSelectionType(type);
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* object = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* object : Children())
     if (object->IsA(HuxTreeItem::classID)) static_cast<HuxTreeItem*>(object)->SetSelectionType(answer);
-  }
   return answer;
 }
 
@@ -212,10 +210,8 @@ HuxWindowObject* HuxTreeList::AddItem(const char* parentName, HuxTreeItem* item)
 uint8_t HuxTreeList::SetAutoSort(uint8_t flag) { return HuxSetTreeAutoSort(*this, flag); }
 
 HuxCompareFunction HuxTreeList::SetCompareFunction(HuxCompareFunction function) {
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* object = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* object : Children())
     if (object->IsA(HuxTreeItem::classID)) static_cast<HuxTreeItem*>(object)->SetCompareFunction(function);
-  }
   return HuxList::SetCompareFunction(function);
 }
 
@@ -223,10 +219,8 @@ void HuxTreeList::Sort() {
   HuxElement* kept = current;
   HuxList::Sort();
   current = kept;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* object = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* object : Children())
     if (object->IsA(HuxTreeItem::classID)) static_cast<HuxTreeItem*>(object)->Sort();
-  }
   if (osHandle == nullptr) return;
   topItem = bottomItem = nullptr;
   topIndex = -1;

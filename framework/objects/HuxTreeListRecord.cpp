@@ -37,8 +37,7 @@ void HuxTreeList::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
 // The items read as children share the list's native window and palette,
 // and are counted once; nothing is laid out.
 void HuxTreeList::FinishReading(HuxObjectPersistence*) {
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    auto* object = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* object : Children()) {
     if (!object->IsA(HuxTreeItem::classID)) continue;
     object->SetOwnOSWindow(0);
     object->SetParentPalette(1);

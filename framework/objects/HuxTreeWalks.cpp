@@ -99,8 +99,8 @@ bool HuxTreeItem::IsShown() {
 int32_t HuxTreeItem::CountShownRows() {
   int32_t rows = 1;
   if (expanded)
-    for (HuxElement* e = first; e != nullptr; e = e->next)
-      if (HuxTreeItem* sub = AsItem(e)) rows += sub->CountShownRows();
+    for (HuxWindowObject* child : Children())
+      if (HuxTreeItem* sub = AsItem(child)) rows += sub->CountShownRows();
   return rows;
 }
 

@@ -18,10 +18,6 @@
 #include "objects/HuxTitle.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
-namespace {
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-}  // namespace
-
 // Arrows and pages appear twice, one row after the other.
 const HuxEventMapStruct HuxWindow::eventMap[] = {
     {1051, HUX_KEYBOARD_DEVICE, 0x28, HUX_KEY_PRESSED},
@@ -66,8 +62,8 @@ HuxWindow::HuxWindow(const HuxWindow& source)
       sizeable(source.sizeable),
       temporary(source.temporary),
       clientRegion(source.clientRegion) {
-  for (const HuxList* list : {&source.supportObjects, static_cast<const HuxList*>(&source)})
-    for (HuxElement* e = list->first; e != nullptr; e = e->next) Add(AsObject(e)->Duplicate());
+  for (HuxObjectRange<> objects : {source.SupportObjects(), source.Children()})
+    for (HuxWindowObject* object : objects) Add(object->Duplicate());
   // The copy's own button of the declared one's name becomes declared.
   HuxButton* declared = source.declaredDefaultButton;
   if (declared != nullptr && declared->stringID != nullptr) DeclareDefaultButton(declared->stringID);
@@ -171,8 +167,8 @@ void HuxWindow::SupportObjectsChanged(HuxWindowObject& object, bool added) {
 }
 
 void HuxWindow::ReleaseChildOSWindows() {
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (AsObject(e)->osHandle != nullptr) AsObject(e)->SendSelf(S_RELEASE_NATIVE_WINDOW);
+  for (HuxWindowObject* child : Children())
+    if (child->osHandle != nullptr) child->SendSelf(S_RELEASE_NATIVE_WINDOW);
 }
 
 void HuxWindow::DeleteAll() {
@@ -199,8 +195,8 @@ HuxWindowObject* HuxWindow::FindByNumberID(int16_t id) {
   if (id == numberID) return this;
   // A reserved number belongs to the window's own support objects only.
   if (id < 0) {
-    for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-      if (e->numberID == id) return AsObject(e);
+    for (HuxWindowObject* object : SupportObjects())
+      if (object->numberID == id) return object;
     return nullptr;
   }
   return FirstOfObjects([id](HuxWindowObject* object) { return object->FindByNumberID(id); });
@@ -275,8 +271,8 @@ HuxButton* HuxWindow::GetDefaultButton(uint8_t declared) {
 
 uint8_t HuxWindow::IsChanged() {
   if (changed) return 1;
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (AsObject(e)->IsChanged()) return 1;
+  for (HuxWindowObject* child : Children())
+    if (child->IsChanged()) return 1;
   return 0;
 }
 
@@ -284,7 +280,7 @@ uint8_t HuxWindow::SetChanged(uint8_t flag) {
   if (KeepPinned(HuxSetting::changed, changed)) return changed;
   changed = flag;
   if (!flag)
-    for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->SetChanged(0);
+    for (HuxWindowObject* child : Children()) child->SetChanged(0);
   return changed;
 }
 
@@ -316,10 +312,10 @@ int32_t HuxWindow::SetSelectionType(int32_t type) {
   if (osHandle != nullptr) return selectionType;
   if (type == 0 && selectionType != 0) {
     HuxElement* kept = current != nullptr && AsObject(current)->selected ? current : nullptr;
-    for (HuxElement* e = first; e != nullptr && kept == nullptr; e = e->next)
-      if (AsObject(e)->selected) kept = e;
-    for (HuxElement* e = first; e != nullptr; e = e->next)
-      if (e != kept) AsObject(e)->SetSelected(0);
+    for (HuxWindowObject* child : Children())
+      if (kept == nullptr && child->selected) kept = child;
+    for (HuxWindowObject* child : Children())
+      if (child != kept) child->SetSelected(0);
   }
   return selectionType = type;
 }

@@ -30,6 +30,7 @@
 #include <initializer_list>
 
 #include "foundation/HuxList.hpp"
+#include "objects/HuxObjectRange.hpp"
 #include "objects/HuxWindowObject.hpp"
 
 class HuxBorder;
@@ -131,6 +132,12 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   // go, and then becomes current. Answers the object that refused, or null.
   HuxWindowObject* NotifyFocus(HuxWindowObject* object, uint8_t gaining) override;
   HuxWindowObject* NotifySelection(HuxWindowObject* object, uint8_t flag) override;
+
+  // The children and the support objects in list order, as objects of the
+  // class given when every one of the list is one (HuxObjectRange.hpp).
+  template <class Object = HuxWindowObject>
+  HuxObjectRange<Object> Children() const { return HuxObjectRange<Object>(*this); }
+  HuxObjectRange<> SupportObjects() const { return HuxObjectRange<>(supportObjects); }
 
   // Every object gets the event; depth -1 reaches every level below, a
   // positive depth that many levels of windows, 0 only the own objects.
@@ -289,19 +296,16 @@ class HuxWindow : public HuxWindowObject, public HuxList {
 
 template <class Support>
 inline Support* HuxWindow::FindSupportObject(int16_t id) {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    if (e->numberID == id) return e->IsA(Support::classID) ? static_cast<Support*>(e) : nullptr;
+  for (HuxWindowObject* object : SupportObjects())
+    if (object->numberID == id) return object->IsA(Support::classID) ? static_cast<Support*>(object) : nullptr;
   return nullptr;
 }
 
 // The visit may take the object it is given out of the window.
 template <typename Visit>
 inline HuxWindowObject* HuxWindow::FirstOfObjects(Visit visit) {
-  for (HuxList* list : {&supportObjects, static_cast<HuxList*>(this)})
-    for (HuxElement* e = list->first; e != nullptr;) {
-      HuxElement* following = e->next;
-      if (HuxWindowObject* found = visit(static_cast<HuxWindowObject*>(e))) return found;
-      e = following;
-    }
+  for (HuxObjectRange<> objects : {SupportObjects(), Children()})
+    for (HuxWindowObject* object : objects)
+      if (HuxWindowObject* found = visit(object)) return found;
   return nullptr;
 }

@@ -4,8 +4,6 @@
 
 namespace {
 constexpr int16_t kImageClassID = 20;
-
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 }  // namespace
 
 HuxRegionStruct HuxWindow::BeginDraw() {
@@ -22,9 +20,8 @@ HuxRegionStruct HuxWindow::BeginDraw() {
 }
 
 int32_t HuxWindow::Draw(HuxEventStruct& event, int32_t code) {
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    if (e->IsA(kImageClassID)) {
-      HuxWindowObject* image = AsObject(e);
+  for (HuxWindowObject* image : SupportObjects())
+    if (image->IsA(kImageClassID)) {
       image->region = GetClientRegion(image);
       return image->Draw(event, code);
     }

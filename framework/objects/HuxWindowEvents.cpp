@@ -9,10 +9,8 @@ namespace {
 constexpr int32_t kHotKey = -120;
 constexpr int32_t kNotTaken = -2;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 void SendToEach(const HuxList& list, HuxEventStruct& event) {
-  for (HuxElement* e = list.first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(event);
+  for (HuxWindowObject* object : HuxObjectRange<>(list)) object->HandleEvent(event);
 }
 
 // The scroll requests a window passes to its scrolling.
@@ -85,13 +83,13 @@ int32_t HuxWindow::HandleEvent(HuxEventStruct& event) {
 int32_t HuxWindow::Resized(HuxEventStruct& event) {
   HuxEventStruct compute(S_COMPUTE_SIZE, 0);
   SendToEach(*this, compute);
-  for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next)
-    if (e->numberID == HUX_NUMID_GEOMETRY) {
+  for (HuxWindowObject* object : SupportObjects())
+    if (object->numberID == HUX_NUMID_GEOMETRY) {
       HuxEventStruct arrange(S_COMPUTE_SIZE, 0);
-      AsObject(e)->HandleEvent(arrange);
+      object->HandleEvent(arrange);
       break;
     }
-  for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->ApplyRegion();
+  for (HuxWindowObject* child : Children()) child->ApplyRegion();
   return event.type;
 }
 
@@ -103,8 +101,7 @@ HuxGeometryManager* HuxWindow::FindGeometryManager() {
 // along: the ones of their own are placed again, the others told.
 int32_t HuxWindow::Moved(HuxEventStruct& event) {
   if (ownOSWindow) return event.type;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxWindowObject* child = AsObject(e);
+  for (HuxWindowObject* child : Children()) {
     if (child->ownOSWindow && child->osHandle != nullptr) {
       child->previousRegion = UnsetRegion();
       child->ApplyRegion();

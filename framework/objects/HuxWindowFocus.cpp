@@ -4,7 +4,6 @@
 #include "objects/HuxWindow.hpp"
 
 namespace {
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 constexpr int16_t kMenuBarClassID = 1004;
 }  // namespace
 
@@ -33,13 +32,13 @@ HuxWindowObject* HuxWindow::NotifyFocus(HuxWindowObject* object, uint8_t gaining
 HuxWindowObject* HuxWindow::NotifySelection(HuxWindowObject* object, uint8_t flag) {
   if (object == nullptr || object->supportObject || selectionType != 0) return object;
   if (flag) {
-    for (HuxElement* e = first; e != nullptr; e = e->next)
-      if (e != object && AsObject(e)->selected) AsObject(e)->SetSelected(0);
+    for (HuxWindowObject* child : Children())
+      if (child != object && child->selected) child->SetSelected(0);
     current = object;
     return object;
   }
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (e != object && AsObject(e)->selected) return object;
+  for (HuxWindowObject* child : Children())
+    if (child != object && child->selected) return object;
   // A single-selection window always keeps one child selected.
   object->selected = 1;
   return object;

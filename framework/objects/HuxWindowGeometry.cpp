@@ -9,8 +9,6 @@ namespace {
 constexpr int32_t kPixel = 2;
 constexpr int32_t kAreaFilling = 2;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 // The start less the regions, in pixels, of the list's objects before the
 // asking one that pass the test; the first rectangle left for mode 1, else
 // the last.
@@ -19,8 +17,10 @@ HuxRegionStruct FreeArea(const HuxRegionStruct& start, const HuxList& list, cons
                          int32_t mode, Counts counts) {
   HuxRegionList free;
   free.Add(new HuxRegionElement(0, start));
-  for (HuxElement* e = list.first; e != nullptr && e != asking; e = e->next)
-    if (counts(*AsObject(e))) free.Split(0, HuxRegionStruct(AsObject(e)->region, kPixel), true);
+  for (HuxWindowObject* object : HuxObjectRange<>(list)) {
+    if (object == asking) break;
+    if (counts(*object)) free.Split(0, HuxRegionStruct(object->region, kPixel), true);
+  }
   HuxElement* kept = mode == 1 ? free.first : free.last;
   return HuxRegionStruct(static_cast<HuxRegionElement*>(kept)->region, kPixel);
 }

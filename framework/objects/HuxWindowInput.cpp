@@ -19,8 +19,6 @@ constexpr uint32_t kDown = 0x28;
 constexpr uint32_t kF1 = 0x70;
 constexpr size_t kKeyByte = 4;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 bool IsMouseMessage(uint32_t message) {
   return (message >= HUX_MESSAGE_FIRST_MOUSE && message <= HUX_MESSAGE_LAST_MOUSE) || HuxIsNonClientMouse(message);
 }

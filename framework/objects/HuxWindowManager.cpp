@@ -20,8 +20,6 @@ constexpr int32_t kAvailable = 2;
 constexpr int8_t kLiteralColor = -3;
 constexpr int32_t kUnset = -1;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 HuxDisplay* ScreenDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
 
 HuxRegionStruct ScreenRegion() {
@@ -89,8 +87,8 @@ bool HuxWindowManager::IsMainWindow(const HuxWindowObject& window) const {
 // ---------------------------------------------------------------- finds
 
 HuxWindowObject* HuxWindowManager::FindByNumberID(int16_t id) {
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (HuxWindowObject* found = AsObject(e)->FindByNumberID(id)) return found;
+  for (HuxWindowObject* window : Children())
+    if (HuxWindowObject* found = window->FindByNumberID(id)) return found;
   return nullptr;
 }
 
@@ -103,16 +101,16 @@ HuxWindowObject* HuxWindowManager::FindByStringID(const char* name) {
   }
   const char* cut = std::strchr(name, '~');
   if (!path && cut == nullptr) {
-    for (HuxElement* e = first; e != nullptr; e = e->next)
-      if (HuxWindowObject* found = AsObject(e)->FindByStringID(name)) return found;
+    for (HuxWindowObject* window : Children())
+      if (HuxWindowObject* found = window->FindByStringID(name)) return found;
     return nullptr;
   }
   const size_t length = cut != nullptr ? static_cast<size_t>(cut - name) : std::strlen(name);
   const char* rest = cut != nullptr ? cut + 1 : nullptr;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    const char* own = e->stringID;
+  for (HuxWindowObject* window : Children()) {
+    const char* own = window->stringID;
     if (own == nullptr || std::strlen(own) != length || std::strncmp(own, name, length) != 0) continue;
-    return rest == nullptr || *rest == '\0' ? AsObject(e) : AsObject(e)->FindByStringID(rest);
+    return rest == nullptr || *rest == '\0' ? window : window->FindByStringID(rest);
   }
   return nullptr;
 }

@@ -11,7 +11,6 @@ constexpr uint32_t kKeyUp = 0x0101;
 constexpr uint32_t kEscape = 0x1B;
 constexpr int32_t kNothingToDo = 1040;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 HuxWindow* AsWindow(HuxElement* element) { return dynamic_cast<HuxWindow*>(AsObject(element)); }
 
 bool IsTemporary(HuxElement* element) {
@@ -25,8 +24,8 @@ bool LiesIn(HuxWindowObject* object, HuxWindowObject* window) {
 }  // namespace
 
 bool HuxWindowManager::HoldsWindow(const HuxElement* element) const {
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (e == element) return true;
+  for (HuxWindowObject* window : Children())
+    if (window == element) return true;
   return false;
 }
 
@@ -158,8 +157,8 @@ HuxWindowObject* HuxWindowManager::Subtract(HuxWindowObject* window) {
   // one may remove others it owns.
   for (bool again = true; again;) {
     again = false;
-    for (HuxElement* e = first; e != nullptr; e = e->next) {
-      HuxWindow* owned = AsWindow(e);
+    for (HuxWindowObject* child : Children()) {
+      HuxWindow* owned = AsWindow(child);
       if (owned != nullptr && owned != window && owned->owner == window) {
         Remove(*owned);
         again = true;

@@ -17,8 +17,6 @@ namespace {
 // Children are read at the level of a directory in the current directory.
 constexpr int32_t kChildLevelType = 2;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 // The storage the persistence reads from now: a window is opened only from a
 // storage data file, never from a directory of the disk.
 HuxStorage* CurrentStorage(HuxObjectPersistence& persistence) {
@@ -125,8 +123,8 @@ void HuxWindowManager::OpenWindow(const char* path) {
 void HuxWindowManager::CloseWindowsNamed(const char* name) {
   // Taken first: each close changes the list.
   std::vector<HuxElement*> named;
-  for (HuxElement* e = first; e != nullptr; e = e->next)
-    if (e->stringID != nullptr && std::strcmp(e->stringID, name) == 0) named.push_back(e);
+  for (HuxWindowObject* window : Children())
+    if (window->stringID != nullptr && std::strcmp(window->stringID, name) == 0) named.push_back(window);
   for (HuxElement* e : named) {
     if (!HoldsWindow(e)) continue;
     HuxEventStruct close(S_CLOSE, 0);

@@ -9,8 +9,6 @@ constexpr uint32_t kUp = 0x26;
 constexpr uint32_t kRight = 0x27;
 constexpr uint32_t kDown = 0x28;
 
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 bool CanTakeFocus(HuxWindowObject* child) {
   return !HuxWindowObject::IsDisabled(child, 1) && !HuxWindowObject::IsNoncurrent(child);
 }
@@ -59,9 +57,8 @@ HuxWindowObject* HuxWindow::FindArrowTarget(uint32_t key) {
   HuxWindowObject* farthest = nullptr;
   int32_t nearestScore = 0;
   int32_t farthestScore = 0;
-  for (HuxElement* e = first; e != nullptr; e = e->next) {
-    HuxWindowObject* child = AsObject(e);
-    if (e == current || !CanTakeFocus(child)) continue;
+  for (HuxWindowObject* child : Children()) {
+    if (child == current || !CanTakeFocus(child)) continue;
     const HuxRegionStruct place(child->region, 2);
     if (!Overlap(place, from, rule->sameLines)) continue;
     const int32_t score = rule->sign * (place.*rule->edge);

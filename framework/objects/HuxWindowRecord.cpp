@@ -62,8 +62,8 @@ void HuxWindow::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence) 
 
 namespace {
 int32_t WriteObjects(const HuxList& list, HuxObjectPersistence* persistence) {
-  for (HuxElement* e = list.first; e != nullptr && persistence->error == 0; e = e->next) {
-    auto* object = static_cast<HuxWindowObject*>(e);
+  for (HuxWindowObject* object : HuxObjectRange<>(list)) {
+    if (persistence->error != 0) break;
     HuxPersistenceLevel level(persistence, object->GetClassName(), object->GetClassID(), kObjectLevelType);
     object->Write(persistence);
   }

@@ -12,6 +12,7 @@
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr UINT_PTR kRepeatTimer = 1;
@@ -21,8 +22,6 @@ constexpr uint16_t kEnabledActive = 33;
 constexpr int16_t kListID = 1001;
 constexpr LONG kStyleKind = 0xF;  // the low four bits of a button style
 constexpr int32_t kMouseCategory = 30;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 int32_t CallClass(const HuxNativeMessage& message) {
   return static_cast<int32_t>(

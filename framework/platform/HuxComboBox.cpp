@@ -16,17 +16,14 @@
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxNativeList.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 HuxNativeHandle openComboBox = nullptr;
 
 namespace {
 constexpr int32_t kNotTaken = -2;
 
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
 HuxDisplay* ComboDisplay() { return windowObjectDisplay != nullptr ? windowObjectDisplay : globalDisplay; }
-
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
 
 bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
 bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
@@ -120,7 +117,7 @@ int32_t HuxComboBox::HandleEvent(HuxEventStruct& event) {
       place.right -= place.left;
       place.bottom -= place.top;
       place.left = place.top = 0;
-      for (HuxElement* e = list->first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(event);
+      for (HuxWindowObject* item : list->Children()) item->HandleEvent(event);
       HuxNativeList(osHandle, *list, true, !osDraw).Fill(false);
       return S_ATTACH_NATIVE_WINDOW;
     }
@@ -177,7 +174,7 @@ void HuxComboBox::ReleaseChildOSWindows() {
   if (osHandle == nullptr) return;
   HuxNativeList(osHandle, *list, true, !osDraw).Reset();
   HuxEventStruct gone(S_NATIVE_WINDOW_GONE, 0);
-  for (HuxElement* e = list->first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(gone);
+  for (HuxWindowObject* item : list->Children()) item->HandleEvent(gone);
   HuxListSelectionWalk::ItemsGone(*list);
 }
 
@@ -338,8 +335,8 @@ int32_t MeasureEntry(HuxComboBox& combo, HuxEventStruct& event) {
   int32_t width = 0;
   int32_t height = 0;
   if (entry->itemID == static_cast<UINT>(-1)) {
-    for (HuxElement* e = combo.list->first; e != nullptr; e = e->next) {
-      const HuxRegionStruct size = ItemSize(*AsObject(e));
+    for (HuxWindowObject* item : combo.list->Children()) {
+      const HuxRegionStruct size = ItemSize(*item);
       if (size.right - size.left + 1 > width) width = size.right - size.left + 1;
       if (size.bottom - size.top + 1 > height) height = size.bottom - size.top + 1;
     }

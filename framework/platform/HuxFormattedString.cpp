@@ -13,10 +13,9 @@
 #include "objects/HuxMaskEditor.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 

@@ -9,14 +9,13 @@
 #include "objects/HuxGroup.hpp"
 #include "platform/HuxLabelColors.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
 constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kNotTaken = -2;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 }  // namespace
 
 HuxNativeHandle HuxGroup::CreateOSWindow() {

@@ -7,11 +7,10 @@
 #include "foundation/HuxBmpFormat.hpp"
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxImage.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
 uint8_t OnPaletteDisplay() { return globalDisplay != nullptr ? globalDisplay->paletteDevice : 0; }
 
 // The colour-table entries a bitmap in memory has (its header's own count,

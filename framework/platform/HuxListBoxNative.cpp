@@ -7,12 +7,11 @@
 #include "objects/HuxPlatformState.hpp"
 #include "objects/HuxVtList.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr int32_t kHotKey = -120;
 constexpr int32_t kNotTaken = -2;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 HuxNativeList ControlOf(HuxListBox& list) { return HuxNativeList(list.osHandle, list, false, !list.osDraw); }
 
@@ -218,7 +217,7 @@ void HuxListBoxNative::ReleaseChildOSWindows(HuxListBox& list) {
   HuxNativeList control = ControlOf(list);
   if (control && list.ownOSWindow) control.Reset();
   HuxEventStruct gone(S_NATIVE_WINDOW_GONE, 0);
-  for (HuxElement* e = list.first; e != nullptr; e = e->next) static_cast<HuxWindowObject*>(e)->HandleEvent(gone);
+  for (HuxWindowObject* item : list.Children()) item->HandleEvent(gone);
   HuxListSelectionWalk::ItemsGone(list);
 }
 

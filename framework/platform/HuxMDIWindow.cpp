@@ -11,6 +11,7 @@
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxMDIWindow.hpp"
 #include "platform/HuxMSWindowsApp.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 
 namespace {
@@ -20,8 +21,6 @@ const char kClientClass[] = "MDICLIENT";
 constexpr UINT kFirstChildIdentifier = 4096;
 // Commands from this one on are the system menu's of a maximized child.
 constexpr WORD kFirstSystemCommand = 0xF000;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 HuxMDIWindow* BoundObject(HWND window) {
   return reinterpret_cast<HuxMDIWindow*>(GetWindowLongA(window, GWL_USERDATA));

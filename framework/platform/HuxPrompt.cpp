@@ -9,13 +9,12 @@
 #include "objects/HuxTextBinding.hpp"
 #include "platform/HuxLabelColors.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
 constexpr int32_t kMouseCategory = 30;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 }  // namespace
 
 void HuxSetControlText(HuxNativeHandle window, const std::string& text) {

@@ -10,13 +10,12 @@
 #include "objects/HuxScrollMapping.hpp"
 #include "platform/HuxLabelColors.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr uint16_t kBackgroundType = 2;
 constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kNotTaken = -2;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 bool IsKeyMessage(UINT message) {
   return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SYSKEYDOWN || message == WM_SYSKEYUP;

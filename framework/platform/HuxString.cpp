@@ -15,14 +15,13 @@
 #include "objects/HuxString.hpp"
 #include "platform/HuxEditText.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;
 constexpr uint16_t kEnabledActive = 33;
 constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kNotTaken = -2;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 int32_t CallClass(const HuxNativeMessage& message) {
   return static_cast<int32_t>(

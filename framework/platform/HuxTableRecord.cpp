@@ -1,11 +1,10 @@
 // The Windows half of the table record: the press and the key that start
 // editing a field sent on to the field's new edit control.
 #include "objects/HuxTableRecord.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
-HWND AsWindow(void* handle) { return static_cast<HWND>(handle); }
-
 bool IsNative(const HuxEventStruct& event) { return event.message.window != nullptr; }
 }  // namespace
 

@@ -12,14 +12,13 @@
 #include "objects/HuxText.hpp"
 #include "objects/HuxTextLines.hpp"
 #include "platform/HuxEditText.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr uint16_t kTextType = 8;
 constexpr uint16_t kEnabledActive = 33;
 constexpr int32_t kMouseCategory = 30;
 constexpr int32_t kNotTaken = -2;
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 // The lines as the control shows them, wrapped or not.
 class EditLines : public HuxTextLines {

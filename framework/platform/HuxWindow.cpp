@@ -5,6 +5,7 @@
 
 #include "objects/HuxFrameStyles.hpp"
 #include "objects/HuxPlatformState.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 
 static_assert(HUX_WS_POPUP == WS_POPUP && HUX_WS_CHILD == WS_CHILD && HUX_WS_MINIMIZE == WS_MINIMIZE &&
@@ -18,10 +19,6 @@ static_assert(HUX_WS_POPUP == WS_POPUP && HUX_WS_CHILD == WS_CHILD && HUX_WS_MIN
 static_assert(HUX_WS_EX_DLGMODALFRAME == WS_EX_DLGMODALFRAME && HUX_WS_EX_NOPARENTNOTIFY == WS_EX_NOPARENTNOTIFY &&
                   HUX_WS_EX_CLIENTEDGE == WS_EX_CLIENTEDGE,
               "the extended styles are the system's");
-
-namespace {
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-}  // namespace
 
 HuxRegionStruct HuxPlaceOf(const WINDOWPOS& position) {
   HuxRegionStruct place;

@@ -4,6 +4,7 @@
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindowProcedures.hpp"
 
 static_assert(WM_CTLCOLORSTATIC - WM_CTLCOLORMSGBOX == 6, "the seven control colour messages lie together");
@@ -12,17 +13,14 @@ namespace {
 constexpr int32_t kNotTaken = -2;
 constexpr int16_t kImageClassID = 20;
 
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 // The message passed on to the window it names (a control), its answer.
 LRESULT PassTo(HWND control, const HuxNativeMessage& message) {
   return SendMessageA(control, message.message, message.wParam, message.lParam);
 }
 
 HuxWindowObject* ImageOf(HuxWindow& window) {
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next)
-    if (e->IsA(kImageClassID)) return AsObject(e);
+  for (HuxWindowObject* support : window.SupportObjects())
+    if (support->IsA(kImageClassID)) return support;
   return nullptr;
 }
 
@@ -119,15 +117,15 @@ int32_t HuxWindow::HandleWindowMessage(HuxEventStruct& event) {
         offer.rawCode = static_cast<uint32_t>(object->HandleEvent(offer));
       };
       if (current != nullptr) pass(AsObject(current));
-      for (HuxElement* e = first; e != nullptr; e = e->next)
-        if (e != current) pass(AsObject(e));
-      for (HuxElement* e = supportObjects.first; e != nullptr; e = e->next) pass(AsObject(e));
+      for (HuxWindowObject* child : Children())
+        if (child != current) pass(child);
+      for (HuxWindowObject* support : SupportObjects()) pass(support);
       if (parent != nullptr) return 0;
       if (RealizeDisplayPalette(AsWindow(GetOSHandle(2)), false)) InvalidateRect(AsWindow(osHandle), nullptr, TRUE);
       return 1;
     }
     case WM_PALETTECHANGED:
-      for (HuxElement* e = first; e != nullptr; e = e->next) AsObject(e)->HandleEvent(event);
+      for (HuxWindowObject* child : Children()) child->HandleEvent(event);
       if (RealizeDisplayPalette(AsWindow(GetOSHandle(2)), true)) InvalidateRect(AsWindow(osHandle), nullptr, TRUE);
       return kNotTaken;
     default:

@@ -10,8 +10,6 @@
 #include "platform/HuxWindowProcedures.hpp"
 
 namespace {
-HuxWindowObject* AsObject(HuxElement* element) { return static_cast<HuxWindowObject*>(element); }
-
 HuxEventStruct MessageEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   HuxNativeMessage native = {window, message, wParam, static_cast<int32_t>(lParam), 0, 0, 0};
   return HuxEventStruct(1, &native);
@@ -84,8 +82,7 @@ void FramePlaced(HuxWindow& window, const WINDOWPOS& position) {
     window.HandleEvent(moved);
   }
   if (position.flags & SWP_NOSIZE) return;
-  for (HuxElement* e = window.supportObjects.first; e != nullptr; e = e->next) {
-    HuxWindowObject* support = AsObject(e);
+  for (HuxWindowObject* support : window.SupportObjects()) {
     if (!support->ownOSWindow || support->osHandle == nullptr) continue;
     support->SendSelf(S_COMPUTE_SIZE);
     support->ApplyRegion();

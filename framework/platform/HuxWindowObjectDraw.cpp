@@ -2,11 +2,8 @@
 // of edit mode, positions between its native window and the screen, its
 // native font, and its entry in a native list or combo box.
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindows.hpp"
-
-namespace {
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-}  // namespace
 
 void* HuxWindowObject::GetEditDrawContext() { return GetDCEx(AsWindow(GetOSHandle(2)), nullptr, DCX_PARENTCLIP); }
 

@@ -7,10 +7,9 @@
 #include "objects/HuxInputConversion.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-
 bool InRange(uint32_t message, uint32_t first, uint32_t last) { return message >= first && message <= last; }
 }  // namespace
 

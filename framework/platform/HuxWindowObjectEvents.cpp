@@ -12,6 +12,7 @@
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxWindowObject.hpp"
 #include "platform/HuxWindowBinding.hpp"
+#include "platform/HuxWindowHandle.hpp"
 
 namespace {
 constexpr UINT_PTR kPointerLeaveTimer = 3;
@@ -19,8 +20,6 @@ constexpr UINT kPointerLeavePeriod = 500;  // milliseconds
 constexpr int32_t kAction = 1002;
 constexpr uint16_t kBackgroundType = 2;
 constexpr uint16_t kTextType = 8;
-
-HWND AsWindow(void* handle) { return static_cast<HWND>(handle); }
 
 int32_t CallClass(const HuxNativeMessage& message) {
   return static_cast<int32_t>(HuxCallClassProcedure(AsWindow(message.window), message.message, message.wParam,

@@ -1,11 +1,8 @@
 // The Windows half of a window object's place: moving its own native window
 // and marking what must be drawn again.
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindows.hpp"
-
-namespace {
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
-}  // namespace
 
 void HuxWindowObject::MoveOSWindow(const HuxRegionStruct& pixels) {
   HWND window = AsWindow(GetOSHandle(2));
