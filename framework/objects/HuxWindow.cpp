@@ -41,11 +41,22 @@ const HuxEventMapStruct HuxWindow::eventMap[] = {
     {9999, 0, 0, 0},
 };
 
+bool HuxWindow::ExtentFits(const HuxRegionStruct& region) {
+  auto fits = [](int64_t extent) { return extent >= INT32_MIN && extent < INT32_MAX; };
+  return fits(int64_t{region.right} - region.left) && fits(int64_t{region.bottom} - region.top);
+}
+
+// A region too wide for its own numbers (only a damaged file holds one)
+// leaves the area unknown; reading refuses such a window.
 HuxRegionStruct HuxWindow::ClientRegionOf(const HuxRegionStruct& objectRegion) {
   HuxRegionStruct client;
   client.coordinateType = objectRegion.coordinateType;
-  client.right = objectRegion.right - objectRegion.left;
-  client.bottom = objectRegion.bottom - objectRegion.top;
+  if (!ExtentFits(objectRegion)) {
+    client.right = client.bottom = -1;
+    return client;
+  }
+  client.right = static_cast<int32_t>(int64_t{objectRegion.right} - objectRegion.left);
+  client.bottom = static_cast<int32_t>(int64_t{objectRegion.bottom} - objectRegion.top);
   return client;
 }
 

@@ -1,6 +1,7 @@
 // The stored window: the object record, the window record after it in the
 // same stream, the "compareFunction" entry beside it, and one directory for
 // each object the window holds (support objects written first).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ int32_t HuxWindow::WriteSupportObjects(HuxObjectPersistence* persistence) {
 }
 
 // The record is read whole before any field takes it, so a window whose
-// record is cut short keeps the plain defaults and reads no objects.
+// record is cut short keeps the plain defaults and reads no objects. So does
+// one whose region or size no region can hold (only a damaged file has one).
 void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   int32_t width = 0;
   int32_t height = 0;
@@ -91,7 +93,10 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   bool complete = stream.Read(width) == 4 && stream.Read(height) == 4 && stream.Read(flags) == 2 &&
                   stream.Read(selection) == 2 && HuxReadRecordText(stream, defaultButtonName) &&
                   HuxReadRecordText(stream, compareName);
-  if (!complete || stream.error != 0) {
+  const int64_t right = int64_t{width} - 1;
+  const int64_t bottom = int64_t{height} - 1;
+  const bool fits = ExtentFits(region) && right >= INT32_MIN && bottom >= INT32_MIN;
+  if (!complete || !fits || stream.error != 0) {
     if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
     SetError(HUX_FILE_ERROR_READ);
     return;
@@ -99,8 +104,8 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
 
   clientRegion = HuxRegionStruct();
   clientRegion.coordinateType = coordinateType;
-  clientRegion.right = width - 1;
-  clientRegion.bottom = height - 1;
+  clientRegion.right = static_cast<int32_t>(right);
+  clientRegion.bottom = static_cast<int32_t>(bottom);
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;
   selectionType = selection & 0xF;
   // The entry names the function; the copy in the record is not used. The
