@@ -5,6 +5,7 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -108,19 +109,12 @@ void HuxWindowObject::ReadRecord(HuxFile& stream, HuxObjectPersistence& persiste
   std::string objectName;
   std::string paletteName;
 
-  bool complete = stream.Read(readNumber) == 2 && stream.Read(readRegion.left) == 4 &&
-                  stream.Read(readRegion.top) == 4 && stream.Read(readRegion.right) == 4 &&
-                  stream.Read(readRegion.bottom) == 4 && stream.Read(flags) == 2 &&
-                  stream.Read(types) == 2 && HuxReadRecordText(stream, texts[0]) &&
-                  HuxReadRecordText(stream, texts[1]) && HuxReadRecordText(stream, texts[2]) &&
-                  stream.Read(readUserFlags) == 2 && stream.Read(readUserStatus) == 2 &&
-                  HuxReadRecordText(stream, texts[3]) && HuxReadRecordText(stream, functionName) &&
-                  HuxReadRecordText(stream, objectName) && HuxReadRecordText(stream, paletteName);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(readNumber).Read(readRegion.left).Read(readRegion.top).Read(readRegion.right).Read(readRegion.bottom);
+  record.Read(flags).Read(types).Text(texts[0]).Text(texts[1]).Text(texts[2]);
+  record.Read(readUserFlags).Read(readUserStatus).Text(texts[3]).Text(functionName).Text(objectName);
+  record.Text(paletteName);
+  if (!record.Finish(*this)) return;
 
   numberID = readNumber;
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;

@@ -7,6 +7,7 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxWindow.hpp"
@@ -90,17 +91,12 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t selection = 0;
   std::string defaultButtonName;
   std::string compareName;
-  bool complete = stream.Read(width) == 4 && stream.Read(height) == 4 && stream.Read(flags) == 2 &&
-                  stream.Read(selection) == 2 && HuxReadRecordText(stream, defaultButtonName) &&
-                  HuxReadRecordText(stream, compareName);
+  HuxRecordReader record(stream);
+  record.Read(width).Read(height).Read(flags).Read(selection).Text(defaultButtonName).Text(compareName);
   const int64_t right = int64_t{width} - 1;
   const int64_t bottom = int64_t{height} - 1;
-  const bool fits = ExtentFits(region) && right >= INT32_MIN && bottom >= INT32_MIN;
-  if (!complete || !fits || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  record.Check(ExtentFits(region) && right >= INT32_MIN && bottom >= INT32_MIN);
+  if (!record.Finish(*this)) return;
 
   clientRegion = HuxRegionStruct();
   clientRegion.coordinateType = coordinateType;
