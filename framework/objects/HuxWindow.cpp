@@ -41,13 +41,8 @@ const HuxEventMapStruct HuxWindow::eventMap[] = {
     {9999, 0, 0, 0},
 };
 
-bool HuxWindow::ExtentFits(const HuxRegionStruct& region) {
-  auto fits = [](int64_t extent) { return extent >= INT32_MIN && extent < INT32_MAX; };
-  return fits(int64_t{region.right} - region.left) && fits(int64_t{region.bottom} - region.top);
-}
-
-// A region too wide for its own numbers (only a damaged file holds one)
-// leaves the area unknown; reading refuses such a window.
+// A region too wide for its own numbers (only a damaged file holds one,
+// and reading refuses it) leaves the area unknown.
 HuxRegionStruct HuxWindow::ClientRegionOf(const HuxRegionStruct& objectRegion) {
   HuxRegionStruct client;
   client.coordinateType = objectRegion.coordinateType;

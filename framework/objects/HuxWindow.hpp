@@ -222,9 +222,6 @@ class HuxWindow : public HuxWindowObject, public HuxList {
   int32_t Resized(HuxEventStruct& event);
   int32_t OfferHotKey(HuxEventStruct& event);
   static HuxRegionStruct ClientRegionOf(const HuxRegionStruct& objectRegion);
-  // Whether the region's extents (right - left and its width, likewise
-  // down) are numbers a region can hold.
-  static bool ExtentFits(const HuxRegionStruct& region);
   // The list the object belongs in.
   HuxList& ListFor(const HuxWindowObject& object);
   // The first support object of the number when it is a Support, else null.

@@ -1,4 +1,5 @@
 // The stored record of a window object and its reading and writing.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -95,8 +96,14 @@ void HuxWindowObject::WriteRecord(HuxFile& stream, HuxObjectPersistence& persist
   if (paletteData != nullptr && persistence.error == 0) paletteData->Write(&persistence);
 }
 
+bool HuxWindowObject::ExtentFits(const HuxRegionStruct& region) {
+  auto fits = [](int64_t extent) { return extent > INT32_MIN && extent < INT32_MAX; };
+  return fits(int64_t{region.right} - region.left) && fits(int64_t{region.bottom} - region.top);
+}
+
 // The record is read whole before any field takes it, so an object whose
-// record is cut short or damaged keeps the plain defaults.
+// record is cut short or damaged (a region no region holds among them)
+// keeps the plain defaults.
 void HuxWindowObject::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   int16_t readNumber = 0;
   HuxRegionStruct readRegion;
@@ -114,7 +121,7 @@ void HuxWindowObject::ReadRecord(HuxFile& stream, HuxObjectPersistence& persiste
   record.Read(flags).Read(types).Text(texts[0]).Text(texts[1]).Text(texts[2]);
   record.Read(readUserFlags).Read(readUserStatus).Text(texts[3]).Text(functionName).Text(objectName);
   record.Text(paletteName);
-  if (!record.Finish(*this)) return;
+  if (!record.Check(ExtentFits(readRegion)).Finish(*this)) return;
 
   numberID = readNumber;
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;

@@ -83,7 +83,7 @@ int32_t HuxWindow::WriteSupportObjects(HuxObjectPersistence* persistence) {
 
 // The record is read whole before any field takes it, so a window whose
 // record is cut short keeps the plain defaults and reads no objects. So does
-// one whose region or size no region can hold (only a damaged file has one).
+// one whose size no region holds (only a damaged file has one).
 void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   int32_t width = 0;
   int32_t height = 0;
@@ -95,7 +95,7 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   record.Read(width).Read(height).Read(flags).Read(selection).Text(defaultButtonName).Text(compareName);
   const int64_t right = int64_t{width} - 1;
   const int64_t bottom = int64_t{height} - 1;
-  record.Check(ExtentFits(region) && right >= INT32_MIN && bottom >= INT32_MIN);
+  record.Check(right >= INT32_MIN && bottom >= INT32_MIN);
   if (!record.Finish(*this)) return;
 
   clientRegion = HuxRegionStruct();

@@ -229,6 +229,7 @@ TEST_F(WindowRecord, SizesAndRegionsBeyondTheNumbersAreRefused) {
       {"the least top edge", {0, kMin, 0, 0}, 40, 10, true},
       {"a width past the greatest", {-1, 0, kMax - 1, 0}, 40, 10, true},
       {"an extent below the least", {kMax, 0, -2, 0}, 40, 10, true},
+      {"an extent of the least number", {0, 0, kMin, 0}, 40, 10, true},
       {"the widest region", {kMin, kMin, -2, -2}, 40, 10, false},
       {"the least width that fits", {0, 0, 0, 0}, kMin + 1, kMax, false},
   };
