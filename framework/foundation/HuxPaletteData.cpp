@@ -5,6 +5,7 @@
 
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 
 HUX_DEFINE_PERSISTENT_CLASS(HuxPaletteData, HuxData, 3119, "HuxPaletteData", 3)
 
@@ -74,11 +75,9 @@ HuxPaletteData::HuxPaletteData(const HuxPaletteData& other) : HuxData(other) {
   staticData = other.staticData;
 }
 
+// Damage the file layer cannot see: the stream reports it as well.
 void HuxPaletteData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
-  if (ReadRows(&stream)) return;
-  // Damage the file layer cannot see; the stream reports it as well.
-  if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-  SetError(HUX_FILE_ERROR_READ);
+  HuxRecordReader(stream).Check(ReadRows(&stream)).Finish(*this);
 }
 
 // Whatever could not be read is the table with only the end row.

@@ -13,7 +13,9 @@
 //   void ReadRecord(HuxFile& stream, HuxDataPersistence& persistence);
 //   void WriteRecord(HuxFile& stream, HuxDataPersistence& persistence);
 //       Its fields, inside its level, only while the level's stream is open
-//       and the persistence reports no error. Both or neither.
+//       and the persistence reports no error. Both or neither. A record is
+//       read through a HuxRecordReader (HuxRecordReader.hpp), which refuses
+//       one that falls short.
 //   void FinishReading(HuxDataPersistence* persistence);
 //       What a read object needs whether or not its record was read, done
 //       once its level is left; the persistence may be null.

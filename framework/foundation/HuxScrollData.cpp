@@ -1,3 +1,4 @@
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxScrollData.hpp"
 
 #include "foundation/HuxDataPersistence.hpp"
@@ -40,13 +41,10 @@ HuxScrollData::HuxScrollData(const HuxScrollData& other)
 
 void HuxScrollData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
   HuxScrollStruct values;
-  stream.Read(values.current);
-  stream.Read(values.minimum);
-  stream.Read(values.maximum);
-  stream.Read(values.showing);
-  stream.Read(values.delta);
+  HuxRecordReader record(stream);
+  record.Read(values.current).Read(values.minimum).Read(values.maximum).Read(values.showing).Read(values.delta);
   // A record cut short is an error and leaves the values alone.
-  if (stream.error == 0) scroll = values;
+  if (record.Complete()) scroll = values;
 }
 
 HuxScrollData::~HuxScrollData() = default;

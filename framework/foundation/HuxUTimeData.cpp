@@ -1,3 +1,4 @@
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxUTimeData.hpp"
 
 #include "foundation/HuxCalendar.hpp"
@@ -62,11 +63,7 @@ void HuxUTimeData::ReadRecord(HuxFile& stream, HuxDataPersistence&) {
   int32_t storedMilliseconds = 0;
   int16_t storedPivot = 0;
   int16_t storedZone = 0;
-  stream.Read(storedDay);
-  stream.Read(storedMilliseconds);
-  stream.Read(storedPivot);
-  stream.Read(storedZone);
-  if (stream.error == 0) {
+  if (HuxRecordReader(stream).Read(storedDay).Read(storedMilliseconds).Read(storedPivot).Read(storedZone).Complete()) {
     day = storedDay;
     milliseconds = storedMilliseconds;
     pivotYear = storedPivot;

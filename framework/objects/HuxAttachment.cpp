@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxConstraint.hpp"
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -84,7 +85,7 @@ bool HuxAttachment::ReadRecord(HuxFile& stream) {
   int16_t number = -1;
   int32_t readOffset = 0;
   uint16_t flags = 0;
-  if (stream.Read(number) != 2 || stream.Read(readOffset) != 4 || stream.Read(flags) != 2) return false;
+  if (!HuxRecordReader(stream).Read(number).Read(readOffset).Read(flags).Complete()) return false;
   referenceNumber = number;
   offset = readOffset;
   stretch = (flags & stretchBit) != 0;

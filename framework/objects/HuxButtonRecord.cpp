@@ -5,10 +5,10 @@
 
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxButton.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 namespace {
 // A button lives inside its parent's directory.
@@ -73,15 +73,10 @@ void HuxButton::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   std::string stringName;
   std::string bitmapName;
   std::string messageText;
-  bool complete = stream.Read(readValue) == 4 && stream.Read(readDepth) == 4 && stream.Read(flags) == 2 &&
-                  stream.Read(justify) == 2 && stream.Read(hotKey) == 2 && stream.Read(readHotKeyIndex) == 4 &&
-                  HuxReadRecordText(stream, stringName) && HuxReadRecordText(stream, bitmapName) &&
-                  HuxReadRecordText(stream, messageText);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(readValue).Read(readDepth).Read(flags).Read(justify).Read(hotKey).Read(readHotKeyIndex);
+  record.Text(stringName).Text(bitmapName).Text(messageText);
+  if (!record.Finish(*this)) return;
 
   value = readValue;
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxDisplay.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxChartStub, HuxWindowObject, 30, "HuxChart", 2)
 
@@ -113,14 +113,9 @@ void HuxChartStub::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   std::string title;
   std::string xText;
   std::string yText;
-  bool complete = stream.Read(color) == 1 && stream.Read(monochrome) == 1 && stream.Read(type) == 4 &&
-                  stream.Read(index) == 4 && stream.Read(flags) == 2 && HuxReadRecordText(stream, title) &&
-                  HuxReadRecordText(stream, xText) && HuxReadRecordText(stream, yText);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(color).Read(monochrome).Read(type).Read(index).Read(flags).Text(title).Text(xText).Text(yText);
+  if (!record.Finish(*this)) return;
   SetAxisColor(static_cast<uint8_t>(color), static_cast<uint8_t>(monochrome));
   SetChartType(type);
   SetIndexType(index);

@@ -1,6 +1,7 @@
 // The stored combo box: the object and window records, its flags, and its
 // embedded list as the one object of its directory.
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxComboBox.hpp"
 #include "objects/HuxVtList.hpp"
 
@@ -23,11 +24,7 @@ void HuxComboBox::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence
 
 void HuxComboBox::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   uint16_t flags = 0;
-  if (stream.Read(flags) != 2 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(flags).Finish(*this)) return;
   viewOnly = (flags & kViewOnlyBit) != 0;
 }
 

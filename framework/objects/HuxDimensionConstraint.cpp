@@ -1,6 +1,7 @@
 // A dimension constraint keeps its object's width or height between a
 // minimum and a maximum; only the right or bottom edge moves.
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxConstraint.hpp"
 #include "objects/HuxWindowObject.hpp"
 
@@ -52,7 +53,7 @@ bool HuxDimensionConstraint::ReadRecord(HuxFile& stream) {
   int32_t readMaximum = 0;
   int32_t readMinimum = 0;
   uint16_t flags = 0;
-  if (stream.Read(readMaximum) != 4 || stream.Read(readMinimum) != 4 || stream.Read(flags) != 2) return false;
+  if (!HuxRecordReader(stream).Read(readMaximum).Read(readMinimum).Read(flags).Complete()) return false;
   maximum = readMaximum;
   minimum = readMinimum;
   dimension = flags >> 12;

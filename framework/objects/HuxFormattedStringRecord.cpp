@@ -5,9 +5,9 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxFormattedString.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 namespace {
 // A field lives inside its parent's directory.
@@ -38,11 +38,7 @@ void HuxFormattedString::WriteRecord(HuxFile& stream, HuxObjectPersistence& pers
 void HuxFormattedString::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   std::string deleteName;
   std::string compressedName;
-  if (!HuxReadRecordText(stream, deleteName) || !HuxReadRecordText(stream, compressedName) || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Text(deleteName).Text(compressedName).Finish(*this)) return;
   SetDeleteData(StoredData(deleteName, persistence));
   SetCompressedData(StoredData(compressedName, persistence));
 }

@@ -6,9 +6,9 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxLatin1.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxPaletteRows.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxTextBinding.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxGroup, HuxWindow, 23, "HuxGroup", 2)
@@ -115,13 +115,9 @@ void HuxGroup::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t hotKey = 0;
   int32_t readHotKeyIndex = 0;
   std::string name;
-  bool complete = stream.Read(readReserved) == 4 && stream.Read(flags) == 2 && stream.Read(hotKey) == 2 &&
-                  stream.Read(readHotKeyIndex) == 4 && HuxReadRecordText(stream, name);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(readReserved).Read(flags).Read(hotKey).Read(readHotKeyIndex).Text(name);
+  if (!record.Finish(*this)) return;
   reserved = readReserved;
   autoSelect = (flags & kAutoSelectBit) != 0;
   hotKeyChar = static_cast<uint8_t>(hotKey & 0xFF);

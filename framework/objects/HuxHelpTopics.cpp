@@ -4,8 +4,8 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStrings.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 namespace {
 constexpr char kTopicsDirectory[] = "HuxHelpSystem";
@@ -44,8 +44,7 @@ bool HuxHelpTopics::HasTopicStream(HuxFileSystem& storage) {
 bool HuxHelpTopics::ReadTopic(HuxFileSystem& storage, HuxHelpTopic& topic) {
   if (storage.ChangeDirectory(topic.name.c_str(), nullptr, 0) != 0) return false;
   HuxFile* stream = HasTopicStream(storage) ? storage.OpenObject(kTopicStream, HUX_FILE_READ, nullptr, 0) : nullptr;
-  bool complete = stream != nullptr && HuxReadRecordText(*stream, topic.title) &&
-                  HuxReadRecordText(*stream, topic.text);
+  bool complete = stream != nullptr && HuxRecordReader(*stream).Text(topic.title).Text(topic.text).Complete();
   if (stream != nullptr) storage.CloseObject(stream);
   storage.ChangeDirectory("..", nullptr, 0);
   if (topic.title.size() > kTitleLength) topic.title.resize(kTitleLength);

@@ -8,8 +8,8 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxIconData.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxPointerObjects.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
 namespace {
@@ -180,10 +180,7 @@ void HuxIcon::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   CreateSystemIcons();
   uint16_t type = 0;
   std::string name;
-  if (stream.Read(type) != 2 || !HuxReadRecordText(stream, name)) {
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(type).Text(name).Finish(*this)) return;
   iconType = type & 0xF;
   if (name.empty()) return;
   HuxIconData* data = FindSystemIcon(name.c_str());

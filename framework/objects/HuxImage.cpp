@@ -12,8 +12,8 @@
 #include "foundation/HuxDiskFile.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileName.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStrings.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxImage, HuxWindowObject, 20, "HuxImage", 2)
 
@@ -147,10 +147,7 @@ void HuxImage::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   std::string text;
   int32_t id = -1;
   uint16_t flags = 0;
-  if (!HuxReadRecordText(stream, text) || stream.Read(id) != 4 || stream.Read(flags) != 2) {
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Text(text).Read(id).Read(flags).Finish(*this)) return;
   if (!text.empty()) path = DuplicateString(text.c_str());
   pathID = id;
   autoSize = flags & kAutoSize ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxInputCodes.hpp"
+#include "foundation/HuxRecordReader.hpp"
 
 namespace {
 constexpr uint16_t kAutoSortBit = 0x1;
@@ -63,13 +64,10 @@ void HuxListBox::WriteListRecord(HuxFile& stream, std::initializer_list<int32_t>
 void HuxListBox::ReadListRecord(HuxFile& stream, std::initializer_list<int32_t*> values) {
   uint16_t flags = 0;
   std::vector<int32_t> read(values.size());
-  bool complete = stream.Read(flags) == 2;
-  for (int32_t& value : read) complete = complete && stream.Read(value) == 4;
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(flags);
+  for (int32_t& value : read) record.Read(value);
+  if (!record.Finish(*this)) return;
   autoSort = (flags & kAutoSortBit) != 0;
   if (autoSort) SetCompareFunction(HuxWindow::CompareByText);
   size_t i = 0;

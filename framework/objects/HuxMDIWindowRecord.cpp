@@ -1,6 +1,7 @@
 // The stored MDI window: the object and window records, then its part in
 // the interface as a 16-bit word of which only the low 4 bits are used.
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxMDIWindow.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxMDIWindow, HuxWindow, 2011, "HuxMDIWindow", 0)
@@ -11,10 +12,6 @@ void HuxMDIWindow::WriteRecord(HuxFile& stream, HuxObjectPersistence&) {
 
 void HuxMDIWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   uint16_t type = 0;
-  if (stream.Read(type) != 2 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(type).Finish(*this)) return;
   mdiType = type & 0xF;
 }

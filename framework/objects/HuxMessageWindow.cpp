@@ -8,11 +8,11 @@
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFormatEngine.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxIcon.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxSystemButton.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxTitle.hpp"
@@ -253,14 +253,9 @@ void HuxMessageWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persist
   uint16_t storedDefault = 0;
   std::string message;
   std::string titleName;
-  const bool complete = stream.Read(storedImage) == 2 && stream.Read(storedButtons) == 2 &&
-                        stream.Read(storedDefault) == 2 && HuxReadRecordText(stream, message) &&
-                        HuxReadRecordText(stream, titleName);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(storedImage).Read(storedButtons).Read(storedDefault).Text(message).Text(titleName);
+  if (!record.Finish(*this)) return;
   image = static_cast<uint16_t>(storedImage);
   buttons = storedButtons;
   defaultButton = storedDefault;

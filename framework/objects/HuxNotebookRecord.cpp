@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxNotebookTab.hpp"
 #include "objects/HuxTitle.hpp"
@@ -51,11 +52,7 @@ void HuxNotebook::WriteRecord(HuxFile& stream, HuxObjectPersistence&) {
 void HuxNotebook::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   int32_t height = 0;
   int32_t width = 0;
-  if (stream.Read(height) != 4 || stream.Read(width) != 4 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(height).Read(width).Finish(*this)) return;
   tabHeight = height;
   tabWidth = width;
 }

@@ -34,22 +34,25 @@ int32_t HuxNotebookTab::SetText(const char* text) {
   return answer;
 }
 
-// The decorations leave the page (their native windows with it).
+// The decorations leave the page (their native windows with it). One the
+// page does not give up (a page that holds its objects in a list of its
+// own) stays the page's.
 void HuxNotebookTab::TakeSupportObjects(HuxWindow& page) {
   for (HuxWindowObject* object : page.SupportObjects())
-    if (IsTaken(object->numberID)) {
-      page.Subtract(object);
+    if (IsTaken(object->numberID) && page.Subtract(object) == object && object->parent == nullptr)
       supportObjects.Add(object);
-    }
   FindTitle();
 }
 
+// One the page does not take back (a tree item takes only sub-items) has
+// no holder left and goes.
 void HuxNotebookTab::ReturnSupportObjects(HuxWindow& page) {
   while (HuxElement* e = supportObjects.last) {
     supportObjects.Remove(e);
     auto* object = static_cast<HuxWindowObject*>(e);
     object->previous = object->next = nullptr;
     page.Add(object, static_cast<HuxWindowObject*>(page.supportObjects.first));
+    if (object->parent == nullptr) delete object;
   }
   title = nullptr;
 }

@@ -6,9 +6,9 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxScrollData.hpp"
 #include "objects/HuxPaletteRows.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxProgressBar, HuxWindowObject, 1012, "HuxProgressBar", 2)
 
@@ -115,9 +115,9 @@ void HuxProgressBar::WriteRecord(HuxFile& stream, HuxObjectPersistence& persiste
 void HuxProgressBar::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t styles = 0;
   std::string name;
-  bool complete = stream.Read(styles) == 2 && HuxReadRecordText(stream, name) &&
-                  name.size() <= maximumDataName;
-  if (!complete) {
+  HuxRecordReader record(stream);
+  record.Read(styles).Text(name);
+  if (!record.Check(name.size() <= maximumDataName).Complete()) {
     SetError(HUX_FILE_ERROR_READ);
     SetScrollData(EmptyScrollData());
     return;

@@ -6,8 +6,8 @@
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxLatin1.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxTextBinding.hpp"
 
 namespace {
@@ -121,13 +121,9 @@ void HuxPrompt::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t hotKey = 0;
   uint16_t justify = 0;
   int32_t readHotKeyIndex = 0;
-  bool complete = HuxReadRecordText(stream, name) && stream.Read(flags) == 2 && stream.Read(hotKey) == 2 &&
-                  stream.Read(justify) == 2 && stream.Read(readHotKeyIndex) == 4;
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Text(name).Read(flags).Read(hotKey).Read(justify).Read(readHotKeyIndex);
+  if (!record.Finish(*this)) return;
   autoSize = (flags & kAutoSizeBit) != 0;
   transparentBackground = (flags & kTransparentBit) != 0;
   hotKeyChar = static_cast<uint8_t>(hotKey & 0xFF);

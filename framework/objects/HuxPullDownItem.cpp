@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxDisplayTables.hpp"
 #include "objects/HuxPullDownMenu.hpp"
-#include "objects/HuxRecordEntries.hpp"
 
 // An item is an object of its menu's directory.
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxPullDownItem, HuxMenuItem, 1003, "HuxPullDownItem", 2)
@@ -175,11 +175,7 @@ void HuxMenuItem::WriteSubmenu(HuxFile& stream, HuxObjectPersistence& persistenc
 void HuxMenuItem::ReadSubmenu(HuxFile& stream, HuxObjectPersistence& persistence) {
   std::string name;
   menu.SetStringID(nullptr);
-  if (!HuxReadRecordText(stream, name) || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Text(name).Finish(*this)) return;
   if (!name.empty()) menu.ReadInPlace(name.c_str(), persistence);
   menu.parent = this;
 }

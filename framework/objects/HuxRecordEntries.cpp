@@ -1,10 +1,9 @@
 #include "objects/HuxRecordEntries.hpp"
 
-#include <cstdlib>
-
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxRecordReader.hpp"
 
 namespace {
 HuxFileSystem* LevelFileSystem(HuxObjectPersistence& persistence) {
@@ -12,14 +11,6 @@ HuxFileSystem* LevelFileSystem(HuxObjectPersistence& persistence) {
   return persistence.levels[persistence.level].fileSystem;
 }
 }  // namespace
-
-bool HuxReadRecordText(HuxFile& stream, std::string& text) {
-  char* read = nullptr;
-  bool complete = stream.Read(&read) > 0 && read != nullptr;
-  text = complete ? read : "";
-  std::free(read);
-  return complete;
-}
 
 void HuxWriteNameEntry(HuxObjectPersistence& persistence, const char* entry, const char* name,
                        int16_t tag) {
@@ -46,7 +37,7 @@ std::string HuxReadNameEntry(HuxObjectPersistence& persistence, const char* entr
   int32_t kept = fileSystem->error;
   HuxFile* file = fileSystem->OpenObject(entry, HUX_FILE_READ, nullptr, 0);
   if (file != nullptr) {
-    if (file->error == 0) HuxReadRecordText(*file, name);
+    if (file->error == 0) HuxRecordReader(*file).Text(name);
     fileSystem->CloseObject(file);
   }
   fileSystem->error = kept;

@@ -1,20 +1,14 @@
-// What the records of window objects share: their texts, read whole, and the
-// small entries beside a record that name a function or object for the
-// tables that collect them.
+// What the records of window objects share: the small entries beside a
+// record that name a function or object for the tables that collect them,
+// and the tagged entries objects are stored in.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class HuxFile;
 class HuxFileSystem;
 class HuxObjectPersistence;
-
-// A text of a record, read whole whatever its length, so that a long name
-// can neither overrun a buffer nor leave the stream in the middle of a
-// field; false (and an empty text) when it could not be read.
-bool HuxReadRecordText(HuxFile& stream, std::string& text);
 
 // Writes the entry in the current directory of the persistence's level,
 // tagged with the name and the tag, holding the name; nothing for an empty

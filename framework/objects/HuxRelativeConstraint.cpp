@@ -1,6 +1,7 @@
 // A relative constraint puts one edge of its object, or its middle, at a
 // percentage of the parent's client width or height.
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxConstraint.hpp"
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -66,7 +67,7 @@ void HuxRelativeConstraint::WriteRecord(HuxFile& stream) {
 bool HuxRelativeConstraint::ReadRecord(HuxFile& stream) {
   int32_t readOffset = 0;
   uint16_t flags = 0;
-  if (stream.Read(readOffset) != 4 || stream.Read(flags) != 2) return false;
+  if (!HuxRecordReader(stream).Read(readOffset).Read(flags).Complete()) return false;
   offset = readOffset;
   stretch = (flags & stretchBit) != 0;
   opposite = (flags & oppositeBit) != 0;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxScrollData.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxScrollBar.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxScrollBar, HuxWindow, 1005, "HuxScrollBar", 2)
@@ -28,13 +28,9 @@ void HuxScrollBar::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence
   uint16_t flags = 0;
   uint16_t type = 0;
   std::string name;
-  bool complete = stream.Read(flags) == 2 && stream.Read(type) == 2 && HuxReadRecordText(stream, name) &&
-                  name.size() <= maximumDataName;
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(flags).Read(type).Text(name);
+  if (!record.Check(name.size() <= maximumDataName).Finish(*this)) return;
   autoSize = (flags & kAutoSizeBit) != 0;
   SetScrollType(type & 0xF);
   SetScrollData(name.empty() ? nullptr : new HuxScrollData(name.c_str(), &persistence));

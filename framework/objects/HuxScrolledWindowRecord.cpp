@@ -1,6 +1,7 @@
 // The stored scrolled window: the object and window records, then the four
 // edges of the virtual area in the window's coordinate type.
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxScrolledWindow.hpp"
 
 HUX_DEFINE_PERSISTENT_OBJECT_CLASS(HuxScrolledWindow, HuxWindow, 2010, "HuxScrolledWindow", 0)
@@ -13,12 +14,9 @@ void HuxScrolledWindow::WriteRecord(HuxFile& stream, HuxObjectPersistence&) {
 // The record is read whole before the area takes it.
 void HuxScrolledWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   int32_t edges[4] = {};
-  for (int32_t& edge : edges)
-    if (stream.Read(edge) != 4 || stream.error != 0) {
-      if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-      SetError(HUX_FILE_ERROR_READ);
-      return;
-    }
+  HuxRecordReader record(stream);
+  for (int32_t& edge : edges) record.Read(edge);
+  if (!record.Finish(*this)) return;
   virtualRegion.coordinateType = coordinateType;
   virtualRegion.left = edges[0];
   virtualRegion.top = edges[1];

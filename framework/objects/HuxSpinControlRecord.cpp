@@ -5,6 +5,7 @@
 
 #include "foundation/HuxData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxSpinControl.hpp"
 
@@ -31,13 +32,9 @@ void HuxSpinControl::ReadRecord(HuxFile& stream, HuxObjectPersistence& persisten
   uint16_t flags = 0;
   int16_t deltaClass = 0;  // read and not used: the entry's tag names the class
   std::string name;
-  bool complete = stream.Read(flags) == 2 && stream.Read(deltaClass) == 2 && HuxReadRecordText(stream, name) &&
-                  name.size() <= maximumDataName;
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(flags).Read(deltaClass).Text(name);
+  if (!record.Check(name.size() <= maximumDataName).Finish(*this)) return;
   viewOnly = (flags & kViewOnlyBit) != 0;
   wrappedData = (flags & kWrappedBit) != 0;
   if (!name.empty()) SetDeltaData(ReadDelta(name, persistence));

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxString.hpp"
 
 namespace {
@@ -67,14 +67,9 @@ void HuxString::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   std::string inputName;
   std::string outputName;
   std::string rangeName;
-  bool complete = stream.Read(flags) == 2 && stream.Read(justify) == 2 && HuxReadRecordText(stream, textName) &&
-                  HuxReadRecordText(stream, inputName) && HuxReadRecordText(stream, outputName) &&
-                  HuxReadRecordText(stream, rangeName);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(flags).Read(justify).Text(textName).Text(inputName).Text(outputName).Text(rangeName);
+  if (!record.Finish(*this)) return;
 
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;
   hzJustify = justify & 0xF;

@@ -4,6 +4,7 @@
 
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxPixelCharacters.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 
@@ -103,11 +104,7 @@ void HuxSystemButton::WriteRecord(HuxFile& stream, HuxObjectPersistence& persist
 // The reading constructor leaves the type at -1 until the record gives it.
 void HuxSystemButton::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t type = 0;
-  if (stream.Read(type) != 2 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(type).Finish(*this)) return;
   SetSystemButtonType(type);
   if (systemButtonType != 0) menu.ReadObjects(persistence);
 }

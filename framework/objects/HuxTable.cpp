@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxRecordEntries.hpp"
@@ -271,12 +272,7 @@ void HuxTable::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   uint16_t flags = 0;
   int32_t offset = -1;
   std::string name;
-  if (stream.Read(flags) != 2 || stream.Read(offset) != 4 || !HuxReadRecordText(stream, name) ||
-      stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(flags).Read(offset).Text(name).Finish(*this)) return;
   drawGrid = (flags & kDrawGridBit) != 0;
   maxOffset = offset;
   // The template came back as a child: it is taken out by its name, every

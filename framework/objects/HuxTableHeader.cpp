@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxTable.hpp"
 #include "objects/HuxTableRecord.hpp"
@@ -200,11 +201,7 @@ void HuxTableHeader::WriteRecord(HuxFile& stream, HuxObjectPersistence& persiste
 
 void HuxTableHeader::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   uint16_t type = 0;
-  if (stream.Read(type) != 2 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(type).Finish(*this)) return;
   headerType = type & 0xF;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxText.hpp"
 
 // A text lives inside its parent's directory.
@@ -41,12 +41,7 @@ void HuxText::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t flags = 0;
   uint16_t justify = 0;
   std::string name;
-  bool complete = stream.Read(flags) == 2 && stream.Read(justify) == 2 && HuxReadRecordText(stream, name);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(flags).Read(justify).Text(name).Finish(*this)) return;
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;
   hzJustify = justify & kJustifyBits;
   if (!name.empty()) SetStringData(new HuxStringData(name.c_str(), &persistence));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxBarSettings.hpp"
 #include "objects/HuxPaletteRows.hpp"
 #include "objects/HuxToolBarWrap.hpp"
@@ -152,11 +153,7 @@ void HuxToolBar::WriteRecord(HuxFile& stream, HuxObjectPersistence&) {
 void HuxToolBar::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   uint16_t flags = 0;
   uint16_t dock = 0;
-  if (stream.Read(flags) != 2 || stream.Read(dock) != 2 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(flags).Read(dock).Finish(*this)) return;
   wrapChildren = (flags & kWrapBit) != 0;
   dockLocation = dock & kDockBits;
 }

@@ -208,8 +208,11 @@ void HuxTreeItem::FollowSorting(HuxCompareFunction function) {
   Sort();
 }
 
+// What is no sub-item (a support object a file gave the item) leaves as
+// from any window.
 HuxWindowObject* HuxTreeItem::Subtract(HuxWindowObject* object) {
   if (object == nullptr || object->parent != this) return object;
+  if (!object->IsA(classID)) return HuxWindow::Subtract(object);
   auto* item = static_cast<HuxTreeItem*>(object);
   HuxTreeList* list = GetTreeList();
   const bool laidOut = list != nullptr && list->osHandle != nullptr && list->IsItemLaidOut(item);

@@ -5,8 +5,8 @@
 
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStringData.hpp"
-#include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxTreeItem.hpp"
 
 namespace {
@@ -47,13 +47,7 @@ void HuxTreeItem::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence)
   std::string textName;
   std::string normalName;
   std::string selectedName;
-  bool complete = stream.Read(flags) == 2 && HuxReadRecordText(stream, textName) &&
-                  HuxReadRecordText(stream, normalName) && HuxReadRecordText(stream, selectedName);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(flags).Text(textName).Text(normalName).Text(selectedName).Finish(*this)) return;
   expandable = (flags & kExpandableBit) != 0;
   expanded = (flags & kExpandedBit) != 0;
   autoSort = (flags & kAutoSortBit) != 0;

@@ -1,6 +1,7 @@
 // The stored tree list: the window's record (the top items are its
 // children), then its flags.
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
@@ -24,11 +25,7 @@ void HuxTreeList::WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence
 void HuxTreeList::ReadRecord(HuxFile& stream, HuxObjectPersistence&) {
   if (error != 0) return;
   uint16_t flags = 0;
-  if (stream.Read(flags) != 2 || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Read(flags).Finish(*this)) return;
   autoSort = (flags & kAutoSortBit) != 0;
   drawLines = (flags & kDrawLinesBit) != 0;
   if (autoSort) SetCompareFunction(&HuxWindow::CompareByText);

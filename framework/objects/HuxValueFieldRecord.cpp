@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/HuxFile.hpp"
-#include "objects/HuxRecordEntries.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxValueField.hpp"
 #include "objects/HuxValueRows.hpp"
 
@@ -19,11 +19,7 @@ void HuxValueField<Row>::WriteValueRecord(HuxFile& stream, HuxObjectPersistence&
 template <class Row>
 void HuxValueField<Row>::ReadValueRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   std::string name;
-  if (!HuxReadRecordText(stream, name) || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  if (!HuxRecordReader(stream).Text(name).Finish(*this)) return;
   SetValueData(name.empty() ? nullptr : new Value(name.c_str(), &persistence));
 }
 

@@ -37,11 +37,17 @@ const HuxEventMapStruct HuxWindow::eventMap[] = {
     {9999, 0, 0, 0},
 };
 
+// A region too wide for its own numbers (only a damaged file holds one,
+// and reading refuses it) leaves the area unknown.
 HuxRegionStruct HuxWindow::ClientRegionOf(const HuxRegionStruct& objectRegion) {
   HuxRegionStruct client;
   client.coordinateType = objectRegion.coordinateType;
-  client.right = objectRegion.right - objectRegion.left;
-  client.bottom = objectRegion.bottom - objectRegion.top;
+  if (!ExtentFits(objectRegion)) {
+    client.right = client.bottom = -1;
+    return client;
+  }
+  client.right = static_cast<int32_t>(int64_t{objectRegion.right} - objectRegion.left);
+  client.bottom = static_cast<int32_t>(int64_t{objectRegion.bottom} - objectRegion.top);
   return client;
 }
 

@@ -305,6 +305,10 @@ class HuxWindowObject : public HuxElement {
   void ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void WriteRecord(HuxFile& stream, HuxObjectPersistence& persistence);
   void FinishReading(HuxObjectPersistence*) {}
+  // Whether the region's extents (right - left, likewise down) and the
+  // numbers one away from them are numbers a region holds: a stored region
+  // that is no such one is damage, and no size is ever made from it.
+  static bool ExtentFits(const HuxRegionStruct& region);
   // Stores a setting of the native window while there is none; answers the
   // setting in force.
   template <typename T>

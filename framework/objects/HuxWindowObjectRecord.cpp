@@ -1,10 +1,12 @@
 // The stored record of a window object and its reading and writing.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
 #include "foundation/HuxPaletteData.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "foundation/HuxStrings.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxWindowObject.hpp"
@@ -94,8 +96,14 @@ void HuxWindowObject::WriteRecord(HuxFile& stream, HuxObjectPersistence& persist
   if (paletteData != nullptr && persistence.error == 0) paletteData->Write(&persistence);
 }
 
+bool HuxWindowObject::ExtentFits(const HuxRegionStruct& region) {
+  auto fits = [](int64_t extent) { return extent > INT32_MIN && extent < INT32_MAX; };
+  return fits(int64_t{region.right} - region.left) && fits(int64_t{region.bottom} - region.top);
+}
+
 // The record is read whole before any field takes it, so an object whose
-// record is cut short or damaged keeps the plain defaults.
+// record is cut short or damaged (a region no region holds among them)
+// keeps the plain defaults.
 void HuxWindowObject::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   int16_t readNumber = 0;
   HuxRegionStruct readRegion;
@@ -108,19 +116,12 @@ void HuxWindowObject::ReadRecord(HuxFile& stream, HuxObjectPersistence& persiste
   std::string objectName;
   std::string paletteName;
 
-  bool complete = stream.Read(readNumber) == 2 && stream.Read(readRegion.left) == 4 &&
-                  stream.Read(readRegion.top) == 4 && stream.Read(readRegion.right) == 4 &&
-                  stream.Read(readRegion.bottom) == 4 && stream.Read(flags) == 2 &&
-                  stream.Read(types) == 2 && HuxReadRecordText(stream, texts[0]) &&
-                  HuxReadRecordText(stream, texts[1]) && HuxReadRecordText(stream, texts[2]) &&
-                  stream.Read(readUserFlags) == 2 && stream.Read(readUserStatus) == 2 &&
-                  HuxReadRecordText(stream, texts[3]) && HuxReadRecordText(stream, functionName) &&
-                  HuxReadRecordText(stream, objectName) && HuxReadRecordText(stream, paletteName);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(readNumber).Read(readRegion.left).Read(readRegion.top).Read(readRegion.right).Read(readRegion.bottom);
+  record.Read(flags).Read(types).Text(texts[0]).Text(texts[1]).Text(texts[2]);
+  record.Read(readUserFlags).Read(readUserStatus).Text(texts[3]).Text(functionName).Text(objectName);
+  record.Text(paletteName);
+  if (!record.Check(ExtentFits(readRegion)).Finish(*this)) return;
 
   numberID = readNumber;
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;

@@ -1,11 +1,13 @@
 // The stored window: the object record, the window record after it in the
 // same stream, the "compareFunction" entry beside it, and one directory for
 // each object the window holds (support objects written first).
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
+#include "foundation/HuxRecordReader.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxRecordEntries.hpp"
 #include "objects/HuxWindow.hpp"
@@ -80,7 +82,8 @@ int32_t HuxWindow::WriteSupportObjects(HuxObjectPersistence* persistence) {
 }
 
 // The record is read whole before any field takes it, so a window whose
-// record is cut short keeps the plain defaults and reads no objects.
+// record is cut short keeps the plain defaults and reads no objects. So does
+// one whose size no region holds (only a damaged file has one).
 void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   int32_t width = 0;
   int32_t height = 0;
@@ -88,19 +91,17 @@ void HuxWindow::ReadRecord(HuxFile& stream, HuxObjectPersistence& persistence) {
   uint16_t selection = 0;
   std::string defaultButtonName;
   std::string compareName;
-  bool complete = stream.Read(width) == 4 && stream.Read(height) == 4 && stream.Read(flags) == 2 &&
-                  stream.Read(selection) == 2 && HuxReadRecordText(stream, defaultButtonName) &&
-                  HuxReadRecordText(stream, compareName);
-  if (!complete || stream.error != 0) {
-    if (stream.error == 0) stream.error = HUX_FILE_ERROR_READ;
-    SetError(HUX_FILE_ERROR_READ);
-    return;
-  }
+  HuxRecordReader record(stream);
+  record.Read(width).Read(height).Read(flags).Read(selection).Text(defaultButtonName).Text(compareName);
+  const int64_t right = int64_t{width} - 1;
+  const int64_t bottom = int64_t{height} - 1;
+  record.Check(right >= INT32_MIN && bottom >= INT32_MIN);
+  if (!record.Finish(*this)) return;
 
   clientRegion = HuxRegionStruct();
   clientRegion.coordinateType = coordinateType;
-  clientRegion.right = width - 1;
-  clientRegion.bottom = height - 1;
+  clientRegion.right = static_cast<int32_t>(right);
+  clientRegion.bottom = static_cast<int32_t>(bottom);
   for (const FlagBit& f : kFlagBits) this->*f.flag = (flags >> f.bit) & 1;
   selectionType = selection & 0xF;
   // The entry names the function; the copy in the record is not used. The

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "../foundation/i18n_test_support.hpp"
+#include "foundation/HuxDirectoryElement.hpp"
 #include "foundation/HuxStringData.hpp"
+#include "objects/HuxComboBox.hpp"
 #include "objects/HuxBorder.hpp"
 #include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxNotebook.hpp"
@@ -18,6 +20,7 @@
 #include "objects/HuxScrollBar.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxTitle.hpp"
+#include "objects/HuxTreeItem.hpp"
 #include "objects_test_support.hpp"
 #include "views_test_support.hpp"
 
@@ -396,6 +399,66 @@ TEST_F(NotebookTest, ANotebookWhoseRecordIsCutStillGivesItsPagesTabs) {
   ASSERT_EQ(read->Count(), 1);
   EXPECT_STREQ(read->GetTabText(0), "General");
   EXPECT_EQ(read->currentPage, 0);
+}
+
+// A damaged file tags a page's directory with another window class: the
+// page is read as that class (its record then falls short), and its title
+// moves into the tab only when the page gives it up. A tree item hands it
+// over as any window does; a combo box and a notebook keep it, and so it
+// stays theirs alone and goes once, with them.
+TEST_F(NotebookTest, APageStoredUnderAnotherClassKeepsOrGivesItsTitleWhole) {
+  const struct {
+    const char* className;
+    int16_t classID;
+    HuxObjectReadFunction read;
+    bool titleToTheTab;
+  } cases[] = {
+      {HuxTreeItem::className, HuxTreeItem::classID, HuxTreeItem::Read, true},
+      {HuxComboBox::className, HuxComboBox::classID, HuxComboBox::Read, false},
+      {HuxNotebook::className, HuxNotebook::classID, HuxNotebook::Read, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    StoredObjects stored;
+    HuxNotebook notebook(0, 0, 40, 20);
+    notebook.SetStringID("book");
+    auto* page = new HuxWindow(0, 0, 30, 10);
+    page->SetStringID("page");
+    page->Add(new HuxTitle("General"));
+    notebook.Add(page);
+    ASSERT_EQ(stored.Write(notebook), 0);
+    HuxDirectoryElement* directory = stored.storage->ResolvePath("~book~page");
+    ASSERT_NE(directory, nullptr);
+    directory->SetStringID(c.className);
+    directory->numberID = c.classID;
+    stored.SaveAndReopen();
+    stored.persistence().AddObjectClass(c.className, c.classID, c.read);
+    stored.persistence().AddObjectClass(HuxTitle::className, HuxTitle::classID, HuxTitle::Read);
+    std::unique_ptr<HuxNotebook> read(static_cast<HuxNotebook*>(HuxNotebook::Read("book", &stored.persistence())));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->error, HUX_FILE_ERROR_READ);
+    ASSERT_EQ(read->Count(), 1);
+    auto* readPage = static_cast<HuxWindow*>(read->GetAt(0));
+    EXPECT_EQ(readPage->GetClassID(), c.classID);
+    HuxNotebookTab* tab = read->GetTab(0);
+    ASSERT_NE(tab, nullptr);
+    if (c.titleToTheTab) {
+      EXPECT_STREQ(read->GetTabText(0), "General");
+      EXPECT_EQ(readPage->FindTitle(), nullptr);
+    } else {
+      EXPECT_EQ(tab->title, nullptr);
+      EXPECT_EQ(tab->supportObjects.first, nullptr);
+      HuxTitle* kept = readPage->FindTitle();
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(kept->parent, readPage);
+      EXPECT_STREQ(kept->GetText(), "General");
+    }
+    // Taken out, the page gets back what its tab held, as far as it takes
+    // it; the rest goes with the tab.
+    std::unique_ptr<HuxWindowObject> taken(read->Subtract(readPage));
+    EXPECT_EQ(taken.get(), readPage);
+    EXPECT_EQ(read->supportObjects.first, nullptr);
+  }
 }
 
 // The row's two buttons, from preparing to the native window's going: shown

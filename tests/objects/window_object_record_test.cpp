@@ -2,11 +2,16 @@
 // safe against long names and records cut short.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxStrings.hpp"
+#include "objects/HuxComboBox.hpp"
+#include "../foundation/i18n_test_support.hpp"
 #include "../foundation/region_test_support.hpp"
 #include "objects_test_support.hpp"
 
@@ -235,6 +240,65 @@ TEST_F(WindowObjectRecord, CutRecordKeepsThePlainDefaults) {
   }
   stored.PutRecord("cut", whole);
   EXPECT_EQ(StoredFields(*stored.Read("cut")), StoredFields(object));
+}
+
+// A stored region whose extent (right - left, likewise down) or a number
+// one away from it is no number a region holds (only a damaged file has
+// one) refuses the record, whatever the class: the object keeps the plain
+// fields and nothing is sized from the stored region (a combo box makes its
+// list from its own).
+TEST_F(WindowObjectRecord, ARegionBeyondTheNumbersRefusesTheRecord) {
+  constexpr int32_t kMin = INT32_MIN;
+  constexpr int32_t kMax = INT32_MAX;
+  const struct {
+    const char* name;
+    std::array<int32_t, 4> edges;  // left, top, right, bottom
+    bool refused;
+  } regions[] = {
+      {"an extent of the least number", {0, 0, kMin, 0}, true},
+      {"the least left edge", {kMin, 0, 0, 0}, true},
+      {"an extent of the greatest number", {0, -1, 0, kMax - 1}, true},
+      {"the greatest top edge above a bottom below 0", {0, kMax, 0, -2}, true},
+      {"the least extent held", {0, 0, kMin + 1, 0}, false},
+      {"the greatest extent held", {kMin, kMin, -2, -2}, false},
+  };
+  const struct {
+    const char* name;
+    std::function<HuxWindowObject*()> make;
+    HuxObjectReadFunction read;
+  } classes[] = {
+      {"window object", [] { return new HuxWindowObject(0, 0, 3, 1); }, HuxWindowObject::Read},
+      {"combo box", [] { return new HuxComboBox(0, 0, 3, 1); }, HuxComboBox::Read},
+  };
+  for (const auto& kind : classes) {
+    for (const auto& region : regions) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + region.name);
+      StoredObjects fresh;
+      std::unique_ptr<HuxWindowObject> object(kind.make());
+      object->SetStringID("o");
+      ASSERT_EQ(fresh.Write(*object), 0);
+      std::string bytes = *fresh.Bytes("~o~objectData");
+      VrnBuilder edges;
+      for (int32_t edge : region.edges) edges.I32(edge);
+      bytes.replace(2, edges.bytes.size(), edges.bytes);  // after the number
+      fresh.PutRecord("o", bytes);
+      std::unique_ptr<HuxElement> element(kind.read("o", &fresh.persistence()));
+      auto* read = static_cast<HuxWindowObject*>(element.get());
+      ASSERT_NE(read, nullptr);
+      EXPECT_EQ(fresh.persistence().level, 0);
+      if (region.refused) {
+        HuxWindowObject plain(0, 0, 0, 0);
+        EXPECT_EQ(read->error, HUX_FILE_ERROR_READ);
+        EXPECT_EQ(read->region, plain.region);
+        continue;
+      }
+      EXPECT_EQ(read->region.left, region.edges[0]);
+      EXPECT_EQ(read->region.right, region.edges[2]);
+      EXPECT_EQ(read->region.bottom, region.edges[3]);
+    }
+  }
+  // The combo box's texts started the language services.
+  i18ntest::ResetI18n();
 }
 
 TEST_F(WindowObjectRecord, WithoutPersistenceNothingIsWrittenOrRead) {

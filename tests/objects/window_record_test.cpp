@@ -3,6 +3,8 @@
 // function by name, and what a damaged record or a strange entry leaves.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +53,14 @@ class WindowRecord : public objecttest::ObjectTest {
 
   // The object record of a plain window object of one cell at 0, 0 named so.
   static VrnBuilder ObjectRecord(uint16_t flags = 0x0480, int16_t number = 0) {
+    return ObjectRecordAt({0, 0, 0, 0}, flags, number);
+  }
+  // The same with its region's left, top, right and bottom.
+  static VrnBuilder ObjectRecordAt(const std::array<int32_t, 4>& edges, uint16_t flags = 0x0480,
+                                   int16_t number = 0) {
     VrnBuilder record;
-    record.U16(static_cast<uint16_t>(number)).I32(0).I32(0).I32(0).I32(0).U16(flags).U16(0);
+    record.U16(static_cast<uint16_t>(number)).I32(edges[0]).I32(edges[1]).I32(edges[2]).I32(edges[3]);
+    record.U16(flags).U16(0);
     return record.Text("").Text("").Text("").U16(0).U16(0).Text("").Text("").Text("").Text("");
   }
 
@@ -199,6 +207,57 @@ TEST_F(WindowRecord, WindowRecordCutShortKeepsThePlainDefaults) {
     EXPECT_EQ((*read).*field, plain.*field);
   EXPECT_EQ(read->selectionType, 0);
   EXPECT_EQ(read->clientRegion, plain.clientRegion);
+}
+
+// A size or a region that no region can hold (only a damaged file has one:
+// the client area's edge is the size less one, its extent right - left) is
+// refused with 16, and the window holds nothing; the widest that fit are
+// read.
+TEST_F(WindowRecord, SizesAndRegionsBeyondTheNumbersAreRefused) {
+  constexpr int32_t kMin = INT32_MIN;
+  constexpr int32_t kMax = INT32_MAX;
+  const struct {
+    const char* name;
+    std::array<int32_t, 4> edges;  // left, top, right, bottom
+    int32_t width;
+    int32_t height;
+    bool refused;
+  } cases[] = {
+      {"the least width", {0, 0, 0, 0}, kMin, 10, true},
+      {"the least height", {0, 0, 0, 0}, 40, kMin, true},
+      {"the least left edge", {kMin, 0, 0, 0}, 40, 10, true},
+      {"the least top edge", {0, kMin, 0, 0}, 40, 10, true},
+      {"a width past the greatest", {-1, 0, kMax - 1, 0}, 40, 10, true},
+      {"an extent below the least", {kMax, 0, -2, 0}, 40, 10, true},
+      {"an extent of the least number", {0, 0, kMin, 0}, 40, 10, true},
+      {"the widest region", {kMin, kMin, -2, -2}, 40, 10, false},
+      {"the least width that fits", {0, 0, 0, 0}, kMin + 1, kMax, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoredObjects fresh;
+    HuxWindow window(0, 0, 1, 1);
+    window.SetStringID("win");
+    window.Add(new NotedObject("child"));
+    ASSERT_EQ(fresh.Write(window), 0);
+    VrnBuilder record = ObjectRecordAt(c.edges);
+    record.I32(c.width).I32(c.height).U16(0x0031).U16(0).Text("").Text("");
+    fresh.PutRecord("HuxWindow~win", record.bytes);
+    fresh.SaveAndReopen();
+    fresh.persistence().AddObjectClass(HuxWindowObject::className, HuxWindowObject::classID, HuxWindowObject::Read);
+    std::unique_ptr<HuxWindow> read(static_cast<HuxWindow*>(HuxWindow::Read("win", &fresh.persistence())));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(fresh.persistence().level, 0);
+    if (c.refused) {
+      EXPECT_EQ(read->error, HUX_FILE_ERROR_READ);
+      EXPECT_EQ(read->first, nullptr);
+      continue;
+    }
+    EXPECT_EQ(read->error, 0);
+    EXPECT_EQ(read->clientRegion.right, c.width - 1);
+    EXPECT_EQ(read->clientRegion.bottom, c.height - 1);
+    EXPECT_NE(read->first, nullptr);
+  }
 }
 
 }  // namespace
