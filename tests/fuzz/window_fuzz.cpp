@@ -22,103 +22,36 @@
 #include <string>
 #include <vector>
 
-#include "foundation/HuxBignumData.hpp"
-#include "foundation/HuxBitmapData.hpp"
-#include "foundation/HuxDirectoryElement.hpp"
 #include "foundation/HuxCodeSetData.hpp"
-#include "foundation/HuxDateData.hpp"
+#include "foundation/HuxDirectoryElement.hpp"
 #include "foundation/HuxI18n.hpp"
-#include "foundation/HuxIconData.hpp"
-#include "foundation/HuxIntegerData.hpp"
 #include "foundation/HuxLanguageData.hpp"
 #include "foundation/HuxLocaleData.hpp"
-#include "foundation/HuxMouseData.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
-#include "foundation/HuxRealData.hpp"
-#include "foundation/HuxScrollData.hpp"
 #include "foundation/HuxStorage.hpp"
-#include "foundation/HuxStringData.hpp"
-#include "foundation/HuxTimeData.hpp"
-#include "foundation/HuxUTimeData.hpp"
-#include "objects/HuxBorder.hpp"
-#include "objects/HuxButton.hpp"
-#include "objects/HuxChartStub.hpp"
-#include "objects/HuxComboBox.hpp"
-#include "objects/HuxConstraint.hpp"
-#include "objects/HuxDateTimeFields.hpp"
-#include "objects/HuxDialogWindow.hpp"
-#include "objects/HuxFormattedString.hpp"
-#include "objects/HuxGeometryManager.hpp"
-#include "objects/HuxGroup.hpp"
-#include "objects/HuxHzList.hpp"
-#include "objects/HuxIcon.hpp"
-#include "objects/HuxImage.hpp"
-#include "objects/HuxMDIWindow.hpp"
-#include "objects/HuxMaximizeButton.hpp"
-#include "objects/HuxMessageWindow.hpp"
-#include "objects/HuxMinimizeButton.hpp"
-#include "objects/HuxNotebook.hpp"
-#include "objects/HuxNumberFields.hpp"
-#include "objects/HuxPopUpItem.hpp"
-#include "objects/HuxPopUpMenu.hpp"
-#include "objects/HuxProgressBar.hpp"
-#include "objects/HuxPrompt.hpp"
-#include "objects/HuxPullDownItem.hpp"
-#include "objects/HuxPullDownMenu.hpp"
-#include "objects/HuxScrollBar.hpp"
-#include "objects/HuxScrolledWindow.hpp"
-#include "objects/HuxSpinControl.hpp"
-#include "objects/HuxStatusBar.hpp"
-#include "objects/HuxString.hpp"
-#include "objects/HuxSystemButton.hpp"
-#include "objects/HuxTable.hpp"
-#include "objects/HuxTableHeader.hpp"
-#include "objects/HuxTableRecord.hpp"
-#include "objects/HuxText.hpp"
-#include "objects/HuxTitle.hpp"
-#include "objects/HuxToolBar.hpp"
-#include "objects/HuxTreeItem.hpp"
-#include "objects/HuxTreeList.hpp"
-#include "objects/HuxVtList.hpp"
-#include "objects/HuxWindow.hpp"
 #include "objects/HuxDisplay.hpp"
+#include "objects/HuxFramework.hpp"
+#include "objects/HuxFrameworkTables.hpp"
 
 // libFuzzer's own mutation of a buffer of maxSize bytes.
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
 
-#define HUX_ROW(Class) {Class::classID, Class::className, Class::Read}
-
-// Every class a document can name.
-const HuxReadFunctionStruct objectClasses[] = {
-    HUX_ROW(HuxBignum),        HUX_ROW(HuxBorder),         HUX_ROW(HuxButton),
-    HUX_ROW(HuxChartStub),     HUX_ROW(HuxComboBox),       HUX_ROW(HuxDate),
-    HUX_ROW(HuxFormattedString), HUX_ROW(HuxGroup),        HUX_ROW(HuxHzList),
-    HUX_ROW(HuxIcon),          HUX_ROW(HuxImage),          HUX_ROW(HuxInteger),
-    HUX_ROW(HuxMaximizeButton), HUX_ROW(HuxMinimizeButton), HUX_ROW(HuxNotebook),
-    HUX_ROW(HuxPopUpItem),     HUX_ROW(HuxPopUpMenu),      HUX_ROW(HuxProgressBar),
-    HUX_ROW(HuxPrompt),        HUX_ROW(HuxPullDownItem),   HUX_ROW(HuxPullDownMenu),
-    HUX_ROW(HuxReal),          HUX_ROW(HuxScrollBar),      HUX_ROW(HuxSpinControl),
-    HUX_ROW(HuxStatusBar),     HUX_ROW(HuxString),         HUX_ROW(HuxSystemButton),
-    HUX_ROW(HuxTable),         HUX_ROW(HuxTableHeader),    HUX_ROW(HuxTableRecord),
-    HUX_ROW(HuxText),          HUX_ROW(HuxTreeItem),       HUX_ROW(HuxTreeList),
-    HUX_ROW(HuxTime),          HUX_ROW(HuxTitle),          HUX_ROW(HuxToolBar),
-    HUX_ROW(HuxUTime),         HUX_ROW(HuxVtList),         HUX_ROW(HuxWindow),
-    HUX_ROW(HuxDialogWindow),  HUX_ROW(HuxMDIWindow),      HUX_ROW(HuxMessageWindow),
-    HUX_ROW(HuxScrolledWindow), HUX_ROW(HuxGeometryManager), HUX_ROW(HuxAttachment),
-    HUX_ROW(HuxDimensionConstraint), HUX_ROW(HuxRelativeConstraint), HUX_ROW(HuxWindowObject),
-    {},
-};
-
-const HuxReadFunctionStruct dataClasses[] = {
-    HUX_ROW(HuxBignumData), HUX_ROW(HuxBitmapData), HUX_ROW(HuxCodeSetData), HUX_ROW(HuxDateData),
-    HUX_ROW(HuxIconData),   HUX_ROW(HuxIntegerData), HUX_ROW(HuxLanguageData), HUX_ROW(HuxLocaleData),
-    HUX_ROW(HuxMouseData),  HUX_ROW(HuxRealData),   HUX_ROW(HuxScrollData),  HUX_ROW(HuxStringData),
-    HUX_ROW(HuxTimeData),   HUX_ROW(HuxUTimeData),  {},
-};
-
-#undef HUX_ROW
+// Every class a document can name: the framework's ready tables and the
+// two classes a program adds itself.
+std::vector<HuxReadFunctionStruct> ObjectRows() {
+  std::vector<HuxReadFunctionStruct> rows;
+  for (const HuxReadFunctionStruct* row = frameworkObjectTable; row->className != nullptr; ++row)
+    rows.push_back(*row);
+  rows.push_back({HuxChart::classID, HuxChart::className, HuxChart::Read});
+  rows.push_back({HuxWindowObject::classID, HuxWindowObject::className, HuxWindowObject::Read});
+  rows.push_back({});
+  return rows;
+}
+const std::vector<HuxReadFunctionStruct> objectRows = ObjectRows();
+const HuxReadFunctionStruct* const objectClasses = objectRows.data();
+const HuxReadFunctionStruct* const dataClasses = frameworkDataTable;
 
 // A private directory for the input file and the written copy; plain
 // buffers, so that they outlive every handler that runs at exit.
