@@ -11,14 +11,40 @@ shift
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=${VORN_WINE_LANG:-C}
-if [ ! -f "$prefix/system.reg" ]; then
+
+# Makes the prefix: Wine's own set-up of it, then what the tests need of it.
+prepare_prefix() {
+  wineboot -i >/dev/null 2>&1
+  wineserver -w
+}
+
+# missing, old (made by an older Wine) or current; a copy that never updates
+# itself is current.
+prefix_state() {
+  local inf=/usr/share/wine/wine.inf stamp
+  [ -f "$prefix/system.reg" ] || { echo missing; return; }
+  stamp=$(tr -d '\r\n' <"$prefix/.update-timestamp" 2>/dev/null) || stamp=
+  if [ -f "$inf" ] && [ "$stamp" != disable ] && [ "$stamp" != "$(stat -c %Y "$inf")" ]; then
+    echo old
+  else
+    echo current
+  fi
+}
+
+# An old prefix is brought up to date before anything runs in it: Wine would
+# otherwise do it at the first program, rewriting the system files in place
+# while the test slots' copies of the prefix share them (scripts/slots.sh).
+if [ "$(prefix_state)" != current ]; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    if [ ! -f "$prefix/system.reg" ]; then
-      wineboot -i >/dev/null 2>&1
-      wineserver -w
-    fi
+    case $(prefix_state) in
+      missing) prepare_prefix ;;
+      old)
+        wineboot -u >/dev/null 2>&1
+        wineserver -w
+        ;;
+    esac
   ) 9>"$prefix.lock"
 fi
 case ${1:-} in
