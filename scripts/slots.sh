@@ -16,9 +16,17 @@ vorn_slot_count() {
   echo "$count"
 }
 
-# vorn_slot_dir PREFIX ID: the directory of slot ID beside the shared prefix.
+# vorn_slots_root PREFIX: the directory of the slots beside the shared prefix;
+# vorn_slot_dir PREFIX ID: slot ID's in it; vorn_slot_resources PREFIX:
+# ctest's resource file there.
+vorn_slots_root() {
+  echo "$(dirname "$1")/slots"
+}
 vorn_slot_dir() {
-  echo "$(dirname "$1")/slots/$2"
+  echo "$(vorn_slots_root "$1")/$2"
+}
+vorn_slot_resources() {
+  echo "$(vorn_slots_root "$1")/resources.json"
 }
 
 # vorn_slot_spec COUNT: ctest's resource file offering slots 0 to COUNT - 1.
@@ -39,10 +47,10 @@ vorn_slot_id() {
 }
 
 # vorn_copy_prefix SOURCE DEST: DEST becomes a prefix of its own, the same as
-# SOURCE (made and quiet). A prefix names no path of its own. The system's
-# program files, over a gigabyte that nothing writes, are hard links;
-# everything else (the registry, the INI files, the users' folders) is
-# copied. The copy never updates itself: Wine's update would rewrite the
+# SOURCE (whole, its server ended); a prefix names no path of its own. The
+# system's program files, over a gigabyte that nothing writes, are hard
+# links; everything else (the registry, the INI files, the users' folders)
+# is copied. The copy never updates itself: Wine's update would rewrite the
 # linked files in place.
 vorn_copy_prefix() {
   local source=$1 dest=$2
@@ -67,7 +75,7 @@ vorn_slot_xvfb_pids=()
 start_slot_displays() {
   local shared_display=${DISPLAY:-} shared_pid=${VORN_XVFB_PID:-} id dir
   stop_slots "$1"
-  rm -rf "$(dirname "$(vorn_slot_dir "$1" 0)")"
+  rm -rf "$(vorn_slots_root "$1")"
   vorn_slot_prefix=$1 vorn_slot_total=$2
   for ((id = 0; id < $2; id++)); do
     dir=$(vorn_slot_dir "$1" "$id")
@@ -78,12 +86,7 @@ start_slot_displays() {
   done
   export DISPLAY=$shared_display
   VORN_XVFB_PID=$shared_pid
-  vorn_slot_spec "$2" >"$(dirname "$dir")/resources.json"
-}
-
-# vorn_slot_resources PREFIX: the resource file for ctest.
-vorn_slot_resources() {
-  echo "$(dirname "$(vorn_slot_dir "$1" 0)")/resources.json"
+  vorn_slot_spec "$2" >"$(vorn_slot_resources "$1")"
 }
 
 # make_slot_prefixes: each slot's prefix, copied from the shared one, which
@@ -112,7 +115,7 @@ start_slot_servers() {
 # side: each takes most of a second) and this run's X servers.
 stop_slots() {
   local dir pid ending=()
-  for dir in "$(dirname "$(vorn_slot_dir "$1" 0)")"/*/wineprefix; do
+  for dir in "$(vorn_slots_root "$1")"/*/wineprefix; do
     [ -f "$dir/system.reg" ] || continue
     WINEPREFIX=$dir wineserver -k 2>/dev/null &
     ending+=($!)

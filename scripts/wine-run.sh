@@ -12,12 +12,6 @@ export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=${VORN_WINE_LANG:-C}
 
-# Makes the prefix: Wine's own set-up of it, then what the tests need of it.
-prepare_prefix() {
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
-}
-
 # missing, old (made by an older Wine) or current; a copy that never updates
 # itself is current.
 prefix_state() {
@@ -31,20 +25,29 @@ prefix_state() {
   fi
 }
 
-# An old prefix is brought up to date before anything runs in it: Wine would
-# otherwise do it at the first program, rewriting the system files in place
-# while the test slots' copies of the prefix share them (scripts/slots.sh).
-if [ "$(prefix_state)" != current ]; then
+# Whether the prefix is ready for programs to run in it.
+prefix_ready() {
+  [ "$(prefix_state)" = current ]
+}
+
+# Makes the prefix ready: Wine's own set-up of it, then what the tests need
+# of it. An old prefix is brought up to date before anything runs in it: Wine
+# would otherwise do it at the first program, rewriting the system files in
+# place while the test slots' copies of the prefix share them
+# (scripts/slots.sh).
+prepare_prefix() {
+  case $(prefix_state) in
+    missing) wineboot -i >/dev/null 2>&1 ;;
+    old) wineboot -u >/dev/null 2>&1 ;;
+  esac
+  wineserver -w
+}
+
+if ! prefix_ready; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    case $(prefix_state) in
-      missing) prepare_prefix ;;
-      old)
-        wineboot -u >/dev/null 2>&1
-        wineserver -w
-        ;;
-    esac
+    prefix_ready || prepare_prefix
   ) 9>"$prefix.lock"
 fi
 case ${1:-} in

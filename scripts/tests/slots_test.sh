@@ -64,6 +64,32 @@ check "copy: drive C: is the copy's own" "$(readlink -f "$copy/dosdevices/c:")" 
 check "copy: never updated" "$(cat "$copy/.update-timestamp")" disable
 check "copy: the source still updated" "$(cat "$source/.update-timestamp")" 1676758571
 
+# ---- the shared prefix, current before it is copied ---------------------
+# Wine writes the time of its wine.inf, ended by CR LF; a prefix of an older
+# Wine is updated by wineboot -u before anything runs in it (Wine would do it
+# at the first program, rewriting the files the copies share in place).
+inf=/usr/share/wine/wine.inf
+mkdir -p "$work/winebin"
+for tool in wine wineboot wineserver; do
+  printf '#!/usr/bin/env bash\necho "%s $*" >>"%s/calls"\n' "$tool" "$work" >"$work/winebin/$tool"
+  chmod +x "$work/winebin/$tool"
+done
+# state|stamp|the calls
+cases=("missing||wineboot -i,wineserver -w,wine p.exe" "copy|disable|wine p.exe")
+if [ -f "$inf" ]; then
+  made=$(stat -c %Y "$inf")
+  cases+=("current|$made|wine p.exe" "old|$((made - 1))|wineboot -u,wineserver -w,wine p.exe")
+fi
+for entry in "${cases[@]}"; do
+  IFS='|' read -r state stamp calls <<<"$entry"
+  dir=$work/state/$state
+  mkdir -p "$dir"
+  [ "$state" = missing ] || { echo registry >"$dir/system.reg"; printf '%s\r\n' "$stamp" >"$dir/.update-timestamp"; }
+  rm -f "$work/calls"
+  PATH="$work/winebin:$PATH" bash "$scripts/wine-run.sh" "$dir" p.exe
+  check "$state prefix" "$(paste -sd, "$work/calls")" "$calls"
+done
+
 # ---- the displays ------------------------------------------------------
 mkdir -p "$work/bin"
 # An X server that names display 70 + the servers started before it.
@@ -96,6 +122,25 @@ read -ra stand_ins <"$work/pids"
 check "displays" "$result" $':shared shared\n:70\n:71\n:72\n3\nresources\n0 left'
 check "displays: the earlier slots removed" "$([ -e "$copy" ] && echo left || echo gone)" gone
 check "displays: the earlier slot's server ended" "$(cat "$work/ended")" "-k $copy"
+# The third server never comes up: the answer says so, and the two that did
+# are kept for stop_slots.
+cat >"$work/bin/Xvfb" <<EOF
+#!/usr/bin/env bash
+[ "\$(ls "$work/bin" | grep -c '^failing')" -ge 2 ] && exit 1
+touch "$work/bin/failing\$\$"
+echo 9\$(ls "$work/bin" | grep -c '^failing') >&3
+exec sleep 60
+EOF
+result=$(
+  PATH="$work/bin:$PATH"
+  # shellcheck source=../xvfb.sh
+  . "$scripts/xvfb.sh"
+  start_slot_displays "$work/prefix" 3 2>"$work/stderr"
+  echo "$? ${#vorn_slot_xvfb_pids[@]}"
+  stop_slots "$work/prefix"
+)
+check "a display that does not start" "$result" "1 2"
+check "a display that does not start: says" "$(head -n 1 "$work/stderr")" "xvfb: the X server did not start"
 
 # ---- a test in its slot ------------------------------------------------
 shared=$work/build/wineprefix
@@ -154,8 +199,7 @@ project(slots NONE)
 enable_testing()
 include($scripts/../cmake/wine_slots.cmake)
 foreach(n 1 2 3 4)
-  add_test(NAME probe\${n} COMMAND \${VORN_IN_SLOT} bash $project/probe.sh \${VORN_WINE_PREFIX})
-  vorn_slot_test(probe\${n})
+  vorn_slot_test(probe\${n} bash $project/probe.sh \${CMAKE_BINARY_DIR}/wineprefix)
 endforeach()
 EOF
   cmake -S "$project" -B "$project/build" >/dev/null
