@@ -12,13 +12,13 @@ export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=${VORN_WINE_LANG:-C}
 
-# missing, old (made by an older Wine) or current; a copy that never updates
-# itself is current.
+# missing, old (stamped by an older Wine's wineboot) or current; a copy that
+# never updates itself is current.
 prefix_state() {
   local inf=/usr/share/wine/wine.inf stamp
   [ -f "$prefix/system.reg" ] || { echo missing; return; }
-  stamp=$(tr -d '\r\n' <"$prefix/.update-timestamp" 2>/dev/null) || stamp=
-  if [ -f "$inf" ] && [ "$stamp" != disable ] && [ "$stamp" != "$(stat -c %Y "$inf")" ]; then
+  stamp=$(tr -d '\r\n' 2>/dev/null <"$prefix/.update-timestamp") || stamp=
+  if [ -f "$inf" ] && [ -n "$stamp" ] && [ "$stamp" != disable ] && [ "$stamp" != "$(stat -c %Y "$inf")" ]; then
     echo old
   else
     echo current
@@ -37,10 +37,9 @@ prefix_ready() {
 # (scripts/slots.sh).
 prepare_prefix() {
   case $(prefix_state) in
-    missing) wineboot -i >/dev/null 2>&1 ;;
-    old) wineboot -u >/dev/null 2>&1 ;;
+    missing) { wineboot -i >/dev/null 2>&1 && wineserver -w; } || return 1 ;;
+    old) { wineboot -u >/dev/null 2>&1 && wineserver -w; } || return 1 ;;
   esac
-  wineserver -w
 }
 
 if ! prefix_ready; then
