@@ -29,8 +29,8 @@ vorn_slot_resources() {
   echo "$(vorn_slots_root "$1")/resources.json"
 }
 
-# vorn_slot_spec COUNT: ctest's resource file offering slots 0 to COUNT - 1.
-vorn_slot_spec() {
+# vorn_slot_offer COUNT: ctest's resource file offering slots 0 to COUNT - 1.
+vorn_slot_offer() {
   local id entries=
   for ((id = 0; id < $1; id++)); do
     entries+="${entries:+,}"$'\n'"      {\"id\": \"$id\"}"
@@ -86,7 +86,7 @@ start_slot_displays() {
   done
   export DISPLAY=$shared_display
   VORN_XVFB_PID=$shared_pid
-  vorn_slot_spec "$2" >"$(vorn_slot_resources "$1")"
+  vorn_slot_offer "$2" >"$(vorn_slot_resources "$1")"
 }
 
 # make_slot_prefixes: each slot's prefix, copied from the shared one, which

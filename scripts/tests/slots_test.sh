@@ -208,7 +208,7 @@ EOF
     echo registry >"$project/build/slots/$id/wineprefix/system.reg"
     echo ":8$id" >"$project/build/slots/$id/display"
   done
-  vorn_slot_spec 2 >"$work/resources.json"
+  vorn_slot_offer 2 >"$work/resources.json"
   (cd "$project/build" && ctest --output-on-failure -j 4 --resource-spec-file "$work/resources.json" >"$work/ctest.out" 2>&1) ||
     cat "$work/ctest.out"
   check "ctest: runs in slots" "$(sort -u "$work/seen" | tr '\n' ' ')$(wc -l <"$work/seen")" ":80 :81 4"
