@@ -22,23 +22,31 @@ prefix=$vorn_build/windows/wineprefix
 
 bash "$vorn_root/scripts/setup.sh" || exit 1
 
+wine_run=$vorn_root/scripts/wine-run.sh
+
 preparing=
 finish() {
   # A prefix left half made would pass for a whole one next time.
   [ -n "$preparing" ] && wait "$preparing"
   if vorn_selected windows; then
     WINEPREFIX="$prefix" wineserver -k 2>/dev/null
+    stop_slots "$prefix"
     stop_xvfb
   fi
 }
 if vorn_selected windows; then
   # shellcheck source=xvfb.sh
   . "$vorn_root/scripts/xvfb.sh"
+  # shellcheck source=slots.sh
+  . "$vorn_root/scripts/slots.sh"
   start_xvfb || exit 1
   trap finish EXIT
+  # The tests with real input or screenshots run side by side in slots of
+  # their own, one for every two cores the command may use.
+  start_slot_displays "$prefix" "$(vorn_slot_count "$jobs")" || exit 1
   # Making the Wine prefix takes half a minute: it is made while the builds
-  # run, once, before the tests start side by side.
-  "$vorn_root/scripts/wine-run.sh" "$prefix" --prepare &
+  # run, once, and copied into the slots, before the tests start.
+  ("$wine_run" "$prefix" --prepare && make_slot_prefixes) &
   preparing=$!
 fi
 
@@ -59,10 +67,13 @@ for build in "${vorn_builds[@]}"; do
         status=1
         continue
       fi
-      "$vorn_root/scripts/wine-run.sh" "$prefix" --start
+      "$wine_run" "$prefix" --start
+      start_slot_servers "$wine_run"
       ;;
   esac
-  (cd "$vorn_build/$build" && ctest --output-on-failure -j "$jobs" "$@") || status=1
+  resources=()
+  [ "$build" = windows ] && resources=(--resource-spec-file "$(vorn_slot_resources "$prefix")")
+  (cd "$vorn_build/$build" && ctest --output-on-failure -j "$jobs" "${resources[@]}" "$@") || status=1
 done
 
 [ "$status" -eq 0 ] && echo "== all tests passed" || echo "== some tests FAILED"

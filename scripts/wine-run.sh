@@ -28,16 +28,43 @@ missing_fonts() {
   done
 }
 
-if [ ! -f "$prefix/system.reg" ] || [ -n "$(missing_fonts)" ]; then
+# missing, old (stamped by an older Wine's wineboot) or current; a copy that
+# never updates itself is current.
+prefix_state() {
+  local inf=/usr/share/wine/wine.inf stamp
+  [ -f "$prefix/system.reg" ] || { echo missing; return; }
+  stamp=$(tr -d '\r\n' 2>/dev/null <"$prefix/.update-timestamp") || stamp=
+  if [ -f "$inf" ] && [ -n "$stamp" ] && [ "$stamp" != disable ] && [ "$stamp" != "$(stat -c %Y "$inf")" ]; then
+    echo old
+  else
+    echo current
+  fi
+}
+
+# Whether the prefix is ready for programs to run in it.
+prefix_ready() {
+  [ "$(prefix_state)" = current ] && [ -z "$(missing_fonts)" ]
+}
+
+# Makes the prefix ready: Wine's own set-up of it, then what the tests need
+# of it. An old prefix is brought up to date before anything runs in it: Wine
+# would otherwise do it at the first program, rewriting the system files in
+# place while the test slots' copies of the prefix share them
+# (scripts/slots.sh).
+prepare_prefix() {
+  case $(prefix_state) in
+    missing) { wineboot -i >/dev/null 2>&1 && wineserver -w; } || return 1 ;;
+    old) { wineboot -u >/dev/null 2>&1 && wineserver -w; } || return 1 ;;
+  esac
+  mkdir -p "$fonts"
+  missing_fonts | while read -r font; do ln -sfn "$font" "$fonts/${font##*/}"; done
+}
+
+if ! prefix_ready; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    if [ ! -f "$prefix/system.reg" ]; then
-      wineboot -i >/dev/null 2>&1
-      wineserver -w
-    fi
-    mkdir -p "$fonts"
-    missing_fonts | while read -r font; do ln -sfn "$font" "$fonts/${font##*/}"; done
+    prefix_ready || prepare_prefix
   ) 9>"$prefix.lock"
 fi
 case ${1:-} in
