@@ -7,11 +7,10 @@
 #include "../objects/objects_test_support.hpp"
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindow.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace {
-
-HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
 
 // The characters the key made, taken out of the queue.
 int SystemCharacters() {

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "objects/HuxWindowObject.hpp"
+#include "platform/HuxWindowHandle.hpp"
 #include "platform/HuxWindows.hpp"
 
 namespace windowtest {
 
-inline HWND AsWindow(HuxNativeHandle handle) { return static_cast<HWND>(handle); }
+using ::AsWindow;
 
 inline HuxWindowObject* Decoration(int16_t number) {
   auto* decoration = new HuxWindowObject(0, 0, 1, 1);
