@@ -119,6 +119,9 @@ TEST_F(YesToAllLayout, IsCentredOnTheScreen) {
   HuxDisplay display;
   display.columns = 640;
   display.lines = 480;
+  // Making a display measures its font: the cells are set after it.
+  HuxDisplay::cellWidth = 8;
+  HuxDisplay::cellHeight = 20;
   HuxWindowManager screen;
   applicationWindowManager = &screen;
   YesToAllDialog dialog("Save?");
