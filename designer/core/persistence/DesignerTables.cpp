@@ -1,77 +1,31 @@
-// The rows written as constants, the identifier as a number, so that the
-// tables stand before any constructor of the program runs.
+// The rows written as constants from the framework's one list of its
+// classes, the identifier as a number, so that the tables stand before any
+// constructor of the program runs. A design-time twin takes over its
+// class's row by a specialisation of DesignerReader beside it; every other
+// row keeps the framework's reader.
 #include "core/persistence/DesignerTables.hpp"
 
 #include "objects/HuxFramework.hpp"
+#include "objects/HuxFrameworkClassRows.hpp"
+
+namespace {
+
+template <class FrameworkClass>
+struct DesignerReader {
+  static constexpr auto function = FrameworkClass::Read;
+};
+
+}  // namespace
+
+#define DESIGNER_TABLE_ROW(id, Class) {id, Class::className, DesignerReader<Class>::function},
 
 constexpr HuxReadFunctionStruct designerDataTable[] = {
-    {3111, HuxBignumData::className, HuxBignumData::Read},
-    {3112, HuxBitmapData::className, HuxBitmapData::Read},
-    {3121, HuxCodeSetData::className, HuxCodeSetData::Read},
-    {3102, HuxDateData::className, HuxDateData::Read},
-    {3113, HuxIconData::className, HuxIconData::Read},
-    {3103, HuxIntegerData::className, HuxIntegerData::Read},
-    {3107, HuxLanguageData::className, HuxLanguageData::Read},
-    {3108, HuxLocaleData::className, HuxLocaleData::Read},
-    {3114, HuxMouseData::className, HuxMouseData::Read},
-    {3104, HuxRealData::className, HuxRealData::Read},
-    {3110, HuxScrollData::className, HuxScrollData::Read},
-    {3105, HuxStringData::className, HuxStringData::Read},
-    {3106, HuxTimeData::className, HuxTimeData::Read},
-    {3109, HuxUTimeData::className, HuxUTimeData::Read},
+    HUX_FRAMEWORK_DATA_ROWS(DESIGNER_TABLE_ROW)
     {4600, "ApplicationData", nullptr},
     {3116, "HuxHelpData", nullptr},
     {},
 };
 
 constexpr HuxReadFunctionStruct designerObjectTable[] = {
-    {24, HuxBignum::className, HuxBignum::Read},
-    {1, HuxBorder::className, HuxBorder::Read},
-    {2, HuxButton::className, HuxButton::Read},
-    {30, HuxChart::className, HuxChart::Read},
-    {1008, HuxComboBox::className, HuxComboBox::Read},
-    {3, HuxDate::className, HuxDate::Read},
-    {4, HuxFormattedString::className, HuxFormattedString::Read},
-    {23, HuxGroup::className, HuxGroup::Read},
-    {1011, HuxHzList::className, HuxHzList::Read},
-    {5, HuxIcon::className, HuxIcon::Read},
-    {20, HuxImage::className, HuxImage::Read},
-    {6, HuxInteger::className, HuxInteger::Read},
-    {7, HuxMaximizeButton::className, HuxMaximizeButton::Read},
-    {8, HuxMinimizeButton::className, HuxMinimizeButton::Read},
-    {1018, HuxNotebook::className, HuxNotebook::Read},
-    {19, HuxPopUpItem::className, HuxPopUpItem::Read},
-    {1002, HuxPopUpMenu::className, HuxPopUpMenu::Read},
-    {1012, HuxProgressBar::className, HuxProgressBar::Read},
-    {11, HuxPrompt::className, HuxPrompt::Read},
-    {1003, HuxPullDownItem::className, HuxPullDownItem::Read},
-    {1004, HuxPullDownMenu::className, HuxPullDownMenu::Read},
-    {12, HuxReal::className, HuxReal::Read},
-    {1005, HuxScrollBar::className, HuxScrollBar::Read},
-    {1017, HuxSpinControl::className, HuxSpinControl::Read},
-    {1015, HuxStatusBar::className, HuxStatusBar::Read},
-    {13, HuxString::className, HuxString::Read},
-    {1006, HuxSystemButton::className, HuxSystemButton::Read},
-    {1013, HuxTable::className, HuxTable::Read},
-    {1023, HuxTableHeader::className, HuxTableHeader::Read},
-    {1014, HuxTableRecord::className, HuxTableRecord::Read},
-    {15, HuxText::className, HuxText::Read},
-    {27, HuxTreeItem::className, HuxTreeItem::Read},
-    {1024, HuxTreeList::className, HuxTreeList::Read},
-    {16, HuxTime::className, HuxTime::Read},
-    {17, HuxTitle::className, HuxTitle::Read},
-    {1009, HuxToolBar::className, HuxToolBar::Read},
-    {9, HuxUTime::className, HuxUTime::Read},
-    {1010, HuxVtList::className, HuxVtList::Read},
-    {1007, HuxWindow::className, HuxWindow::Read},
-    {18, HuxWindowObject::className, HuxWindowObject::Read},
-    {22, HuxDialogWindow::className, HuxDialogWindow::Read},
-    {2011, HuxMDIWindow::className, HuxMDIWindow::Read},
-    {21, HuxMessageWindow::className, HuxMessageWindow::Read},
-    {2010, HuxScrolledWindow::className, HuxScrolledWindow::Read},
-    {2003, HuxGeometryManager::className, HuxGeometryManager::Read},
-    {1020, HuxAttachment::className, HuxAttachment::Read},
-    {1021, HuxDimensionConstraint::className, HuxDimensionConstraint::Read},
-    {1022, HuxRelativeConstraint::className, HuxRelativeConstraint::Read},
-    {},
+    HUX_FRAMEWORK_OBJECT_ROWS(DESIGNER_TABLE_ROW, DESIGNER_TABLE_ROW){},
 };
