@@ -46,7 +46,8 @@ void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
         MenuEntryPlaces(top, *bar, inside);
         continue;
       }
-      if (!object->visible) continue;
+      // A decoration drawn in the frame has no place of its own.
+      if (!object->visible || (object->supportObject && !object->ownOSWindow)) continue;
       HuxScreenBox box;
       if (object->stringID != nullptr && HuxScreenBoxOf(*object, box)) Line("place " + inside + " " + Box(box));
       if (auto* holder = dynamic_cast<HuxWindow*>(object)) Places(top, *holder, inside);
