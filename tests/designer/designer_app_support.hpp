@@ -71,7 +71,8 @@ inline void WriteResource(const std::string& path, int32_t coordinateType = 2) {
 
 // A designed top-level window: it answers D_IS_DESIGNER_OBJECT with 0, and
 // D_QUERY_CHANGED with 0 while changed; it notes the codes it gets and,
-// when it goes, its name in the list it is given.
+// when it goes, its name in the list it is given, with " stored" or
+// " reverted" when it was sent D_STORE or D_REVERT.
 class DesignedWindow : public HuxWindow {
  public:
   DesignedWindow(const char* name, bool changed, std::vector<std::string>* gone)
@@ -80,7 +81,8 @@ class DesignedWindow : public HuxWindow {
     visible = 0;
   }
   ~DesignedWindow() override {
-    if (gone != nullptr) gone->push_back(stringID);
+    if (gone != nullptr)
+      gone->push_back(std::string(stringID) + (Got(D_STORE) ? " stored" : Got(D_REVERT) ? " reverted" : ""));
   }
   int32_t HandleEvent(HuxEventStruct& event) override {
     codes.push_back(event.type);
@@ -149,6 +151,7 @@ class ControlTest : public AppTest {
     Start();
     globalDisplay->columns = screenWidth;
     WriteResource(temp.Path("vdesign.vrn"), coordinateType);
+    persistence.reset();  // before the storage it is over
     resource.reset(new HuxStorage(temp.Path("vdesign.vrn").c_str(), HUX_STORAGE_READ));
     persistence.reset(new HuxObjectPersistence(resource.get(), frameworkDataTable, frameworkObjectTable));
     control = new DesignerControl("DesignerControl", persistence.get());

@@ -10,7 +10,7 @@
 #include "objects/HuxWindowManager.hpp"
 
 namespace {
-constexpr int32_t kYesToAll = -2499;
+constexpr int32_t kYesToAll = YesToAllDialog::kYesToAll;
 constexpr size_t kQuestionSize = 512;
 
 bool IsMinimizedOrMaximized(HuxWindowObject* window) {
