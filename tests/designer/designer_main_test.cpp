@@ -175,6 +175,7 @@ TEST_F(MainTest, TheTestLogIsWrittenOnlyWhenTheVariableNamesIt) {
   }
   filetest::EnvironmentGuard log("VORN_DESIGNER_LOG", logPath.c_str());
   Start();
+  HuxEventManager::eventManager->Put(HuxEventStruct(S_POINTER_ENTERED, 0), HUX_GET_NEWEST);
   HuxEventManager::eventManager->Put(HuxEventStruct(D_ADD_CHANGE, 0), HUX_GET_NEWEST);
   EXPECT_EQ(DesignerMain(application.get()), 0);
   const std::string text = filetest::ReadFile(logPath);
@@ -192,6 +193,7 @@ TEST_F(MainTest, TheTestLogIsWrittenOnlyWhenTheVariableNamesIt) {
         << name;
   }
   EXPECT_NE(std::find(ready, lines.end(), "command -4517"), lines.end()) << "the command after ready";
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "command -3509"), lines.end()) << "the pointer is no command";
 }
 
 }  // namespace

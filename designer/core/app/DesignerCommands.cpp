@@ -57,7 +57,8 @@ int32_t DesignerControl::HandleEvent(HuxEventStruct& event) {
     if (event.type == S_MOVED || event.type == S_SIZED) DesignerLog::WindowPlaced(*this);
     return answer;
   }
-  DesignerLog::Command(event.type);
+  // The designer's own commands; the pointer and the closing query are none.
+  if (event.type >= -4999 && event.type <= -4500) DesignerLog::Command(event.type);
   return (this->*command->handler)(event);
 }
 
