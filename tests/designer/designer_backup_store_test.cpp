@@ -187,6 +187,17 @@ TEST_F(BackupStore, PathsOfNamesThatAreNotOneEntryAreNeverUsed) {
   EXPECT_EQ(ReadDesignerCopy(nullptr, persistence.get(), "BACKUP", "~HuxWindow~Main"), nullptr);
   EXPECT_EQ(ReadDesignerCopy(storage.get(), nullptr, "BACKUP", "~HuxWindow~Main"), nullptr);
   EXPECT_NE(Read("BACKUP", "~HuxWindow~Main~OK"), nullptr);
+
+  // A name that would be a pattern finds its own copy, not the first one
+  // the pattern matches.
+  HuxWindowObject starred(2, 2, 4, 1);
+  starred.SetStringID("O*");
+  starred.SetQuickTip("starred");
+  StoreDesignerCopy(storage.get(), persistence.get(), "BACKUP", "~HuxWindow~Main", &starred);
+  auto read = Read("BACKUP", "~HuxWindow~Main~O*");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetClassID(), HuxWindowObject::classID);
+  EXPECT_EQ(StoredFields(*read), StoredFields(starred));
 }
 
 TEST_F(BackupStore, AnEntryWithoutAReadableClassIsNoCopy) {
