@@ -182,12 +182,13 @@ const std::vector<PaletteChoice>& Palette() {
   return choices;
 }
 
-// The layout, in pixels of the client area.
+// The layout, in pixels: the tool bar along the top of the client area,
+// the palette and the help bar in the area the bar leaves below it.
 constexpr int32_t kMargin = 4;
 constexpr int32_t kToolBarBottom = 29;
 constexpr int32_t kToolSize = 24;
 constexpr int32_t kToolHeight = 22;
-constexpr int32_t kPaletteTop = 34;
+constexpr int32_t kPaletteTop = 4;
 constexpr int32_t kChoiceWidth = 58;
 constexpr int32_t kChoiceHeight = 22;
 constexpr int32_t kChoiceGap = 2;
@@ -233,6 +234,7 @@ HuxPullDownMenu* MenuBar() {
 HuxToolBar* ToolBar() {
   auto* bar = Placed(new HuxToolBar(0, 0, 1, 1), "DESIGNER_TOOL_BAR", 0, 0, kClientRight + kMargin, kToolBarBottom);
   bar->SetDockLocation(HuxToolBar::kTop);
+  bar->SetBordered(1);  // the etched line between the bar and the palette
   int32_t left = kMargin;
   for (const Tool& tool : Tools()) {
     auto* button = new CoolButton(0, 0, 1, 1, nullptr,

@@ -263,6 +263,30 @@ TEST_F(DesignerResource, EveryHelpContextNamedHasItsTopic) {
   }
 }
 
+// The objects of one area lie side by side, none over another, inside the
+// width the main window has on a screen 1024 pixels wide (673 pixels less
+// its frame).
+TEST_F(DesignerResource, NoObjectOfTheWindowLiesOverAnother) {
+  auto* toolBar = dynamic_cast<HuxWindow*>(window->FindByStringID("DESIGNER_TOOL_BAR"));
+  ASSERT_NE(toolBar, nullptr);
+  for (HuxWindow* area : {window.get(), toolBar}) {
+    std::vector<std::pair<std::string, HuxRegionStruct>> placed;
+    for (HuxWindowObject* object : area->Children()) {
+      if (object == toolBar) continue;  // docked: it takes its own strip
+      HuxRegionStruct region = object->GetRegion();
+      ASSERT_EQ(region.coordinateType, 2) << object->stringID;
+      EXPECT_GE(region.left, 0) << object->stringID;
+      EXPECT_LE(region.right, 664) << object->stringID;
+      for (const auto& [name, other] : placed)
+        EXPECT_TRUE(region.right < other.left || other.right < region.left || region.bottom < other.top ||
+                    other.bottom < region.top)
+            << object->stringID << " lies over " << name;
+      placed.emplace_back(object->stringID != nullptr ? object->stringID : "?", region);
+    }
+    EXPECT_FALSE(placed.empty());
+  }
+}
+
 TEST_F(DesignerResource, TheBuilderWritesTheSameBytesOnEveryRun) {
   filetest::TempDirectory temp;
   const std::string first = temp.Path() + "/first.vrn", second = temp.Path() + "/second.vrn";
