@@ -1,8 +1,8 @@
 // The plain Win32 side of the designer start-up benchmark: a program that
 // makes a top-level frame with as many child windows as the designer's main
-// window has, shows it and, once the frame and every child have finished
-// their first paint, appends "ready" to the log that VORN_DESIGNER_LOG names,
-// as the designer does. Before that it writes the designer's other lines for
+// window has, shows and paints it and, once the frame and every child have
+// finished their first paint, appends "ready" to the log that
+// VORN_DESIGNER_LOG names, as the designer does. Before that it writes the designer's other lines for
 // what it shows: "window TITLE L T R B" for the frame and "place PATH L T R B"
 // for each child (screen pixels, right and bottom exclusive), so that the
 // benchmark can count children the same way on either program.
@@ -130,6 +130,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   MakeChildren(frame);
   LogPlaces(frame);
   ShowWindow(frame, SW_SHOW);
+  // Painted at once, children too, as the designer paints its main window
+  // before it says ready; the loop below catches any child left over.
+  RedrawWindow(frame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
