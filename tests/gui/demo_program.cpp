@@ -36,6 +36,7 @@
 #include "objects/HuxPopUpMenu.hpp"
 #include "objects/HuxPrompt.hpp"
 #include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxScreenPlaces.hpp"
 #include "objects/HuxWindow.hpp"
 #include "objects/HuxWindowManager.hpp"
 #include "platform/HuxWindows.hpp"
@@ -103,32 +104,19 @@ int32_t ShowPopUp(HuxWindowObject* object, HuxEventStruct& event, int32_t code) 
   return 0;
 }
 
-// Where the object lies on the screen: its own native window, or its region
-// inside the nearest parent that has one.
-bool ScreenBox(HuxWindowObject* object, RECT& place) {
-  if (object->osHandle == nullptr) return false;
-  GetWindowRect(static_cast<HWND>(object->osHandle), &place);
-  if (!object->ownOSWindow) {
-    HuxRegionStruct region = object->region;
-    object->ConvertRegion(region, 2);
-    POINT origin = {region.left, region.top};
-    ClientToScreen(static_cast<HWND>(object->osHandle), &origin);
-    place = {origin.x, origin.y, origin.x + region.right - region.left + 1, origin.y + region.bottom - region.top + 1};
-  }
-  return true;
-}
-
 std::string Box(const RECT& place) {
   return std::to_string(place.left) + " " + std::to_string(place.top) + " " + std::to_string(place.right) + " " +
          std::to_string(place.bottom);
 }
 
+std::string Box(const HuxScreenBox& place) { return Box(RECT{place.left, place.top, place.right, place.bottom}); }
+
 void LogPlace(HuxWindow& window, const std::string& name) {
   HuxWindowObject* object = window.FindByStringID(name.c_str());
-  RECT place;
+  HuxScreenBox place;
   if (object == nullptr)
     Log("missing " + name);
-  else if (ScreenBox(object, place))
+  else if (HuxScreenBoxOf(*object, place))
     Log("place " + name + " " + Box(place));
 }
 
@@ -147,13 +135,12 @@ void LogTabs(HuxWindow& window) {
 
 void LogMenuItems(HuxWindow& window) {
   auto* bar = dynamic_cast<HuxPullDownMenu*>(window.FindByStringID("menuBar"));
-  if (bar == nullptr || bar->osHandle == nullptr) return;
-  HWND frame = static_cast<HWND>(window.GetOSHandle(2));
+  if (bar == nullptr) return;
   int position = 0;
   for (HuxElement* e = bar->first; e != nullptr; e = e->next, ++position) {
-    RECT place;
-    if (!GetMenuItemRect(frame, static_cast<HMENU>(bar->osHandle), static_cast<UINT>(position), &place)) continue;
-    Log("item " + NameOf(static_cast<HuxWindowObject*>(e)) + " " + Box(place));
+    HuxScreenBox place;
+    if (HuxMenuEntryBox(window, position, place))
+      Log("item " + NameOf(static_cast<HuxWindowObject*>(e)) + " " + Box(place));
   }
 }
 

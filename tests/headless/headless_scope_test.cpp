@@ -25,6 +25,8 @@ void Dirty(HuxDisplay* display, const HuxLocalTimeStruct* time, int32_t answer, 
   ++state.imageCounts.strayDestroys;
   state.liveImageHandles.insert(&state);
   ++state.penBrushMade;
+  HuxHeadlessQueueModalAnswer(answer, {{"NAME", "Ada"}}, "C:\\a.vrn");
+  state.modalWindows.push_back({"Clear", "HuxDialogWindow"});
   globalDisplay = display;
   HuxSetPlatformState(HuxMakePlatformState(nullptr, 1, 1, cell));
   HuxDisplay::cellWidth = cell;
@@ -42,6 +44,10 @@ void ExpectDirty(const HuxDisplay* display, const HuxLocalTimeStruct* time, int3
   EXPECT_EQ(state.imageCounts.strayDestroys, 1);
   EXPECT_EQ(state.liveImageHandles.size(), 1u);
   EXPECT_EQ(state.penBrushMade, 1);
+  ASSERT_EQ(state.modalAnswers.size(), 1u);
+  EXPECT_EQ(state.modalAnswers[0].answer, answer);
+  EXPECT_EQ(state.modalAnswers[0].path, "C:\\a.vrn");
+  EXPECT_EQ(state.modalWindows.size(), 1u);
   EXPECT_EQ(globalDisplay, display);
   EXPECT_EQ(HuxGetPlatformState().version, 100 + cell);
   EXPECT_EQ(HuxDisplay::cellWidth, cell);
@@ -63,6 +69,8 @@ TEST(HeadlessScope, StartsCleanAndPutsTheEarlierStateBack) {
     EXPECT_EQ(state.imageCounts.strayDestroys, 0);
     EXPECT_TRUE(state.liveImageHandles.empty());
     EXPECT_EQ(state.penBrushMade, 0);
+    EXPECT_TRUE(state.modalAnswers.empty()) << "the answers queued outside are not this test's";
+    EXPECT_TRUE(state.modalWindows.empty());
     EXPECT_EQ(globalDisplay, nullptr);
     EXPECT_EQ(HuxGetPlatformState().kind, 3);
     EXPECT_EQ(HuxGetPlatformState().version, 1000);

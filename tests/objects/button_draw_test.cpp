@@ -16,19 +16,12 @@
 using buttontest::ButtonTest;
 using buttontest::Pixels;
 using objecttest::FakeHandle;
+using objecttest::Only;
 using objecttest::RecordingDisplay;
 
 namespace {
 
 std::string System(int32_t n) { return "#" + std::to_string(static_cast<int32_t>(HuxGetSystemColor(n))); }
-
-// The drawn lines that begin with the word.
-std::vector<std::string> Only(const std::vector<std::string>& drawn, const std::string& word) {
-  std::vector<std::string> kept;
-  for (const std::string& line : drawn)
-    if (line.compare(0, word.size(), word) == 0) kept.push_back(line);
-  return kept;
-}
 
 class ButtonDraw : public ButtonTest {
  protected:

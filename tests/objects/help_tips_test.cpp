@@ -12,9 +12,11 @@
 #include "objects/HuxHelpTips.hpp"
 #include "objects/HuxPointerObjects.hpp"
 #include "objects/HuxTipBox.hpp"
+#include "help_bar_support.hpp"
 #include "objects_test_support.hpp"
 #include "recording_display.hpp"
 
+using objecttest::HelpBar;
 using objecttest::StandInWindow;
 
 namespace {
@@ -75,22 +77,6 @@ class Tipped : public HuxWindowObject {
 
  private:
   int16_t kind;
-};
-
-// A help bar: a field whose text is kept, every text it was given recorded.
-class HelpBar : public HuxWindowObject {
- public:
-  HelpBar() : HuxWindowObject(1, 10, 20, 1) {}
-  const char* GetText() override { return hasText ? text.c_str() : nullptr; }
-  int32_t SetText(const char* newText) override {
-    hasText = newText != nullptr;
-    text = hasText ? newText : "";
-    shown.push_back(hasText ? text : "(none)");
-    return 0;
-  }
-  bool hasText = false;
-  std::string text;
-  std::vector<std::string> shown;
 };
 
 uint32_t now = 0;

@@ -70,6 +70,14 @@ class RecordingDisplay : public HuxDisplay {
   }
 };
 
+// The drawn lines that begin with the word.
+inline std::vector<std::string> Only(const std::vector<std::string>& drawn, const std::string& word) {
+  std::vector<std::string> kept;
+  for (const std::string& line : drawn)
+    if (line.compare(0, word.size(), word) == 0) kept.push_back(line);
+  return kept;
+}
+
 // The drawing with each line cut before its colours.
 inline std::vector<std::string> WithoutColours(const std::vector<std::string>& drawn) {
   std::vector<std::string> kept;

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-// Sent by a window object in edit mode to itself.
-constexpr int32_t D_EDIT = -4500;
-constexpr int32_t D_OBJECT_ACTION = -4501;
-constexpr int32_t D_PLACE_OBJECT = -4502;
+// D_EDIT, D_OBJECT_ACTION and D_PLACE_OBJECT, which a window object in edit
+// mode sends itself, are the framework's.
+#include "foundation/HuxEventCodes.hpp"
 
 // Palette, store and revert, selection and change counts.
 constexpr int32_t D_PALETTE_CHOICE = -4510;

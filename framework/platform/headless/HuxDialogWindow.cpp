@@ -1,4 +1,23 @@
-// The headless dialog window has one fake window as any window.
+// The headless dialog window has one fake window as any window. A modal one
+// is a question asked: it is recorded, and the next scripted answer, when a
+// test queued one, gives its named children their texts and is put into the
+// queue, so that its run ends with it (HuxHeadless.hpp).
 #include "objects/HuxDialogWindow.hpp"
 
-HuxNativeHandle HuxDialogWindow::CreateOSWindow() { return HuxWindow::CreateOSWindow(); }
+#include "foundation/HuxEventManager.hpp"
+#include "platform/headless/HuxHeadless.hpp"
+
+HuxNativeHandle HuxDialogWindow::CreateOSWindow() {
+  HuxNativeHandle handle = HuxWindow::CreateOSWindow();
+  HuxHeadlessModalAnswer entry;
+  if (!modal || !HuxHeadlessAskModal(GetText(), GetClassName(), entry)) return handle;
+  for (const auto& [name, text] : entry.texts)
+    if (HuxWindowObject* child = FindByStringID(name.c_str())) child->SetText(text.c_str());
+  if (windowObjectEventManager != nullptr) {
+    HuxEventStruct answer(entry.answer, 0);
+    // The window manager closes the window the payload names.
+    if (entry.answer == S_CLOSE) answer.SetPayloadPointer(static_cast<HuxWindowObject*>(this));
+    windowObjectEventManager->Put(answer, HUX_GET_NEWEST);
+  }
+  return handle;
+}

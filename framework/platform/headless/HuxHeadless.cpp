@@ -12,6 +12,20 @@ int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char*
   return HuxHeadless::state.reportAnswer;
 }
 
+void HuxHeadlessQueueModalAnswer(int32_t answer, std::vector<std::pair<std::string, std::string>> texts,
+                                 std::string path) {
+  HuxHeadless::state.modalAnswers.push_back({answer, std::move(texts), std::move(path)});
+}
+
+bool HuxHeadlessAskModal(const char* title, const char* className, HuxHeadlessModalAnswer& entry) {
+  HuxHeadlessState& state = HuxHeadless::state;
+  state.modalWindows.push_back({title != nullptr ? title : "", className != nullptr ? className : ""});
+  if (state.modalAnswers.empty()) return false;
+  entry = std::move(state.modalAnswers.front());
+  state.modalAnswers.pop_front();
+  return true;
+}
+
 namespace {
 int32_t* const displayMetrics[] = {
     &HuxDisplay::cellWidth,      &HuxDisplay::cellHeight,       &HuxDisplay::pixelsPerInchX,

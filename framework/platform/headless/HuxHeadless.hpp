@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/HuxEventCodes.hpp"
@@ -64,6 +66,25 @@ struct HuxHeadlessDeviceCalls {
   HuxRegionStruct tipWindowRegion;
 };
 
+// A scripted answer to the next modal question. A modal dialog or message
+// window takes it when its window is made: each named child (a stringID, or
+// a path of them joined by "~") gets its text, and the answer is put into
+// the window objects' queue, so that the run ends with it as if a button
+// had sent it; S_CLOSE closes the window instead, as the user would. A file
+// dialog takes it when run: S_DLG_OK chooses the path, any other answer
+// cancels.
+struct HuxHeadlessModalAnswer {
+  int32_t answer = S_DLG_OK;
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::string path;
+};
+
+// A modal question that was asked: the window's title text and its class.
+struct HuxHeadlessModalWindow {
+  std::string title;
+  std::string className;
+};
+
 // All of it in one record, so that a scope starts and ends it whole; what
 // the stand-in comes to record later belongs here too.
 struct HuxHeadlessState {
@@ -86,6 +107,11 @@ struct HuxHeadlessState {
   int strayFontDeletes = 0;
   HuxHeadlessWindowCounts windowCounts;
   HuxHeadlessDeviceCalls deviceCalls;
+  // The answers still to be taken, the next first; with none queued a
+  // modal window runs as it would without them.
+  std::deque<HuxHeadlessModalAnswer> modalAnswers;
+  // Every modal window made and every file dialog run, in order.
+  std::vector<HuxHeadlessModalWindow> modalWindows;
 };
 
 namespace HuxHeadless {
@@ -100,6 +126,14 @@ void HuxHeadlessDestroyImageHandle(HuxNativeHandle& handle, uint8_t borrowed, in
 
 // Records a message report and answers HuxHeadless::state.reportAnswer.
 int32_t HuxHeadlessReportMessage(const char* title, int32_t buttons, const char* text);
+
+// Queues an answer for the next modal question after those queued already.
+void HuxHeadlessQueueModalAnswer(int32_t answer, std::vector<std::pair<std::string, std::string>> texts = {},
+                                 std::string path = {});
+// Notes a modal question asked (null texts as empty ones) and takes the
+// next answer into the entry; false, the entry untouched, when none is
+// queued.
+bool HuxHeadlessAskModal(const char* title, const char* className, HuxHeadlessModalAnswer& entry);
 
 // Starts a test from a clean record, no global display and the fixed
 // platform record, keeping the display's class-wide metrics as they are;

@@ -1,0 +1,87 @@
+#include "core/app/DesignerLog.hpp"
+
+#include <cstdio>
+#include <string>
+
+#include "foundation/HuxSystemCalls.hpp"
+#include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxScreenPlaces.hpp"
+#include "objects/HuxWindow.hpp"
+
+namespace {
+std::FILE* logFile = nullptr;
+
+void Line(const std::string& line) {
+  if (logFile == nullptr) return;
+  std::fprintf(logFile, "%s\n", line.c_str());
+  std::fflush(logFile);
+}
+
+std::string Box(const HuxScreenBox& box) {
+  return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right) + " " +
+         std::to_string(box.bottom);
+}
+
+std::string Below(const std::string& path, const char* name) {
+  if (name == nullptr || *name == '\0') return path;
+  return path.empty() ? name : path + "~" + name;
+}
+
+// The menu bar's entries where the system shows them.
+void MenuEntryPlaces(HuxWindow& top, HuxPullDownMenu& bar, const std::string& path) {
+  int32_t position = 0;
+  for (HuxElement* e = bar.first; e != nullptr; e = e->next, ++position) {
+    HuxScreenBox box;
+    if (e->stringID != nullptr && HuxMenuEntryBox(top, position, box))
+      Line("place " + Below(path, e->stringID) + " " + Box(box));
+  }
+}
+
+void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
+  HuxPullDownMenu* bar = HuxPullDownMenu::Find(top);
+  for (HuxObjectRange<> objects : {window.SupportObjects(), window.Children()}) {
+    for (HuxWindowObject* object : objects) {
+      const std::string inside = Below(path, object->stringID);
+      if (object == bar) {
+        MenuEntryPlaces(top, *bar, inside);
+        continue;
+      }
+      // A decoration drawn in the frame has no place of its own.
+      if (!object->visible || (object->supportObject && !object->ownOSWindow)) continue;
+      HuxScreenBox box;
+      if (object->stringID != nullptr && HuxScreenBoxOf(*object, box)) Line("place " + inside + " " + Box(box));
+      if (auto* holder = dynamic_cast<HuxWindow*>(object)) Places(top, *holder, inside);
+    }
+  }
+}
+}  // namespace
+
+void DesignerLog::Open() {
+  Close();
+  std::string name;
+  if (!HuxReadWholeEnvironment("VORN_DESIGNER_LOG", name) || name.empty()) return;
+  logFile = OpenStdioFile(name.c_str(), "ab");
+}
+
+void DesignerLog::Close() {
+  if (logFile != nullptr) HuxCloseStdioFile(logFile);
+  logFile = nullptr;
+}
+
+bool DesignerLog::IsOpen() { return logFile != nullptr; }
+
+void DesignerLog::Ready(HuxWindow& window) {
+  if (logFile == nullptr) return;
+  WindowPlaced(window);
+  Places(window, window, window.stringID != nullptr ? window.stringID : "");
+  Line("ready");
+}
+
+void DesignerLog::WindowPlaced(HuxWindow& window) {
+  HuxScreenBox box;
+  if (logFile == nullptr || window.osHandle == nullptr || !HuxScreenBoxOf(window, box)) return;
+  const char* title = window.GetText();
+  Line(std::string("window ") + (title != nullptr ? title : "") + " " + Box(box));
+}
+
+void DesignerLog::Command(int32_t code) { Line("command " + std::to_string(code)); }

@@ -1,0 +1,26 @@
+// The designer's test log, its one test seam: when the environment variable
+// VORN_DESIGNER_LOG names a file, the designer appends lines to it, each
+// flushed at once; without the variable nothing is written.
+//   ready                    after the main window's first paint
+//   window TITLE L T R B     a top-level window shows or moves
+//   place PATH L T R B       a named object shown; PATH the names from the
+//                            top-level window down joined by "~", unnamed
+//                            ancestors left out
+//   command CODE             a command the main window handles
+// Places are screen pixels, right and bottom exclusive.
+#pragma once
+
+#include <cstdint>
+
+class HuxWindow;
+
+namespace DesignerLog {
+// Opens the named file for appending; nothing without the variable.
+void Open();
+void Close();
+bool IsOpen();
+// The window's place, each named object's inside it, then "ready".
+void Ready(HuxWindow& window);
+void WindowPlaced(HuxWindow& window);
+void Command(int32_t code);
+}  // namespace DesignerLog

@@ -1,0 +1,153 @@
+#include "core/persistence/HuxDesignerPersistence.hpp"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/persistence/DesignerNames.hpp"
+#include "foundation/HuxFile.hpp"
+#include "foundation/HuxFileSystem.hpp"
+
+const char HuxDesignerPersistence::mapDirectory[] = "HuxDerivedObject";
+
+namespace {
+
+// Where ResolveClassName answers; shared, as the designer's callers expect.
+char resolvedName[HuxDesignerPersistence::nameSize];
+
+bool IsBaseNameValid(const char* name) {
+  return name != nullptr && name[0] != 0 && std::strlen(name) < HuxDesignerPersistence::nameSize;
+}
+
+// A change whose failure the caller handles: the file system's error stays.
+bool TryChange(HuxFileSystem& fileSystem, const char* path) {
+  int32_t kept = fileSystem.error;
+  bool changed = fileSystem.ChangeDirectory(path, nullptr, 0) == 0;
+  fileSystem.error = kept;
+  return changed;
+}
+
+// The names of the current directory's streams, taken before any is opened.
+std::vector<std::string> StreamNames(HuxFileSystem& fileSystem) {
+  std::vector<std::string> names;
+  HuxFindStruct record;
+  for (int32_t found = fileSystem.FindFirstEntry(&record, "*", nullptr, 0); found == 0;
+       found = fileSystem.FindNextEntry(&record, "*", nullptr, 0))
+    if (record.name != nullptr && (record.flags & HuxFindStruct::directoryFlag) == 0)
+      names.push_back(record.name);
+  fileSystem.EndFind(&record);
+  return names;
+}
+
+// The base name a record's stream holds; empty when it cannot be read whole.
+std::string ReadBaseName(HuxFileSystem& fileSystem, const char* entry) {
+  char base[HuxDesignerPersistence::nameSize] = {};
+  int32_t kept = fileSystem.error;
+  HuxFile* stream = fileSystem.OpenObject(entry, HUX_FILE_READ, nullptr, 0);
+  bool read = false;
+  if (stream != nullptr) {
+    int32_t zero = 0;
+    read = stream->error == 0 && stream->Read(base, sizeof base) > 0 && stream->Read(zero) == 4 &&
+           stream->error == 0;
+    fileSystem.CloseObject(stream);
+  }
+  fileSystem.error = kept;
+  return read ? std::string(base) : std::string();
+}
+
+}  // namespace
+
+HuxDesignerPersistence::HuxDesignerPersistence(HuxFileSystem* fileSystem,
+                                               const HuxReadFunctionStruct* dataTable,
+                                               const HuxReadFunctionStruct* objectTable)
+    : HuxObjectPersistence(fileSystem, dataTable, objectTable) {
+  LoadDerivedList();
+}
+
+HuxDesignerPersistence::~HuxDesignerPersistence() { delete derivedList; }
+
+bool HuxDesignerPersistence::IsDerivedNameValid(const char* name) {
+  return IsSingleEntryName(name) && std::strlen(name) < nameSize;
+}
+
+HuxFileSystem* HuxDesignerPersistence::FirstFileSystem() const {
+  return static_cast<HuxFileSystem*>(fileSystems.first);
+}
+
+HuxObjectReadFunction HuxDesignerPersistence::GetObjectReadFunction(int16_t classID,
+                                                                    const char* className) const {
+  return HuxObjectPersistence::GetObjectReadFunction(classID, ResolveClassName(className));
+}
+
+const char* HuxDesignerPersistence::ResolveClassName(const char* name) const {
+  if (derivedList == nullptr || name == nullptr || std::strlen(name) >= nameSize) return name;
+  std::strcpy(resolvedName, name);
+  for (int steps = derivedList->Count(); steps > 0; --steps) {
+    const HuxDerivedElement* record = derivedList->First();
+    while (record != nullptr &&
+           (record->derivedName == nullptr || std::strcmp(record->derivedName, resolvedName) != 0))
+      record = record->Next();
+    if (record == nullptr || !IsBaseNameValid(record->baseName)) break;
+    std::strcpy(resolvedName, record->baseName);
+  }
+  return resolvedName;
+}
+
+const char* HuxDesignerPersistence::FindDerivedBase(const char* derivedName) const {
+  if (derivedList == nullptr || derivedName == nullptr) return nullptr;
+  for (const HuxDerivedElement* record = derivedList->First(); record != nullptr; record = record->Next())
+    if (record->derivedName != nullptr && std::strcmp(record->derivedName, derivedName) == 0)
+      return record->baseName;
+  return nullptr;
+}
+
+bool HuxDesignerPersistence::AddDerivedName(const char* derivedName, const char* baseName) {
+  if (!IsDerivedNameValid(derivedName) || !IsBaseNameValid(baseName)) return false;
+  if (FindDerivedBase(derivedName) != nullptr) return false;
+  auto* record = new HuxDerivedElement(derivedName, baseName);
+  if (record->derivedName == nullptr || record->baseName == nullptr) {
+    delete record;
+    return false;
+  }
+  if (derivedList == nullptr) derivedList = new HuxDerivedList;
+  derivedList->Add(record);
+  SaveDerivedList();
+  return true;
+}
+
+bool HuxDesignerPersistence::LoadDerivedList() {
+  delete derivedList;
+  derivedList = nullptr;
+  HuxFileSystem* fileSystem = FirstFileSystem();
+  if (fileSystem == nullptr || !TryChange(*fileSystem, "~") || !TryChange(*fileSystem, mapDirectory))
+    return false;
+  for (const std::string& name : StreamNames(*fileSystem)) {
+    if (!IsDerivedNameValid(name.c_str())) continue;
+    std::string base = ReadBaseName(*fileSystem, name.c_str());
+    if (base.empty()) continue;
+    if (derivedList == nullptr) derivedList = new HuxDerivedList;
+    derivedList->Add(new HuxDerivedElement(name.c_str(), base.c_str()));
+  }
+  return derivedList != nullptr;
+}
+
+void HuxDesignerPersistence::SaveDerivedList() {
+  HuxFileSystem* fileSystem = FirstFileSystem();
+  if (derivedList == nullptr || fileSystem == nullptr) return;
+  if (!TryChange(*fileSystem, "~")) return;
+  if (!TryChange(*fileSystem, mapDirectory) &&
+      (fileSystem->MakeDirectory(mapDirectory, nullptr, 0) != 0 ||
+       fileSystem->ChangeDirectory(mapDirectory, nullptr, 0) != 0))
+    return;
+  for (const HuxDerivedElement* record = derivedList->First(); record != nullptr; record = record->Next()) {
+    HuxFile* stream =
+        fileSystem->OpenObject(record->derivedName, HUX_FILE_READ_WRITE | HUX_FILE_CREATE, nullptr, 0);
+    if (stream == nullptr) continue;
+    if (stream->error == 0) {
+      stream->Write(record->baseName);
+      stream->Write(int32_t{0});
+    }
+    fileSystem->CloseObject(stream);
+  }
+}

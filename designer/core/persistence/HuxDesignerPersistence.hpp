@@ -1,0 +1,72 @@
+// The object persistence every object the designer reads or writes goes
+// through: the framework's, with the designer's class tables and the
+// derived-class map of its first file system.
+//
+// An object given a derived class name is stored under that name; the map,
+// kept in the storage beside the objects, tells which class each derived
+// name stands for, so that a stored class name is resolved through it before
+// a read function is looked up. On disk the map is the directory
+// "HuxDerivedObject" in the root (no tags), holding one stream per record,
+// named by the derived name: the base name as a string, then a 32-bit 0.
+//
+// Derived names are 1 to 63 characters, neither "." nor ".." and without
+// "~"; base names 1 to 63 characters. A derived name is bound once: a second
+// binding, to the same base or another, adds nothing, so the map in memory
+// and the one on disk always agree. A record on disk whose names break the
+// rule is not loaded.
+#pragma once
+
+#include <cstddef>
+
+#include "core/persistence/HuxDerivedList.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+
+class HuxDesignerPersistence : public HuxObjectPersistence {
+ public:
+  // Class names, derived or not, fit this buffer with their zero.
+  static constexpr size_t nameSize = 64;
+
+  HuxDerivedList* derivedList = nullptr;  // owned; null while the map is empty
+
+  // The base persistence without compare functions, user functions or user
+  // objects; then the map is loaded from the file system.
+  explicit HuxDesignerPersistence(HuxFileSystem* fileSystem,
+                                  const HuxReadFunctionStruct* dataTable = nullptr,
+                                  const HuxReadFunctionStruct* objectTable = nullptr);
+  HuxDesignerPersistence(const HuxDesignerPersistence&) = delete;
+  HuxDesignerPersistence& operator=(const HuxDesignerPersistence&) = delete;
+  // Deletes the map; the file systems are unlinked, never deleted.
+  ~HuxDesignerPersistence() override;
+
+  // The base's read function for the class name the map leads to.
+  HuxObjectReadFunction GetObjectReadFunction(int16_t classID, const char* className) const override;
+
+  // The name itself (the same pointer) while the map is empty. Otherwise the
+  // class name the map finally leads to, in a buffer of nameSize characters
+  // shared by every designer persistence and valid until the next call:
+  // compare its text with the name, never the pointers. A chain is followed
+  // for at most as many steps as the map has records, so a cycle ends. A
+  // name too long for the buffer is in no record and answers itself.
+  const char* ResolveClassName(const char* name) const;
+  // The base name of the record of that derived name; null when none.
+  const char* FindDerivedBase(const char* derivedName) const;
+  // Appends the record and writes the whole map. Nothing (false) when either
+  // name is null or breaks the rule, or when the derived name is bound
+  // already.
+  bool AddDerivedName(const char* derivedName, const char* baseName);
+  // Replaces the map by the one in the first file system; true when it
+  // holds a record. The file system is left in "HuxDerivedObject" when that
+  // directory exists.
+  bool LoadDerivedList();
+  // Writes every record into the first file system (a record's stream is
+  // rewritten); nothing while the map is empty. The file system is left in
+  // "HuxDerivedObject".
+  void SaveDerivedList();
+
+  static bool IsDerivedNameValid(const char* name);
+  // The directory of the map in the root of a storage.
+  static const char mapDirectory[];
+
+ private:
+  HuxFileSystem* FirstFileSystem() const;
+};

@@ -1,0 +1,26 @@
+// The resource file as a whole: every window written through an object
+// persistence over a new storage, then the help topics, then the save. The
+// file is made anew on every run, so that the same sources give the same
+// bytes.
+#include <cstdio>
+#include <memory>
+
+#include "ResourceWindows.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxStorage.hpp"
+#include "objects/HuxWindow.hpp"
+
+namespace vresource {
+
+int32_t WriteResourceFile(const std::string& path) {
+  std::remove(path.c_str());  // nothing of an earlier run is kept
+  HuxStorage storage(path.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+  if (storage.error != 0) return 1;
+  HuxObjectPersistence persistence(&storage);
+  std::unique_ptr<HuxWindow> control(BuildDesignerControl());
+  if (control->Write(&persistence) != 0) return 2;
+  if (WriteHelpTopics(storage, DesignerControlTopics()) != 0) return 3;
+  return storage.Save(0) == 0 ? 0 : 4;
+}
+
+}  // namespace vresource

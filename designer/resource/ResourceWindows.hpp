@@ -1,0 +1,26 @@
+// The windows of the designer's resource file "vdesign.vrn", each built
+// from framework objects in a source of its own, and the file as a whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ResourceHelp.hpp"
+
+class HuxObjectPersistence;
+class HuxWindow;
+
+namespace vresource {
+
+// The designer's main window "DesignerControl": menus, tool bar, object
+// palette and help bar. The caller owns it.
+HuxWindow* BuildDesignerControl();
+// The help topics of the main window's commands.
+const std::vector<HelpTopic>& DesignerControlTopics();
+
+// Writes the whole file anew at the path; 0, or the step that failed (1 the
+// storage, 2 a window, 3 the help topics, 4 the save).
+int32_t WriteResourceFile(const std::string& path);
+
+}  // namespace vresource

@@ -1,0 +1,176 @@
+// Helpers for the tests of the designer's start-up and main window: a small
+// resource file holding a window "DesignerControl" with the children the
+// main window finds, an application object made natively, and designed
+// windows that answer the designer's questions as a test sets them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../foundation/file_test_support.hpp"
+#include "../foundation/i18n_test_support.hpp"
+#include "../objects/objects_test_support.hpp"
+#include "core/app/DesignerControl.hpp"
+#include "core/app/DesignerEvents.hpp"
+#include "core/app/DesignerGlobals.hpp"
+#include "core/app/DesignerPending.hpp"
+#include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxStorage.hpp"
+#include "foundation/HuxStringData.hpp"
+#include "objects/HuxApplication.hpp"
+#include "objects/HuxButton.hpp"
+#include "objects/HuxDisplay.hpp"
+#include "objects/HuxFrameworkTables.hpp"
+#include "objects/HuxWindowManager.hpp"
+
+namespace designertest {
+
+// The children of the main window that its commands enable and disable,
+// and its help bar.
+inline const std::vector<std::string>& OptionNames() {
+  static const std::vector<std::string> names = {
+      "UNDO_OPTION",        "UNDO_BUTTON",          "FILE_SAVEAS_OPTION",     "FILE_SAVE_OPTION",
+      "FILE_CLOSE_OPTION",  "PASSWORD_OPTION",      "CODE_GENERATION_OPTION", "CUT_OBJECT_OPTION",
+      "COPY_OBJECT_OPTION", "PASTE_OPTION",         "CUT_OBJECT_BUTTON",      "COPY_OBJECT_BUTTON",
+      "PASTE_OBJECT_BUTTON", "DELETE_OBJECT_OPTION", "TAB_ORDER_OPTION",      "HELP_CONTEXT_OPTION",
+      "CREATE_IMAGE_OPTION", "CLEAR_WIN_OPTION",    "RESTORE_WIN_OPTION",     "MINIMIZE_WIN_OPTION",
+      "TEST_RESOURCE_OPTION",
+  };
+  return names;
+}
+
+// Writes a resource file: "DesignerControl", a window in pixels whose
+// children are buttons of the option names and the help bar, framed and
+// titled.
+inline void WriteResource(const std::string& path, int32_t coordinateType = 2) {
+  HuxStorage storage(path.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+  HuxObjectPersistence persistence(&storage, frameworkDataTable, frameworkObjectTable);
+  HuxWindow window(10, 20, 400, 300);
+  window.SetStringID("DesignerControl");
+  window.SetCoordinateType(coordinateType);
+  window.AddDecorations(new HuxStringData("Designer"));
+  int32_t top = 0;
+  for (const std::string& name : OptionNames()) {
+    auto* button = new HuxButton(0, top++, 10, 1, name.c_str());
+    button->SetStringID(name.c_str());
+    window.Add(button);
+  }
+  auto* help = new HuxButton(0, top, 30, 1, "help");
+  help->SetStringID("HELP_OBJECT_STRING");
+  window.Add(help);
+  ASSERT_EQ(window.Write(&persistence), 0);
+  ASSERT_EQ(storage.Save(0), 0);
+}
+
+// A designed top-level window: it answers D_IS_DESIGNER_OBJECT with 0, and
+// D_QUERY_CHANGED with 0 while changed; it notes the codes it gets and,
+// when it goes, its name in the list it is given, with " stored" or
+// " reverted" when it was sent D_STORE or D_REVERT.
+class DesignedWindow : public HuxWindow {
+ public:
+  DesignedWindow(const char* name, bool changed, std::vector<std::string>* gone)
+      : HuxWindow(0, 0, 20, 10), changedFlag(changed), gone(gone) {
+    SetStringID(name);
+    visible = 0;
+  }
+  ~DesignedWindow() override {
+    if (gone != nullptr)
+      gone->push_back(std::string(stringID) + (Got(D_STORE) ? " stored" : Got(D_REVERT) ? " reverted" : ""));
+  }
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    codes.push_back(event.type);
+    if (event.type == D_IS_DESIGNER_OBJECT) return 0;
+    if (event.type == D_QUERY_CHANGED) return changedFlag ? 0 : 1;
+    if (event.type == D_GET_PATH || event.type == D_GET_PARENT_PATH) {
+      std::string path = event.type == D_GET_PATH ? "~HuxWindow~" + std::string(stringID) : "~HuxWindow";
+      std::snprintf(static_cast<char*>(event.GetPayloadPointer()), DesignerControl::kPathSize, "%s", path.c_str());
+      return event.type;
+    }
+    return HuxWindow::HandleEvent(event);
+  }
+  bool Got(int32_t code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+
+  bool changedFlag;
+  std::vector<std::string>* gone;
+  std::vector<int32_t> codes;
+};
+
+// A test in a directory of its own (the current one, where the main window
+// makes "backup.vrn" and "vdesign.cfg"), with an application object made
+// from the arguments it is given, program first; the program's directory
+// is the test's directory.
+class AppTest : public objecttest::ObjectTest {
+ protected:
+  AppTest() {
+    i18ntest::ResetI18n();
+    DesignerPending::Clear();
+    std::error_code ignored;
+    std::filesystem::current_path(temp.Path(), ignored);
+    program = temp.Path("vorned32");
+  }
+  ~AppTest() override {
+    HuxEventStruct left;
+    while (HuxEventManager::eventManager != nullptr &&
+           HuxEventManager::eventManager->Get(left, HUX_GET_NO_WAIT | HUX_GET_QUEUE_ONLY) == 0) {
+    }
+    application.reset();
+    i18ntest::ResetI18n();
+    DesignerPending::Clear();
+  }
+
+  void Start(std::vector<std::string> more = {}) {
+    words = {program};
+    for (std::string& word : more) words.push_back(word);
+    arguments.clear();
+    for (std::string& word : words) arguments.push_back(&word[0]);
+    application.reset(new HuxApplication(static_cast<int32_t>(arguments.size()), arguments.data()));
+  }
+
+  HuxWindowManager& Manager() { return *dynamic_cast<HuxWindowManager*>(applicationWindowManager); }
+
+  filetest::CurrentDirectoryGuard directory;
+  filetest::TempDirectory temp;
+  std::string program;
+  std::vector<std::string> words;
+  std::vector<char*> arguments;
+  std::unique_ptr<HuxApplication> application;
+};
+
+// The main window read from a resource file of the test's, made as the
+// start-up makes it, and added to the window manager.
+class ControlTest : public AppTest {
+ protected:
+  void Make(int32_t screenWidth = 1024, int32_t coordinateType = 2) {
+    Start();
+    globalDisplay->columns = screenWidth;
+    WriteResource(temp.Path("vdesign.vrn"), coordinateType);
+    persistence.reset();  // before the storage it is over
+    resource.reset(new HuxStorage(temp.Path("vdesign.vrn").c_str(), HUX_STORAGE_READ));
+    persistence.reset(new HuxObjectPersistence(resource.get(), frameworkDataTable, frameworkObjectTable));
+    control = new DesignerControl("DesignerControl", persistence.get());
+  }
+  void Show() { Manager().Add(control, nullptr); }
+  ~ControlTest() override {
+    if (control != nullptr && Manager().IndexOf(control) == -1) delete control;
+    application.reset();
+  }
+
+  int32_t Send(int32_t code, void* payload = nullptr) {
+    HuxEventStruct event(code, 0);
+    event.SetPayloadPointer(payload);
+    return control->HandleEvent(event);
+  }
+
+  std::unique_ptr<HuxStorage> resource;
+  std::unique_ptr<HuxObjectPersistence> persistence;
+  DesignerControl* control = nullptr;
+};
+
+}  // namespace designertest

@@ -1,0 +1,303 @@
+// The built resource file of the designer, read back as the designer reads
+// it: the main window "DesignerControl" through a persistence with the
+// framework's tables and the tool-bar button class, with every child the
+// main window looks up, each command's item and button sending its code,
+// the menus that end with a separator, the tool-bar pictures, the object
+// palette and the help topics; and the builder giving the same bytes on
+// every run.
+#ifdef VORN_DESIGNER_RESOURCE
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../foundation/file_test_support.hpp"
+#include "../objects/button_test_support.hpp"
+#include "core/app/DesignerEvents.hpp"
+#include "core/ui/CoolButton.hpp"
+#include "foundation/HuxBitmapData.hpp"
+#include "foundation/HuxObjectPersistence.hpp"
+#include "foundation/HuxStorage.hpp"
+#include "foundation/HuxStringData.hpp"
+#include "objects/HuxChartStub.hpp"
+#include "objects/HuxFrameworkTables.hpp"
+#include "objects/HuxHelpTopics.hpp"
+#include "objects/HuxPopUpItem.hpp"
+#include "objects/HuxPullDownItem.hpp"
+#include "objects/HuxText.hpp"
+#include "objects/HuxWindow.hpp"
+
+namespace {
+
+// The children the main window finds by name and enables or disables, its
+// recent-file and window-list menus and its help bar.
+const char* const kLookedUp[] = {
+    "UNDO_OPTION", "UNDO_BUTTON", "FILE_SAVEAS_OPTION", "FILE_SAVE_OPTION", "FILE_CLOSE_OPTION",
+    "PASSWORD_OPTION", "CODE_GENERATION_OPTION", "CUT_OBJECT_OPTION", "COPY_OBJECT_OPTION", "PASTE_OPTION",
+    "CUT_OBJECT_BUTTON", "COPY_OBJECT_BUTTON", "PASTE_OBJECT_BUTTON", "DELETE_OBJECT_OPTION", "TAB_ORDER_OPTION",
+    "HELP_CONTEXT_OPTION", "CREATE_IMAGE_OPTION", "CLEAR_WIN_OPTION", "RESTORE_WIN_OPTION",
+    "MINIMIZE_WIN_OPTION", "TEST_RESOURCE_OPTION", "FILE_OPT", "WINDOW_OPTION", "HELP_OBJECT_STRING",
+};
+
+// What each command's item or button sends.
+struct Command {
+  const char* name;
+  int32_t code;
+};
+const Command kCommands[] = {
+    {"FILE_NEW_OPTION", D_FILE_NEW},
+    {"FILE_OPEN_OPTION", D_FILE_OPEN},
+    {"FILE_SAVE_OPTION", D_FILE_SAVE},
+    {"FILE_SAVEAS_OPTION", D_FILE_SAVE_AS},
+    {"FILE_CLOSE_OPTION", D_FILE_CLOSE},
+    {"PASSWORD_OPTION", D_CHANGE_PASSWORD},
+    {"CODE_GENERATION_OPTION", D_GENERATE_CODE},
+    {"FILE_EXIT_OPTION", S_EXIT},
+    {"UNDO_OPTION", D_UNDO},
+    {"CUT_OBJECT_OPTION", D_CUT},
+    {"COPY_OBJECT_OPTION", D_COPY},
+    {"PASTE_OPTION", D_PASTE},
+    {"DELETE_OBJECT_OPTION", D_DELETE},
+    {"TAB_ORDER_OPTION", D_TAB_ORDER},
+    {"APPLICATION_DATA_OPTION", D_APPLICATION_DATA},
+    {"HELP_CONTEXT_OPTION", D_NEW_HELP_CONTEXT},
+    {"CREATE_IMAGE_OPTION", D_NEW_IMAGE},
+    {"NEW_WINDOW_OPTION", D_NEW_WINDOW},
+    {"NEW_DIALOG_WINDOW_OPTION", D_NEW_DIALOG_WINDOW},
+    {"NEW_MDI_WINDOW_OPTION", D_NEW_MDI_WINDOW},
+    {"NEW_SCROLLED_WINDOW_OPTION", D_NEW_SCROLLED_WINDOW},
+    {"NEW_MESSAGE_WINDOW_OPTION", D_NEW_MESSAGE_WINDOW},
+    {"MINIMIZE_WIN_OPTION", D_MINIMIZE_ALL_WINDOWS},
+    {"RESTORE_WIN_OPTION", D_RESTORE_ALL_WINDOWS},
+    {"CLEAR_WIN_OPTION", D_CLOSE_ALL_WINDOWS},
+    {"TEST_RESOURCE_OPTION", D_TEST_MODE},
+    {"HELP_CONTENTS_OPTION", S_HELP},
+    {"CUT_OBJECT_BUTTON", D_CUT},
+    {"COPY_OBJECT_BUTTON", D_COPY},
+    {"PASTE_OBJECT_BUTTON", D_PASTE},
+    {"UNDO_BUTTON", D_UNDO},
+};
+
+// Every class the palette offers: what a designed window, bar, list, tree
+// or menu accepts of the classes the designer makes new objects of.
+const char* const kPlaceable[] = {
+    "HuxPrompt", "HuxString", "HuxFormattedString", "HuxText", "HuxInteger", "HuxReal", "HuxBignum", "HuxDate",
+    "HuxTime", "HuxUTime", "HuxButton", "HuxGroup", "HuxIcon", "HuxImage", "HuxComboBox", "HuxVtList", "HuxHzList",
+    "HuxTreeList", "HuxTreeItem", "HuxTable", "HuxSpinControl", "HuxScrollBar", "HuxProgressBar", "HuxNotebook",
+    "HuxWindow", "HuxScrolledWindow", "HuxToolBar", "HuxStatusBar", "HuxPullDownMenu", "HuxPullDownItem",
+    "HuxPopUpItem", "HuxChart", "HuxWindowObject",
+};
+
+const char* const kToolButtons[] = {"CUT_OBJECT_BUTTON", "COPY_OBJECT_BUTTON", "PASTE_OBJECT_BUTTON", "UNDO_BUTTON"};
+
+// Every object of a window: its support objects and children, and the
+// items of each menu item's own menu, at any depth.
+void Visit(HuxWindowObject* object, const std::function<void(HuxWindowObject*)>& visit) {
+  if (object == nullptr) return;
+  visit(object);
+  if (auto* item = dynamic_cast<HuxMenuItem*>(object)) Visit(&item->menu, visit);
+  if (auto* window = dynamic_cast<HuxWindow*>(object))
+    for (HuxObjectRange<> objects : {window->SupportObjects(), window->Children()})
+      for (HuxWindowObject* inner : objects) Visit(inner, visit);
+}
+
+std::vector<HuxButton*> Buttons(HuxWindow& window) {
+  std::vector<HuxButton*> buttons;
+  Visit(&window, [&](HuxWindowObject* object) {
+    if (auto* button = dynamic_cast<HuxButton*>(object)) buttons.push_back(button);
+  });
+  return buttons;
+}
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DesignerResource : public buttontest::ButtonTest {
+ protected:
+  void SetUp() override {
+    storage.reset(new HuxStorage(VORN_DESIGNER_RESOURCE, HUX_STORAGE_READ));
+    ASSERT_EQ(storage->error, 0) << VORN_DESIGNER_RESOURCE;
+    persistence.reset(new HuxObjectPersistence(storage.get(), frameworkDataTable, frameworkObjectTable));
+    persistence->AddObjectClass(CoolButton::className, CoolButton::classID, CoolButton::Read);
+    window.reset(static_cast<HuxWindow*>(HuxWindow::Read("DesignerControl", persistence.get())));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->error, 0);
+    EXPECT_EQ(persistence->level, 0);
+  }
+  void TearDown() override {
+    window.reset();
+    persistence.reset();
+    storage.reset();
+    ButtonTest::TearDown();
+  }
+  HuxButton* ButtonNamed(const char* name) { return dynamic_cast<HuxButton*>(window->FindByStringID(name)); }
+
+  std::unique_ptr<HuxStorage> storage;
+  std::unique_ptr<HuxObjectPersistence> persistence;
+  std::unique_ptr<HuxWindow> window;
+};
+
+TEST_F(DesignerResource, HoldsEveryChildTheMainWindowLooksUp) {
+  for (const char* name : kLookedUp) EXPECT_NE(window->FindByStringID(name), nullptr) << name;
+  EXPECT_NE(dynamic_cast<HuxText*>(window->FindByStringID("HELP_OBJECT_STRING")), nullptr) << "the help bar";
+  for (const char* name : {"FILE_OPT", "WINDOW_OPTION"})
+    EXPECT_NE(dynamic_cast<HuxPullDownItem*>(window->FindByStringID(name)), nullptr) << name;
+}
+
+TEST_F(DesignerResource, EachCommandsItemAndButtonSendsItsCode) {
+  for (const Command& command : kCommands) {
+    HuxButton* button = ButtonNamed(command.name);
+    ASSERT_NE(button, nullptr) << command.name;
+    EXPECT_EQ(button->value, command.code) << command.name;
+    EXPECT_EQ(button->sendMessage, 1) << command.name;
+    EXPECT_NE(button->helpContext, nullptr) << command.name;
+  }
+}
+
+TEST_F(DesignerResource, NoItemSendsACodeTheDesignerGivesOnlyToItemsItMakes) {
+  std::vector<HuxButton*> buttons = Buttons(*window);
+  ASSERT_FALSE(buttons.empty());
+  for (HuxButton* button : buttons)
+    for (int32_t reserved : {D_FILE_OPEN_RECENT, D_ACTIVATE_WINDOW, D_END_TEST_MODE})
+      EXPECT_NE(button->value, reserved) << (button->stringID != nullptr ? button->stringID : "?");
+}
+
+TEST_F(DesignerResource, TheFileAndWindowMenusEndWithASeparator) {
+  for (const char* name : {"FILE_OPT", "WINDOW_OPTION"}) {
+    auto* item = dynamic_cast<HuxPullDownItem*>(window->FindByStringID(name));
+    ASSERT_NE(item, nullptr) << name;
+    std::vector<HuxPopUpItem*> entries;
+    for (HuxPopUpItem* entry : item->menu.Children<HuxPopUpItem>()) entries.push_back(entry);
+    ASSERT_GE(entries.size(), 2u) << name;
+    EXPECT_EQ(entries.back()->menuType, HuxPopUpItem::kSeparator) << name;
+    EXPECT_NE(entries.front()->menuType, HuxPopUpItem::kSeparator) << name;
+  }
+  // The other menus do not: nothing is added to them.
+  for (const char* name : {"EDIT_OPT", "TEST_OPT", "HELP_OPT"}) {
+    auto* item = dynamic_cast<HuxPullDownItem*>(window->FindByStringID(name));
+    ASSERT_NE(item, nullptr) << name;
+    HuxPopUpItem* last = nullptr;
+    for (HuxPopUpItem* entry : item->menu.Children<HuxPopUpItem>()) last = entry;
+    ASSERT_NE(last, nullptr) << name;
+    EXPECT_NE(last->menuType, HuxPopUpItem::kSeparator) << name;
+  }
+}
+
+TEST_F(DesignerResource, TheToolBarButtonsAreCoolButtonsWithPicturesOfTheirOwn) {
+  std::set<std::string> pictures;
+  for (const char* name : kToolButtons) {
+    auto* button = dynamic_cast<CoolButton*>(window->FindByStringID(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->GetClassID(), 3999) << name;
+    EXPECT_EQ(button->osDraw, 0) << name;
+    EXPECT_EQ(button->bordered, 0) << name;
+    EXPECT_NE(button->quickTip, nullptr) << name;
+    ASSERT_NE(button->bitmapData, nullptr) << name;
+    const HuxBitmapStruct& bitmap = button->bitmapData->image;
+    ASSERT_EQ(bitmap.width, 16) << name;
+    ASSERT_EQ(bitmap.height, 16) << name;
+    ASSERT_NE(bitmap.array, nullptr) << name;
+    const std::string pixels(reinterpret_cast<const char*>(bitmap.array), 16 * 16);
+    std::set<uint8_t> colours;
+    for (char p : pixels) {
+      const auto colour = static_cast<uint8_t>(p);
+      EXPECT_TRUE(colour < 16 || colour == 0xFF) << name << " " << int{colour};
+      colours.insert(colour);
+    }
+    EXPECT_GE(colours.size(), 2u) << name << " draws something";
+    EXPECT_TRUE(colours.count(0xFF)) << name << " has a transparent background";
+    pictures.insert(pixels);
+  }
+  EXPECT_EQ(pictures.size(), std::size(kToolButtons));
+}
+
+TEST_F(DesignerResource, ThePaletteHasOneChoiceForEachPlaceableClass) {
+  for (const char* name : kPlaceable) {
+    HuxButton* button = ButtonNamed(name);
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_EQ(button->value, D_PALETTE_CHOICE) << name;
+    EXPECT_EQ(button->sendMessage, 1) << name;
+    ASSERT_NE(button->helpObjectTip, nullptr) << name;
+    EXPECT_STRNE(button->helpObjectTip, "") << name;
+    ASSERT_NE(button->stringData, nullptr) << name;
+    EXPECT_STRNE(button->stringData->text, "") << name << " shows a caption";
+  }
+  int choices = 0;
+  for (HuxButton* button : Buttons(*window))
+    if (button->value == D_PALETTE_CHOICE) ++choices;
+  EXPECT_EQ(choices, static_cast<int>(std::size(kPlaceable))) << "no other button chooses a class";
+}
+
+TEST_F(DesignerResource, EachPaletteClassIsOneTheDesignerReads) {
+  for (const char* name : kPlaceable) {
+    bool known = std::string(name) == HuxChart::className || std::string(name) == HuxWindowObject::className;
+    for (const HuxReadFunctionStruct* row = frameworkObjectTable; row->classID != -1; ++row)
+      if (std::string(row->className) == name) known = true;
+    EXPECT_TRUE(known) << name;
+  }
+}
+
+TEST_F(DesignerResource, EveryHelpContextNamedHasItsTopic) {
+  std::set<std::string> contexts;
+  Visit(window.get(), [&](HuxWindowObject* object) {
+    if (object->helpContext != nullptr) contexts.insert(object->helpContext);
+  });
+  ASSERT_TRUE(contexts.count("HELP_DESIGNER")) << "the main window's own";
+  for (const Command& command : kCommands) EXPECT_TRUE(contexts.count(ButtonNamed(command.name)->helpContext));
+  for (const std::string& context : contexts) {
+    HuxHelpTopic topic;
+    ASSERT_TRUE(HuxHelpTopics::FindByName(storage.get(), context.c_str(), topic)) << context;
+    EXPECT_FALSE(topic.title.empty()) << context;
+    EXPECT_FALSE(topic.text.empty()) << context;
+    EXPECT_EQ(topic.label, topic.title) << context << ": the index shows the title";
+  }
+}
+
+// The objects of one area lie side by side, none over another, inside the
+// width the main window has on a screen 1024 pixels wide (673 pixels less
+// its frame).
+TEST_F(DesignerResource, NoObjectOfTheWindowLiesOverAnother) {
+  auto* toolBar = dynamic_cast<HuxWindow*>(window->FindByStringID("DESIGNER_TOOL_BAR"));
+  ASSERT_NE(toolBar, nullptr);
+  for (HuxWindow* area : {window.get(), toolBar}) {
+    std::vector<std::pair<std::string, HuxRegionStruct>> placed;
+    for (HuxWindowObject* object : area->Children()) {
+      if (object == toolBar) continue;  // docked: it takes its own strip
+      HuxRegionStruct region = object->GetRegion();
+      ASSERT_EQ(region.coordinateType, 2) << object->stringID;
+      EXPECT_GE(region.left, 0) << object->stringID;
+      EXPECT_LE(region.right, 664) << object->stringID;
+      for (const auto& [name, other] : placed)
+        EXPECT_TRUE(region.right < other.left || other.right < region.left || region.bottom < other.top ||
+                    other.bottom < region.top)
+            << object->stringID << " lies over " << name;
+      placed.emplace_back(object->stringID != nullptr ? object->stringID : "?", region);
+    }
+    EXPECT_FALSE(placed.empty());
+  }
+}
+
+TEST_F(DesignerResource, TheBuilderWritesTheSameBytesOnEveryRun) {
+  filetest::TempDirectory temp;
+  const std::string first = temp.Path() + "/first.vrn", second = temp.Path() + "/second.vrn";
+  for (const std::string& path : {first, second})
+    ASSERT_EQ(std::system(("\"" VORN_DESIGNER_BUILDER "\" \"" + path + "\"").c_str()), 0) << path;
+  const std::string built = Contents(VORN_DESIGNER_RESOURCE);
+  ASSERT_FALSE(built.empty());
+  EXPECT_TRUE(Contents(first) == built) << "the first run";
+  EXPECT_TRUE(Contents(second) == built) << "the second run";
+}
+
+}  // namespace
+
+#endif  // VORN_DESIGNER_RESOURCE
