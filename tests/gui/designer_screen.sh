@@ -2,19 +2,21 @@
 # The designer itself in Wine's virtual desktop, driven with real input. Its
 # test log (VORN_DESIGNER_LOG) gives the places it shows; after "ready" the
 # main window is found by its title; a click on File opens its menu, where
-# Save, Save As and Close are grey (no document is open) and an entry that
-# needs no document is black; the pointer over the cut button draws its
-# raised edge, which goes when the pointer leaves; Alt+F4 ends the program
-# with 0. Then a copy of the program alone in an empty directory, with an
-# empty HUX_PATH, finds no vdesign.vrn: its error message shows, and Return
-# ends it with 0. Screenshots: designer.png (as it opened),
-# designer_file_menu.png, designer_cut_over.png, designer_cut_away.png and
-# designer_missing.png.
-# Usage: designer_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT PROBE
-# PROBE is window_probe.exe, which reads the texts of the error message.
+# Save, Save As and Close are grey (no document is open) and New and Open
+# black; the cut button, disabled without a document, stays flat with the
+# pointer over it and away; Alt+F4 ends the program with 0. Then a copy of
+# the program alone in an empty directory, with an empty HUX_PATH, finds no
+# vdesign.vrn: its error message shows the pixels of the framework's error
+# report of the same text, and Return ends it with 0. Screenshots:
+# designer.png (as it opened), designer_file_menu.png, designer_cut_over.png,
+# designer_cut_away.png, designer_missing.png and
+# designer_missing_reference.png.
+# Usage: designer_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT PROBE REFERENCE
+# PROBE is window_probe.exe, which finds the error message's place;
+# REFERENCE message_reference.exe, which shows the framework's error report.
 # Needs DISPLAY (the test command starts its own Xvfb).
 set -uo pipefail
-wine_run=$1 prefix=$2 program=$3 shot=$4 probe=$5
+wine_run=$1 prefix=$2 program=$3 shot=$4 probe=$5 reference=$6
 name=designer_screen
 title="Vorn Designer - <no file>"
 shots=$(dirname "$shot")
@@ -32,8 +34,8 @@ run=$shots/designer_run
 rm -rf "$run" && mkdir -p "$run" && cd "$run" || exit 1
 VORN_DESIGNER_LOG=$(winepath -w "$log" 2>/dev/null || echo "$log")
 export VORN_DESIGNER_LOG
-# The designer and the probe share one virtual desktop.
-for exe in "$program" "$probe"; do program=$exe screen_desktop vorndesigner; done
+# The designer, the probe and the reference share one virtual desktop.
+for exe in "$program" "$probe" "$reference"; do program=$exe screen_desktop vorndesigner; done
 screen_start_plain "$log" || { cat "$log" 2>/dev/null; exit 1; }
 screen_find_desktop || exit 1
 # The log's places are the desktop's; the screenshots are of the X screen.
@@ -52,9 +54,6 @@ pixel() {  # FILE X Y (the desktop's): the colour there, as RRGGBB
   convert "$1" -crop "1x1+$((dx + $2))+$((dy + $3))" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' |
     tr a-f A-F
 }
-brightness() {  # RRGGBB: the sum of its three parts
-  echo $((16#${1:0:2} + 16#${1:2:2} + 16#${1:4:2}))
-}
 # Per row of a region of a screenshot (the desktop's places): the row and how
 # many of its pixels are darker than 60 % grey.
 dark_rows() {  # FILE LEFT TOP WIDTH HEIGHT
@@ -72,6 +71,13 @@ text_bands() {  # WIDTH, the rows of dark_rows on the input: TOP BOTTOM of each 
       last = $1
     }
     END { if (start >= 0) print start, last }'
+}
+# How many pixels of a box differ between two screenshots.
+differing() {  # FILE_A FILE_B LEFT TOP RIGHT BOTTOM (the desktop's, right and bottom exclusive)
+  local geometry="$(($5 - $3))x$(($6 - $4))+$((dx + $3))+$((dy + $4))"
+  convert "$1" -crop "$geometry" +repage "$base-a.png" && convert "$2" -crop "$geometry" +repage "$base-b.png" &&
+    compare -metric AE "$base-a.png" "$base-b.png" null: 2>&1 | cut -d' ' -f1
+  rm -f "$base-a.png" "$base-b.png"
 }
 shoot() {  # FILE
   sleep 0.7
@@ -131,34 +137,34 @@ if box FILE_OPT; then
   xdotool key Escape
 fi
 
-# --- The cut button: a raised edge while the pointer is over it. ---
-edges() {  # FILE: sets top_edge left_edge bottom_edge right_edge (colours at the middle of each side) and outside
-  top_edge=$(pixel "$1" $(((left + right) / 2)) "$top")
-  left_edge=$(pixel "$1" "$left" $(((top + bottom) / 2)))
-  bottom_edge=$(pixel "$1" $(((left + right) / 2)) $((bottom - 1)))
-  right_edge=$(pixel "$1" $((right - 1)) $(((top + bottom) / 2)))
-  outside=$(pixel "$1" $((left - 1)) $(((top + bottom) / 2)))
+# --- The cut button: flat, the pointer over it or away. ---
+# With no document open it is disabled, as are copy, paste and undo: the
+# system gives a disabled window no pointer input, so the pointer over it
+# raises no edge, and its outline stays the background's either way.
+edges() {  # FILE: the colours at the middle of the top, left, bottom and right edge, then just outside
+  echo "$(pixel "$1" $(((left + right) / 2)) "$top") $(pixel "$1" "$left" $(((top + bottom) / 2)))" \
+    "$(pixel "$1" $(((left + right) / 2)) $((bottom - 1))) $(pixel "$1" $((right - 1)) $(((top + bottom) / 2)))" \
+    "$(pixel "$1" $((left - 1)) $(((top + bottom) / 2)))"
+}
+flat() {  # WHEN FILE: the four edges are the colour outside the box
+  local colours
+  read -r -a colours < <(edges "$2")
+  echo "$name: the cut button, the pointer $1: edges ${colours[*]:0:4}, outside ${colours[4]}"
+  for colour in "${colours[@]:0:4}"; do
+    [ "$colour" = "${colours[4]}" ] || { echo "$name: the cut button shows an edge with the pointer $1"; status=1; }
+  done
 }
 if box CUT_OBJECT_BUTTON; then
   xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2))
   sleep 0.2
   xdotool mousemove --window "$desktop" $(((left + right) / 2 + 1)) $(((top + bottom) / 2))
   shoot "$base"_cut_over.png
-  edges "$base"_cut_over.png
-  echo "$name: pointer over the cut button: top $top_edge left $left_edge bottom $bottom_edge right $right_edge"
-  for light in "$top_edge" "$left_edge"; do
-    for dark in "$bottom_edge" "$right_edge"; do
-      [ "$(brightness "$light")" -gt $(($(brightness "$dark") + 60)) ] ||
-        { echo "$name: no raised edge on the cut button ($light is not lighter than $dark)"; status=1; }
-    done
-  done
+  flat over "$base"_cut_over.png
   rest
   shoot "$base"_cut_away.png
-  edges "$base"_cut_away.png
-  echo "$name: pointer away: top $top_edge left $left_edge bottom $bottom_edge right $right_edge, outside $outside"
-  for side in "$top_edge" "$left_edge" "$bottom_edge" "$right_edge"; do
-    [ "$side" = "$outside" ] || { echo "$name: the cut button keeps an edge ($side, not $outside)"; status=1; }
-  done
+  flat away "$base"_cut_away.png
+  changed=$(differing "$base"_cut_over.png "$base"_cut_away.png "$left" "$top" "$right" "$bottom")
+  [ "$changed" = 0 ] || { echo "$name: the cut button changed under the pointer ($changed pixels)"; status=1; }
 fi
 
 # --- Alt+F4 ends the program with 0. ---
@@ -173,35 +179,47 @@ screen_end || exit 1
 [ "$status" -eq 0 ] || cat "$log"
 
 # --- Alone in an empty directory: no vdesign.vrn. ---
+# Its error message must show the very pixels of the framework's error
+# report with the same text, shown by the reference on the same desktop.
+message="Could not open the required file vdesign.vrn."$'\n'"Please make sure this file is in the HUX_PATH or path."
+wait_message() {  # waits up to a minute for the window titled Error; sets m_left m_top m_right m_bottom
+  local lines=
+  for _ in $(seq 1 200); do
+    lines=$("$wine_run" "$prefix" "$probe" Error 2>/dev/null | tr -d '\r') && [ -n "$lines" ] && break
+    kill -0 "$screen_pid" 2>/dev/null || break
+    sleep 0.3
+  done
+  read -r _ m_left m_top m_right m_bottom < <(grep '^window ' <<<"$lines")
+  [ -n "${m_left:-}" ] || { echo "$name: $1 showed no window titled Error"; status=1; return 1; }
+}
+answer_message() {  # WHO: a click on its caption gives the message the keys; Return answers it with OK
+  xdotool mousemove --window "$desktop" $((m_left + 40)) $((m_top + 8)) click 1
+  sleep 0.3
+  xdotool key Return
+  screen_end || exit 1
+  [ "$code" -eq 0 ] || { echo "$name: $1 ended with $code, not 0"; status=1; }
+}
 missing=$shots/designer_missing
 rm -rf "$missing" && mkdir -p "$missing" && cp "$program" "$missing/" || exit 1
 cd "$missing" || exit 1
 HUX_PATH='' VORN_DESIGNER_LOG='' "$wine_run" "$prefix" "$missing/$(basename "$program")" &
 screen_pid=$!
 trap 'kill "$screen_pid" 2>/dev/null' EXIT
-lines=
-for _ in $(seq 1 200); do  # up to a minute
-  lines=$("$wine_run" "$prefix" "$probe" Error 2>/dev/null | tr -d '\r') && [ -n "$lines" ] && break
-  kill -0 "$screen_pid" 2>/dev/null || break
-  sleep 0.3
-done
-if [ -z "$lines" ]; then
-  echo "$name: without vdesign.vrn no message titled Error showed"
-  status=1
-else
-  if ! grep -q 'Could not open the required file vdesign\.vrn\.$' <<<"$lines" ||
-    ! grep -q '^Please make sure this file is in the HUX_PATH or path\.$' <<<"$lines"; then
-    echo "$name: the error message reads otherwise:"$'\n'"$lines"
-    status=1
-  fi
-  read -r _ m_left m_top _ _ < <(grep '^window ' <<<"$lines")
-  rest
-  shoot "$base"_missing.png
-  # A click on its caption gives the message the keys; Return answers it.
-  xdotool mousemove --window "$desktop" $((m_left + 40)) $((m_top + 8)) click 1
-  sleep 0.3
-  xdotool key Return
-fi
-screen_end || exit 1
-[ "$code" -eq 0 ] || { echo "$name: without vdesign.vrn the designer ended with $code, not 0"; status=1; }
+wait_message "the designer without vdesign.vrn" || exit 1
+rest
+shoot "$base"_missing.png
+missing_place="$m_left $m_top $m_right $m_bottom"
+answer_message "the designer without vdesign.vrn"
+
+"$wine_run" "$prefix" "$reference" Error "$message" report &
+screen_pid=$!
+wait_message "the reference" || exit 1
+rest
+shoot "$base"_missing_reference.png
+[ "$m_left $m_top $m_right $m_bottom" = "$missing_place" ] ||
+  { echo "$name: the error lies at $missing_place, the reference at $m_left $m_top $m_right $m_bottom"; status=1; }
+changed=$(differing "$base"_missing.png "$base"_missing_reference.png "$m_left" "$m_top" "$m_right" "$m_bottom")
+echo "$name: the error message and the reference differ in $changed pixels"
+[ "$changed" = 0 ] || status=1
+answer_message "the reference"
 exit "$status"
