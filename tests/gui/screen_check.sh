@@ -3,6 +3,10 @@
 # result file it writes once it has painted, waits for that file and takes
 # the screenshot; the program is asked to stop when the script ends. The
 # caller sets name, wine_run, prefix, program, shot and result first.
+# screen_start_plain LOG [ARGS...] starts the program with those arguments
+# (argument 1 stays the program's) and waits instead for the log file it
+# writes (named to it by the caller, say through its environment) to hold a
+# line "ready"; the log becomes the result that the other helpers read.
 # screen_end waits for the program to end by itself and sets code to its
 # exit code.
 # screen_desktop NAME gives the program a virtual desktop of that name, by
@@ -18,12 +22,31 @@ screen_start() {
   "$wine_run" "$prefix" "$program" "$(winepath -w "$result" 2>/dev/null || echo "$result")" &
   screen_pid=$!
   trap 'touch "$result.stop"; sleep 0.5; kill "$screen_pid" 2>/dev/null' EXIT
-  for _ in $(seq 1 1200); do  # up to 2 minutes: Wine may still be starting
-    [ -s "$result" ] && break
-    kill -0 "$screen_pid" 2>/dev/null || { echo "$name: program ended before it painted"; return 1; }
+  screen_shoot_once "the first paint" test -s "$result"
+}
+
+screen_start_plain() {  # LOG [ARGS...]
+  result=$1
+  shift
+  mkdir -p "$(dirname "$shot")"
+  rm -f "$result"
+  "$wine_run" "$prefix" "$program" "$@" &
+  screen_pid=$!
+  trap 'kill "$screen_pid" 2>/dev/null' EXIT
+  screen_shoot_once "the log's ready" grep -q '^ready'$'\r''\?$' "$result"
+}
+
+# Waits up to 2 minutes (Wine may still be starting) for the command to
+# succeed while the program runs, then takes the screenshot.
+screen_shoot_once() {  # WHAT COMMAND...
+  local what=$1
+  shift
+  for _ in $(seq 1 1200); do
+    "$@" 2>/dev/null && break
+    kill -0 "$screen_pid" 2>/dev/null || { echo "$name: program ended before $what"; return 1; }
     sleep 0.1
   done
-  [ -s "$result" ] || { echo "$name: the window was not painted"; return 1; }
+  "$@" 2>/dev/null || { echo "$name: $what did not come within 2 minutes"; return 1; }
   sleep 0.5
   import -window root "$shot" || { echo "$name: screenshot failed"; return 1; }
   status=0
