@@ -3,12 +3,15 @@
 # test log (VORN_DESIGNER_LOG) gives the places it shows; after "ready" the
 # main window is found by its title; a click on File opens its menu, where
 # Save, Save As and Close are grey (no document is open) and New and Open
-# black; the cut button, disabled without a document, stays flat with the
-# pointer over it and away; Alt+F4 ends the program with 0. Then a copy of
+# black; the palette's button for buttons, flat at first, shows its raised
+# edge with the pointer over it and none once the pointer left; the cut
+# button, disabled without a document, stays flat with the pointer over it
+# and away; Alt+F4 ends the program with 0. Then a copy of
 # the program alone in an empty directory, with an empty HUX_PATH, finds no
 # vdesign.vrn: its error message shows the pixels of the framework's error
 # report of the same text, and Return ends it with 0. Screenshots:
-# designer.png (as it opened), designer_file_menu.png, designer_cut_over.png,
+# designer.png (as it opened), designer_file_menu.png,
+# designer_palette_over.png, designer_palette_away.png, designer_cut_over.png,
 # designer_cut_away.png, designer_missing.png and
 # designer_missing_reference.png.
 # Usage: designer_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT PROBE REFERENCE
@@ -137,32 +140,63 @@ if box FILE_OPT; then
   xdotool key Escape
 fi
 
-# --- The cut button: flat, the pointer over it or away. ---
-# With no document open it is disabled, as are copy, paste and undo: the
-# system gives a disabled window no pointer input, so the pointer over it
-# raises no edge, and its outline stays the background's either way.
+# --- The tool buttons: flat until the pointer is over an enabled one. ---
 edges() {  # FILE: the colours at the middle of the top, left, bottom and right edge, then just outside
   echo "$(pixel "$1" $(((left + right) / 2)) "$top") $(pixel "$1" "$left" $(((top + bottom) / 2)))" \
     "$(pixel "$1" $(((left + right) / 2)) $((bottom - 1))) $(pixel "$1" $((right - 1)) $(((top + bottom) / 2)))" \
     "$(pixel "$1" $((left - 1)) $(((top + bottom) / 2)))"
 }
-flat() {  # WHEN FILE: the four edges are the colour outside the box
+flat() {  # WHO WHEN FILE: the four edges are the colour outside the box
   local colours
-  read -r -a colours < <(edges "$2")
-  echo "$name: the cut button, the pointer $1: edges ${colours[*]:0:4}, outside ${colours[4]}"
+  read -r -a colours < <(edges "$3")
+  echo "$name: $1, the pointer $2: edges ${colours[*]:0:4}, outside ${colours[4]}"
   for colour in "${colours[@]:0:4}"; do
-    [ "$colour" = "${colours[4]}" ] || { echo "$name: the cut button shows an edge with the pointer $1"; status=1; }
+    [ "$colour" = "${colours[4]}" ] || { echo "$name: $1 shows an edge with the pointer $2"; status=1; }
   done
 }
-if box CUT_OBJECT_BUTTON; then
+brightness() {  # RRGGBB: the sum of its three components
+  echo $((16#${1:0:2} + 16#${1:2:2} + 16#${1:4:2}))
+}
+raised() {  # WHO FILE: the top and left edges lighter than the background, the bottom and right darker
+  local colours outside
+  read -r -a colours < <(edges "$2")
+  echo "$name: $1, the pointer over it: edges ${colours[*]:0:4}, outside ${colours[4]}"
+  outside=$(brightness "${colours[4]}")
+  [ "$(brightness "${colours[0]}")" -gt "$outside" ] && [ "$(brightness "${colours[1]}")" -gt "$outside" ] &&
+    [ "$(brightness "${colours[2]}")" -lt "$outside" ] && [ "$(brightness "${colours[3]}")" -lt "$outside" ] ||
+    { echo "$name: $1 shows no raised edge with the pointer over it"; status=1; }
+}
+over() {  # the pointer to the middle of the box, moved once inside it
   xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2))
   sleep 0.2
   xdotool mousemove --window "$desktop" $(((left + right) / 2 + 1)) $(((top + bottom) / 2))
+}
+
+# The palette's button for buttons is enabled without a document: the
+# pointer over it raises its edge, and the edge goes when the pointer leaves.
+if box HuxButton; then
+  rest
+  shoot "$base"_palette_before.png
+  flat "the palette's button" "away at first" "$base"_palette_before.png
+  over
+  shoot "$base"_palette_over.png
+  raised "the palette's button" "$base"_palette_over.png
+  rest
+  shoot "$base"_palette_away.png
+  flat "the palette's button" "moved away" "$base"_palette_away.png
+  rm -f "$base"_palette_before.png
+fi
+
+# With no document open the cut button is disabled, as are copy, paste and
+# undo: the system gives a disabled window no pointer input, so the pointer
+# over it raises no edge, and its outline stays the background's either way.
+if box CUT_OBJECT_BUTTON; then
+  over
   shoot "$base"_cut_over.png
-  flat over "$base"_cut_over.png
+  flat "the cut button" over "$base"_cut_over.png
   rest
   shoot "$base"_cut_away.png
-  flat away "$base"_cut_away.png
+  flat "the cut button" away "$base"_cut_away.png
   changed=$(differing "$base"_cut_over.png "$base"_cut_away.png "$left" "$top" "$right" "$bottom")
   [ "$changed" = 0 ] || { echo "$name: the cut button changed under the pointer ($changed pixels)"; status=1; }
 fi
