@@ -6,7 +6,7 @@
 # black; the palette's button for buttons, flat at first, shows its raised
 # edge with the pointer over it and none once the pointer left; the cut
 # button, disabled without a document, stays flat with the pointer over it
-# and away; Alt+F4 ends the program with 0. Then a copy of
+# and away, its picture greyed; Alt+F4 ends the program with 0. Then a copy of
 # the program alone in an empty directory, with an empty HUX_PATH, finds no
 # vdesign.vrn: its error message shows the pixels of the framework's error
 # report of the same text, and Return ends it with 0. Screenshots:
@@ -199,6 +199,16 @@ if box CUT_OBJECT_BUTTON; then
   flat "the cut button" away "$base"_cut_away.png
   changed=$(differing "$base"_cut_over.png "$base"_cut_away.png "$left" "$top" "$right" "$bottom")
   [ "$changed" = 0 ] || { echo "$name: the cut button changed under the pointer ($changed pixels)"; status=1; }
+  # Its picture is greyed: dark grey, none of its black or navy.
+  count() {  # FILE COLOUR: how many pixels of the box have that colour
+    convert "$1" -crop "$((right - left))x$((bottom - top))+$((dx + left))+$((dy + top))" +repage -depth 8 txt:- |
+      grep -c "#$2" || true
+  }
+  read -r black navy grey < <(echo "$(count "$base"_cut_away.png 000000) $(count "$base"_cut_away.png 000080)" \
+    "$(count "$base"_cut_away.png 808080)")
+  echo "$name: the disabled cut button's picture: $black black, $navy navy, $grey dark grey pixels"
+  [ "$black" -eq 0 ] && [ "$navy" -eq 0 ] && [ "$grey" -gt 0 ] ||
+    { echo "$name: the disabled cut button's picture is not greyed"; status=1; }
 fi
 
 # --- Alt+F4 ends the program with 0. ---
