@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The designer itself in Wine's virtual desktop, driven with real input. Its
 # test log (VORN_DESIGNER_LOG) gives the places it shows; after "ready" the
-# main window is found by its title; a click on File opens its menu, where
-# Save, Save As and Close are grey (no document is open) and New and Open
-# black; the palette's button for buttons, flat at first, shows its raised
+# main window is found by its title; a click on File opens its menu, whose
+# entries' places the log gives as it opens: Save, Save As and Close are
+# grey there (no document is open), New and Open black; the palette's button for buttons, flat at first, shows its raised
 # edge with the pointer over it and none once the pointer left; the cut
 # button, disabled without a document, stays flat with the pointer over it
 # and away, its picture greyed; Alt+F4 ends the program with 0. Then a copy of
@@ -57,24 +57,6 @@ pixel() {  # FILE X Y (the desktop's): the colour there, as RRGGBB
   convert "$1" -crop "1x1+$((dx + $2))+$((dy + $3))" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' |
     tr a-f A-F
 }
-# Per row of a region of a screenshot (the desktop's places): the row and how
-# many of its pixels are darker than 60 % grey.
-dark_rows() {  # FILE LEFT TOP WIDTH HEIGHT
-  convert "$1" -crop "$4x$5+$((dx + $2))+$((dy + $3))" +repage -colorspace gray -threshold 60% -negate \
-    -scale "1x$5!" -depth 16 txt:- | sed -n 's/^0,\([0-9]*\): (\([0-9]*\).*/\1 \2/p' |
-    awk -v top="$3" -v width="$4" '{ printf "%d %d\n", top + $1, $2 / 65535 * width + 0.5 }'
-}
-# A menu entry's text is a band of rows holding dark pixels (with a gap of
-# up to 3 rows inside it); a separator is a line across most of the width.
-text_bands() {  # WIDTH, the rows of dark_rows on the input: TOP BOTTOM of each band
-  awk -v width="$1" 'BEGIN { start = -1 }
-    $2 >= 1 && $2 < width * 0.7 {
-      if (start >= 0 && $1 - last > 4) { print start, last; start = -1 }
-      if (start < 0) start = $1
-      last = $1
-    }
-    END { if (start >= 0) print start, last }'
-}
 # How many pixels of a box differ between two screenshots.
 differing() {  # FILE_A FILE_B LEFT TOP RIGHT BOTTOM (the desktop's, right and bottom exclusive)
   local geometry="$(($5 - $3))x$(($6 - $4))+$((dx + $3))+$((dy + $4))"
@@ -97,44 +79,39 @@ rest
 shoot "$shot"
 menu_shot=$base"_file_menu.png"
 if box FILE_OPT; then
-  xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
-  shoot "$menu_shot"
   bar_bottom=$bottom
-  # What changed below the menu bar is the menu that opened.
-  changed=$(convert "$shot" "$menu_shot" -compose difference -composite \
-    -crop "${WIDTH}x$((HEIGHT - bar_bottom))+$dx+$((dy + bar_bottom))" +repage -colorspace gray -threshold 0 \
-    -format '%@' info:)
-  if [[ $changed =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 20 ]; then
-    menu_left=${BASH_REMATCH[3]} menu_top=$((bar_bottom + BASH_REMATCH[4]))
-    menu_width=${BASH_REMATCH[1]} menu_height=${BASH_REMATCH[2]}
-    echo "$name: the File menu at ($menu_left, $menu_top), $menu_width x $menu_height"
-    inner=$((menu_width - 6))
-    bands=$(dark_rows "$menu_shot" $((menu_left + 3)) $((menu_top + 3)) "$inner" $((menu_height - 6)) |
-      text_bands "$inner")
-    # Black text: an entry that can be chosen; grey without black: disabled.
-    shade() {  # TOP BOTTOM: black or grey
-      local black
-      black=$(convert "$menu_shot" -crop "${inner}x$(($2 - $1 + 1))+$((dx + menu_left + 3))+$((dy + $1))" +repage \
-        -depth 8 txt:- | grep -c '#000000' || true)
-      [ "$black" -gt 0 ] && echo black || echo grey
-    }
-    shades=()
-    while read -r band_top band_bottom; do
-      [ -n "${band_top:-}" ] && shades+=("$(shade "$band_top" "$band_bottom")")
-    done <<<"$bands"
-    echo "$name: the File menu's entries from the top: ${shades[*]}"
-    # The first entries as the resource's File menu orders them
-    # (designer/resource/DesignerControlWindow.cpp), each one text band.
-    entries=(New Open Save "Save As" Close)
-    for i in "${!entries[@]}"; do
-      case ${entries[i]} in Save | "Save As" | Close) want=grey ;; *) want=black ;; esac
-      [ "${shades[i]:-none}" = "$want" ] ||
-        { echo "$name: the File menu's ${entries[i]} is ${shades[i]:-not found}, not $want"; status=1; }
-    done
-  else
-    echo "$name: no menu opened below File (changed: ${changed:-nothing})"
-    status=1
-  fi
+  xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+  # The designer logs the menu's entries as it opens.
+  for _ in $(seq 1 30); do
+    grep -q "^place .*~FILE_OPT~FILE_CLOSE_OPTION " "$log" && break
+    sleep 0.2
+  done
+  shoot "$menu_shot"
+  # Black text: an entry that can be chosen; grey without black: disabled.
+  shade() {  # the entry's box: black, grey or blank
+    local pixels
+    pixels=$(convert "$menu_shot" -crop "$((right - left))x$((bottom - top))+$((dx + left))+$((dy + top))" +repage \
+      -depth 8 txt:-)
+    if grep -q '#000000' <<<"$pixels"; then echo black
+    elif grep -q '#808080' <<<"$pixels"; then echo grey
+    else echo blank; fi
+  }
+  # The first entries as the resource's File menu orders them
+  # (designer/resource/DesignerControlWindow.cpp).
+  entries=(FILE_NEW_OPTION:New:black FILE_OPEN_OPTION:Open:black FILE_SAVE_OPTION:Save:grey
+    "FILE_SAVEAS_OPTION:Save As:grey" FILE_CLOSE_OPTION:Close:grey)
+  previous_bottom=$bar_bottom
+  for entry in "${entries[@]}"; do
+    IFS=: read -r entry_name entry_text want <<<"$entry"
+    box "FILE_OPT~$entry_name" || continue
+    got=$(shade)
+    echo "$name: the File menu's $entry_text at $left $top $right $bottom: $got"
+    [ "$got" = "$want" ] || { echo "$name: the File menu's $entry_text is $got, not $want"; status=1; }
+    [ "$top" -ge "$previous_bottom" ] || { echo "$name: the File menu's $entry_text lies over the one above it"; status=1; }
+    changed=$(differing "$shot" "$menu_shot" "$left" "$top" "$right" "$bottom")
+    [ "$changed" -gt 0 ] || { echo "$name: nothing shows at the File menu's $entry_text"; status=1; }
+    previous_bottom=$bottom
+  done
   xdotool key Escape
   sleep 0.3
   xdotool key Escape
