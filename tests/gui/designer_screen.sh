@@ -213,9 +213,7 @@ wait_message() {  # waits up to a minute for the window titled Error; sets m_lef
   read -r _ m_left m_top m_right m_bottom < <(grep '^window ' <<<"$lines")
   [ -n "${m_left:-}" ] || { echo "$name: $1 showed no window titled Error"; status=1; return 1; }
 }
-answer_message() {  # WHO: a click on its caption gives the message the keys; Return answers it with OK
-  xdotool mousemove --window "$desktop" $((m_left + 40)) $((m_top + 8)) click 1
-  sleep 0.3
+answer_message() {  # WHO: the message shown is active, OK focused: Return alone answers it
   xdotool key Return
   screen_end || exit 1
   [ "$code" -eq 0 ] || { echo "$name: $1 ended with $code, not 0"; status=1; }
