@@ -1,7 +1,7 @@
 // The designer's main window "DesignerControl": its menus (File, Edit,
 // Window, Test, Help), the tool bar of cut, copy, paste and undo, the object
-// palette (one button per class that can be placed, sending the palette
-// choice) and the help bar along the bottom. Every command's item and
+// palette (one flat tool button per class that can be placed, sending the
+// palette choice) and the help bar along the bottom. Every command's item and
 // button sends the designer's event for it, and names the help topic of the
 // command. The program places the window across the screen's right two
 // thirds at run time; its top and bottom are the ones stored here.
@@ -134,7 +134,8 @@ const std::vector<Tool>& Tools() {
 }
 
 // The object palette: every class a designed window, bar, list, tree or
-// menu takes from it, in rows of kPaletteColumns.
+// menu takes from it, in rows of kPaletteColumns. A caption must fit its
+// button's face (54 pixels); the tip names the class in full.
 struct PaletteChoice {
   const char* className;
   const char* caption;
@@ -147,19 +148,19 @@ const std::vector<PaletteChoice>& Palette() {
   static const std::vector<PaletteChoice> choices = {
       {HuxPrompt::className, "Prompt", "Prompt: a label, with a hot key for the field after it."},
       {HuxString::className, "String", "String field: one line of text."},
-      {HuxFormattedString::className, "Formatted", "Formatted string field: text typed into a mask."},
+      {HuxFormattedString::className, "Format", "Formatted string field: text typed into a mask."},
       {HuxText::className, "Text", "Text: several lines of text."},
       {HuxInteger::className, "Integer", "Integer field: a whole number."},
       {HuxReal::className, "Real", "Real field: a number with a fraction."},
       {HuxBignum::className, "Bignum", "Bignum field: a number of many digits."},
       {HuxDate::className, "Date", "Date field."},
       {HuxTime::className, "Time", "Time field."},
-      {HuxUTime::className, "Date/Time", "Date and time field."},
+      {HuxUTime::className, "DateTime", "Date and time field."},
       {HuxButton::className, "Button", "Button: a push button, check box or radio button."},
       {HuxGroup::className, "Group", "Group: a frame with a title round other objects."},
       {HuxIcon::className, "Icon", "Icon: a small picture with a text."},
       {HuxImage::className, "Image", "Image: a bitmap shown in a window."},
-      {HuxComboBox::className, "Combo Box", "Combo box: a field with a list to choose from."},
+      {HuxComboBox::className, "Combo", "Combo box: a field with a list to choose from."},
       {HuxVtList::className, "List", "List: entries one below the other."},
       {HuxHzList::className, "Hz List", "Horizontal list: entries in columns."},
       {HuxTreeList::className, "Tree", "Tree list: entries in a hierarchy."},
@@ -172,10 +173,10 @@ const std::vector<PaletteChoice>& Palette() {
       {HuxWindow::className, "Window", "Window: a child window, or a page of a notebook."},
       {HuxScrolledWindow::className, "Scrolled", "Scrolled window: an area larger than its window."},
       {HuxToolBar::className, "Tool Bar", "Tool bar: a row of buttons along an edge of the window."},
-      {HuxStatusBar::className, "Status Bar", "Status bar: fields along the bottom of the window."},
+      {HuxStatusBar::className, "Status", "Status bar: fields along the bottom of the window."},
       {HuxPullDownMenu::className, "Menu Bar", "Menu bar of the window."},
       {HuxPullDownItem::className, "Menu", "Menu: an entry of the menu bar with its own menu."},
-      {HuxPopUpItem::className, "Menu Item", "Menu item: a command of a menu."},
+      {HuxPopUpItem::className, "Item", "Menu item: a command of a menu."},
       {HuxChart::className, "Chart", "Chart: a place for a chart of the application's own."},
       {HuxWindowObject::className, "Object", "Window object: a place for an object of the application's own."},
   };
@@ -184,14 +185,15 @@ const std::vector<PaletteChoice>& Palette() {
 
 // The layout, in pixels: the tool bar along the top of the client area,
 // the palette and the help bar in the area the bar leaves below it.
-constexpr int32_t kMargin = 4;
+constexpr int32_t kMargin = 2;
 constexpr int32_t kToolBarBottom = 29;
 constexpr int32_t kToolSize = 24;
 constexpr int32_t kToolHeight = 22;
 constexpr int32_t kPaletteTop = 4;
-constexpr int32_t kChoiceWidth = 58;
-constexpr int32_t kChoiceHeight = 22;
-constexpr int32_t kChoiceGap = 2;
+// The palette's flat buttons lie edge to edge, as on a tool bar.
+constexpr int32_t kChoiceWidth = 60;
+constexpr int32_t kChoiceHeight = 24;
+constexpr int32_t kChoiceGap = 0;
 constexpr int32_t kHelpBarHeight = 20;
 constexpr int32_t kClientRight = kMargin + kPaletteColumns * (kChoiceWidth + kChoiceGap) - kChoiceGap - 1;
 // The window as a 1024-pixel-wide screen shows it: the program moves its
@@ -256,11 +258,12 @@ void AddPalette(HuxWindow& window) {
   for (const PaletteChoice& choice : Palette()) {
     const int32_t left = kMargin + (index % kPaletteColumns) * (kChoiceWidth + kChoiceGap);
     const int32_t top = kPaletteTop + (index / kPaletteColumns) * (kChoiceHeight + kChoiceGap);
-    auto* button = new HuxButton(0, 0, 1, 1,
-                                 NamedText(choice.caption, std::string(choice.className) + "_TEXT"), nullptr,
-                                 HuxButton::kNative);
+    auto* button =
+        new CoolButton(0, 0, 1, 1, NamedText(choice.caption, std::string(choice.className) + "_TEXT"), nullptr);
     Placed(button, choice.className, left, top, left + kChoiceWidth - 1, top + kChoiceHeight - 1);
     button->SetAutoSize(0);
+    // Like a tool bar's buttons, the palette's never take the keyboard.
+    button->SetNoncurrent(1);
     Sending(button, Caption(), D_PALETTE_CHOICE);
     button->SetHelpContext("HELP_OBJECT_PALETTE");
     button->SetHelpObjectTip(choice.tip);

@@ -1,5 +1,6 @@
 // The Windows half of the screen places: the system's window and menu-item
 // rectangles.
+#include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxScreenPlaces.hpp"
 #include "objects/HuxWindow.hpp"
@@ -29,6 +30,17 @@ bool HuxMenuEntryBox(HuxWindow& window, int32_t position, HuxScreenBox& box) {
   RECT place;
   if (!GetMenuItemRect(AsWindow(window.GetOSHandle(2)), static_cast<HMENU>(bar->osHandle),
                        static_cast<UINT>(position), &place))
+    return false;
+  box = BoxOf(place);
+  return true;
+}
+
+// The system finds the open menu's own window when none is given.
+bool HuxOpenMenuEntryBox(HuxMenuItem& item, int32_t position, HuxScreenBox& box) {
+  if (item.menu.osHandle == nullptr || position < 0) return false;
+  RECT place;
+  if (!GetMenuItemRect(nullptr, static_cast<HMENU>(item.menu.osHandle), static_cast<UINT>(position), &place) ||
+      place.right <= place.left)
     return false;
   box = BoxOf(place);
   return true;

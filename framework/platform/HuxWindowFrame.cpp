@@ -5,6 +5,7 @@
 #include "foundation/HuxEventManager.hpp"
 #include "objects/HuxFrameCommands.hpp"
 #include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxScreenPlaces.hpp"
 #include "objects/HuxSupportObjectIDs.hpp"
 #include "objects/HuxWindow.hpp"
 #include "platform/HuxWindowProcedures.hpp"
@@ -51,6 +52,15 @@ LRESULT SystemCommand(HuxWindow& window, WNDPROC defaultProcedure, HWND frame, W
 void GreySystemMenu(HuxWindow& window, HMENU menu) {
   for (const HuxSystemMenuItem& item : HuxSystemMenuItems(window))
     EnableMenuItem(menu, item.command, MF_BYCOMMAND | (item.greyed ? MF_GRAYED : MF_ENABLED));
+}
+
+// The menu the system is about to open: it is sized and placed only as it
+// shows, after WM_INITMENUPOPUP, so the places of its entries are told at
+// the menu loop's first pause or highlight once it is on the screen.
+HMENU menuOpening = nullptr;
+
+void MenuMayBeShown(HuxWindow& window) {
+  if (menuOpening != nullptr && HuxTellMenuShown(window, menuOpening)) menuOpening = nullptr;
 }
 
 void MenuSelect(HuxWindow& window, HWND frame, WPARAM wParam, LPARAM lParam) {
@@ -139,8 +149,13 @@ LRESULT DispatchFrameMessage(WNDPROC defaultProcedure, HWND frame, UINT message,
       return SystemCommand(*window, defaultProcedure, frame, wParam, lParam);
     case WM_INITMENUPOPUP:
       if (HIWORD(lParam)) GreySystemMenu(*window, reinterpret_cast<HMENU>(wParam));
+      else menuOpening = reinterpret_cast<HMENU>(wParam);
+      return plain();
+    case WM_ENTERIDLE:
+      if (wParam == MSGF_MENU) MenuMayBeShown(*window);
       return plain();
     case WM_MENUSELECT:
+      MenuMayBeShown(*window);
       MenuSelect(*window, frame, wParam, lParam);
       return 0;
     case WM_PALETTECHANGED:

@@ -1,7 +1,8 @@
 // The designer's tool-bar button: its identity, its record (the button's,
 // under its own class), its copy, and the edge it draws as the pointer
 // comes and goes: the button's raised or sunken edge while the pointer is
-// over it, a flat outline in its background colour otherwise.
+// over it, a flat outline in its background colour otherwise; and its
+// picture, greyed while it is disabled.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "../objects/button_test_support.hpp"
 #include "../objects/recording_display.hpp"
+#include "foundation/HuxBitmapData.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/ui/CoolButton.hpp"
 #include "foundation/HuxFileSystem.hpp"
@@ -224,6 +226,34 @@ TEST_F(CoolButtonEdge, OtherEventsAreTheButtons) {
   HuxEventStruct event(S_REDISPLAY, 0);
   EXPECT_EQ(button.HandleEvent(event), plain.HandleEvent(event));
   EXPECT_EQ(button.pointerOver, 0);
+}
+
+// A disabled button's picture shows embossed: dark grey where the picture
+// draws a line, white one pixel down and right of it; its white and light
+// grey, like the button's face, show nothing. Enabled, it shows as it is.
+TEST_F(CoolButtonTest, DrawsItsPictureGreyedWhileDisabled) {
+  RecordingDisplay display;
+  display.withBitmaps = true;
+  const uint8_t picture[] = {1, 15, 0xFF, 0xFF, 7, 4, 2, 0xFF, 0xFF, 0xFF, 0, 0xFF};
+  CoolButton button(0, 0, 3, 1, nullptr, new HuxBitmapData(HuxBitmapStruct(4, 3, picture, 1)));
+  button.SetCoordinateType(2);
+  button.SetRegion(Pixels(0, 0, 23, 21));
+  FakeHandle live(button);
+  struct Case {
+    uint8_t disabled;
+    const char* pixels;
+  };
+  for (const Case& c : {Case{0, "1F../742./..0."}, Case{1, "8.../.88./..8F"}, Case{0, "1F../742./..0."}}) {
+    button.SetDisabled(c.disabled);
+    display.drawn.clear();
+    HuxEventStruct event(S_REDISPLAY, 0);
+    button.Draw(event, S_REDISPLAY);
+    std::vector<std::string> pictures = Only(display.drawn, "bitmap");
+    ASSERT_EQ(pictures.size(), 1u) << int{c.disabled};
+    EXPECT_EQ(pictures[0].substr(pictures[0].rfind(' ') + 1), c.pixels) << int{c.disabled};
+    ASSERT_NE(button.bitmapData, nullptr);
+    EXPECT_EQ(button.bitmapData->image.array[0], 1) << "the button keeps its own picture";
+  }
 }
 
 }  // namespace

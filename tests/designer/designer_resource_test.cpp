@@ -221,10 +221,18 @@ TEST_F(DesignerResource, TheToolBarButtonsAreCoolButtonsWithPicturesOfTheirOwn) 
   EXPECT_EQ(pictures.size(), std::size(kToolButtons));
 }
 
-TEST_F(DesignerResource, ThePaletteHasOneChoiceForEachPlaceableClass) {
+TEST_F(DesignerResource, ThePaletteHasOneFlatToolButtonForEachPlaceableClass) {
   for (const char* name : kPlaceable) {
     HuxButton* button = ButtonNamed(name);
     ASSERT_NE(button, nullptr) << name;
+    // The palette's buttons are the designer's flat tool buttons, usable
+    // before a document is open.
+    ASSERT_NE(dynamic_cast<CoolButton*>(button), nullptr) << name;
+    EXPECT_EQ(button->GetClassID(), CoolButton::classID) << name;
+    EXPECT_EQ(button->osDraw, 0) << name;
+    EXPECT_EQ(button->bordered, 0) << name;
+    EXPECT_FALSE(HuxWindowObject::IsDisabled(button, 0)) << name;
+    EXPECT_EQ(button->noncurrent, 1) << name << " takes no keyboard focus";
     EXPECT_EQ(button->value, D_PALETTE_CHOICE) << name;
     EXPECT_EQ(button->sendMessage, 1) << name;
     ASSERT_NE(button->helpObjectTip, nullptr) << name;

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The designer itself in Wine's virtual desktop, driven with real input. Its
 # test log (VORN_DESIGNER_LOG) gives the places it shows; after "ready" the
-# main window is found by its title; a click on File opens its menu, where
-# Save, Save As and Close are grey (no document is open) and New and Open
-# black; the cut button, disabled without a document, stays flat with the
-# pointer over it and away; Alt+F4 ends the program with 0. Then a copy of
+# main window is found by its title; a click on File opens its menu, whose
+# entries' places the log gives as it opens: Save, Save As and Close are
+# grey there (no document is open), New and Open black; the palette's button for buttons, flat at first, shows its raised
+# edge with the pointer over it and none once the pointer left; the cut
+# button, disabled without a document, stays flat with the pointer over it
+# and away, its picture greyed; Alt+F4 ends the program with 0. Then a copy of
 # the program alone in an empty directory, with an empty HUX_PATH, finds no
 # vdesign.vrn: its error message shows the pixels of the framework's error
 # report of the same text, and Return ends it with 0. Screenshots:
-# designer.png (as it opened), designer_file_menu.png, designer_cut_over.png,
+# designer.png (as it opened), designer_file_menu.png,
+# designer_palette_over.png, designer_palette_away.png, designer_cut_over.png,
 # designer_cut_away.png, designer_missing.png and
 # designer_missing_reference.png.
 # Usage: designer_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT PROBE REFERENCE
@@ -54,24 +57,6 @@ pixel() {  # FILE X Y (the desktop's): the colour there, as RRGGBB
   convert "$1" -crop "1x1+$((dx + $2))+$((dy + $3))" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' |
     tr a-f A-F
 }
-# Per row of a region of a screenshot (the desktop's places): the row and how
-# many of its pixels are darker than 60 % grey.
-dark_rows() {  # FILE LEFT TOP WIDTH HEIGHT
-  convert "$1" -crop "$4x$5+$((dx + $2))+$((dy + $3))" +repage -colorspace gray -threshold 60% -negate \
-    -scale "1x$5!" -depth 16 txt:- | sed -n 's/^0,\([0-9]*\): (\([0-9]*\).*/\1 \2/p' |
-    awk -v top="$3" -v width="$4" '{ printf "%d %d\n", top + $1, $2 / 65535 * width + 0.5 }'
-}
-# A menu entry's text is a band of rows holding dark pixels (with a gap of
-# up to 3 rows inside it); a separator is a line across most of the width.
-text_bands() {  # WIDTH, the rows of dark_rows on the input: TOP BOTTOM of each band
-  awk -v width="$1" 'BEGIN { start = -1 }
-    $2 >= 1 && $2 < width * 0.7 {
-      if (start >= 0 && $1 - last > 4) { print start, last; start = -1 }
-      if (start < 0) start = $1
-      last = $1
-    }
-    END { if (start >= 0) print start, last }'
-}
 # How many pixels of a box differ between two screenshots.
 differing() {  # FILE_A FILE_B LEFT TOP RIGHT BOTTOM (the desktop's, right and bottom exclusive)
   local geometry="$(($5 - $3))x$(($6 - $4))+$((dx + $3))+$((dy + $4))"
@@ -94,77 +79,113 @@ rest
 shoot "$shot"
 menu_shot=$base"_file_menu.png"
 if box FILE_OPT; then
-  xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
-  shoot "$menu_shot"
   bar_bottom=$bottom
-  # What changed below the menu bar is the menu that opened.
-  changed=$(convert "$shot" "$menu_shot" -compose difference -composite \
-    -crop "${WIDTH}x$((HEIGHT - bar_bottom))+$dx+$((dy + bar_bottom))" +repage -colorspace gray -threshold 0 \
-    -format '%@' info:)
-  if [[ $changed =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 20 ]; then
-    menu_left=${BASH_REMATCH[3]} menu_top=$((bar_bottom + BASH_REMATCH[4]))
-    menu_width=${BASH_REMATCH[1]} menu_height=${BASH_REMATCH[2]}
-    echo "$name: the File menu at ($menu_left, $menu_top), $menu_width x $menu_height"
-    inner=$((menu_width - 6))
-    bands=$(dark_rows "$menu_shot" $((menu_left + 3)) $((menu_top + 3)) "$inner" $((menu_height - 6)) |
-      text_bands "$inner")
-    # Black text: an entry that can be chosen; grey without black: disabled.
-    shade() {  # TOP BOTTOM: black or grey
-      local black
-      black=$(convert "$menu_shot" -crop "${inner}x$(($2 - $1 + 1))+$((dx + menu_left + 3))+$((dy + $1))" +repage \
-        -depth 8 txt:- | grep -c '#000000' || true)
-      [ "$black" -gt 0 ] && echo black || echo grey
-    }
-    shades=()
-    while read -r band_top band_bottom; do
-      [ -n "${band_top:-}" ] && shades+=("$(shade "$band_top" "$band_bottom")")
-    done <<<"$bands"
-    echo "$name: the File menu's entries from the top: ${shades[*]}"
-    # The first entries as the resource's File menu orders them
-    # (designer/resource/DesignerControlWindow.cpp), each one text band.
-    entries=(New Open Save "Save As" Close)
-    for i in "${!entries[@]}"; do
-      case ${entries[i]} in Save | "Save As" | Close) want=grey ;; *) want=black ;; esac
-      [ "${shades[i]:-none}" = "$want" ] ||
-        { echo "$name: the File menu's ${entries[i]} is ${shades[i]:-not found}, not $want"; status=1; }
-    done
-  else
-    echo "$name: no menu opened below File (changed: ${changed:-nothing})"
-    status=1
-  fi
+  xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
+  # The designer logs the menu's entries as it opens.
+  for _ in $(seq 1 30); do
+    grep -q "^place .*~FILE_OPT~FILE_CLOSE_OPTION " "$log" && break
+    sleep 0.2
+  done
+  shoot "$menu_shot"
+  # Black text: an entry that can be chosen; grey without black: disabled.
+  shade() {  # the entry's box: black, grey or blank
+    local pixels
+    pixels=$(convert "$menu_shot" -crop "$((right - left))x$((bottom - top))+$((dx + left))+$((dy + top))" +repage \
+      -depth 8 txt:-)
+    if grep -q '#000000' <<<"$pixels"; then echo black
+    elif grep -q '#808080' <<<"$pixels"; then echo grey
+    else echo blank; fi
+  }
+  # The first entries as the resource's File menu orders them
+  # (designer/resource/DesignerControlWindow.cpp).
+  entries=(FILE_NEW_OPTION:New:black FILE_OPEN_OPTION:Open:black FILE_SAVE_OPTION:Save:grey
+    "FILE_SAVEAS_OPTION:Save As:grey" FILE_CLOSE_OPTION:Close:grey)
+  previous_bottom=$bar_bottom
+  for entry in "${entries[@]}"; do
+    IFS=: read -r entry_name entry_text want <<<"$entry"
+    box "FILE_OPT~$entry_name" || continue
+    got=$(shade)
+    echo "$name: the File menu's $entry_text at $left $top $right $bottom: $got"
+    [ "$got" = "$want" ] || { echo "$name: the File menu's $entry_text is $got, not $want"; status=1; }
+    [ "$top" -ge "$previous_bottom" ] || { echo "$name: the File menu's $entry_text lies over the one above it"; status=1; }
+    changed=$(differing "$shot" "$menu_shot" "$left" "$top" "$right" "$bottom")
+    [ "$changed" -gt 0 ] || { echo "$name: nothing shows at the File menu's $entry_text"; status=1; }
+    previous_bottom=$bottom
+  done
   xdotool key Escape
   sleep 0.3
   xdotool key Escape
 fi
 
-# --- The cut button: flat, the pointer over it or away. ---
-# With no document open it is disabled, as are copy, paste and undo: the
-# system gives a disabled window no pointer input, so the pointer over it
-# raises no edge, and its outline stays the background's either way.
+# --- The tool buttons: flat until the pointer is over an enabled one. ---
 edges() {  # FILE: the colours at the middle of the top, left, bottom and right edge, then just outside
   echo "$(pixel "$1" $(((left + right) / 2)) "$top") $(pixel "$1" "$left" $(((top + bottom) / 2)))" \
     "$(pixel "$1" $(((left + right) / 2)) $((bottom - 1))) $(pixel "$1" $((right - 1)) $(((top + bottom) / 2)))" \
     "$(pixel "$1" $((left - 1)) $(((top + bottom) / 2)))"
 }
-flat() {  # WHEN FILE: the four edges are the colour outside the box
+flat() {  # WHO WHEN FILE: the four edges are the colour outside the box
   local colours
-  read -r -a colours < <(edges "$2")
-  echo "$name: the cut button, the pointer $1: edges ${colours[*]:0:4}, outside ${colours[4]}"
+  read -r -a colours < <(edges "$3")
+  echo "$name: $1, the pointer $2: edges ${colours[*]:0:4}, outside ${colours[4]}"
   for colour in "${colours[@]:0:4}"; do
-    [ "$colour" = "${colours[4]}" ] || { echo "$name: the cut button shows an edge with the pointer $1"; status=1; }
+    [ "$colour" = "${colours[4]}" ] || { echo "$name: $1 shows an edge with the pointer $2"; status=1; }
   done
 }
-if box CUT_OBJECT_BUTTON; then
+brightness() {  # RRGGBB: the sum of its three components
+  echo $((16#${1:0:2} + 16#${1:2:2} + 16#${1:4:2}))
+}
+raised() {  # WHO FILE: the top and left edges lighter than the background, the bottom and right darker
+  local colours outside
+  read -r -a colours < <(edges "$2")
+  echo "$name: $1, the pointer over it: edges ${colours[*]:0:4}, outside ${colours[4]}"
+  outside=$(brightness "${colours[4]}")
+  [ "$(brightness "${colours[0]}")" -gt "$outside" ] && [ "$(brightness "${colours[1]}")" -gt "$outside" ] &&
+    [ "$(brightness "${colours[2]}")" -lt "$outside" ] && [ "$(brightness "${colours[3]}")" -lt "$outside" ] ||
+    { echo "$name: $1 shows no raised edge with the pointer over it"; status=1; }
+}
+over() {  # the pointer to the middle of the box, moved once inside it
   xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2))
   sleep 0.2
   xdotool mousemove --window "$desktop" $(((left + right) / 2 + 1)) $(((top + bottom) / 2))
+}
+
+# The palette's button for buttons is enabled without a document: the
+# pointer over it raises its edge, and the edge goes when the pointer leaves.
+if box HuxButton; then
+  rest
+  shoot "$base"_palette_before.png
+  flat "the palette's button" "away at first" "$base"_palette_before.png
+  over
+  shoot "$base"_palette_over.png
+  raised "the palette's button" "$base"_palette_over.png
+  rest
+  shoot "$base"_palette_away.png
+  flat "the palette's button" "moved away" "$base"_palette_away.png
+  rm -f "$base"_palette_before.png
+fi
+
+# With no document open the cut button is disabled, as are copy, paste and
+# undo: the system gives a disabled window no pointer input, so the pointer
+# over it raises no edge, and its outline stays the background's either way.
+if box CUT_OBJECT_BUTTON; then
+  over
   shoot "$base"_cut_over.png
-  flat over "$base"_cut_over.png
+  flat "the cut button" over "$base"_cut_over.png
   rest
   shoot "$base"_cut_away.png
-  flat away "$base"_cut_away.png
+  flat "the cut button" away "$base"_cut_away.png
   changed=$(differing "$base"_cut_over.png "$base"_cut_away.png "$left" "$top" "$right" "$bottom")
   [ "$changed" = 0 ] || { echo "$name: the cut button changed under the pointer ($changed pixels)"; status=1; }
+  # Its picture is greyed: dark grey, none of its black or navy.
+  count() {  # FILE COLOUR: how many pixels of the box have that colour
+    convert "$1" -crop "$((right - left))x$((bottom - top))+$((dx + left))+$((dy + top))" +repage -depth 8 txt:- |
+      grep -c "#$2" || true
+  }
+  read -r black navy grey < <(echo "$(count "$base"_cut_away.png 000000) $(count "$base"_cut_away.png 000080)" \
+    "$(count "$base"_cut_away.png 808080)")
+  echo "$name: the disabled cut button's picture: $black black, $navy navy, $grey dark grey pixels"
+  [ "$black" -eq 0 ] && [ "$navy" -eq 0 ] && [ "$grey" -gt 0 ] ||
+    { echo "$name: the disabled cut button's picture is not greyed"; status=1; }
 fi
 
 # --- Alt+F4 ends the program with 0. ---
@@ -192,9 +213,7 @@ wait_message() {  # waits up to a minute for the window titled Error; sets m_lef
   read -r _ m_left m_top m_right m_bottom < <(grep '^window ' <<<"$lines")
   [ -n "${m_left:-}" ] || { echo "$name: $1 showed no window titled Error"; status=1; return 1; }
 }
-answer_message() {  # WHO: a click on its caption gives the message the keys; Return answers it with OK
-  xdotool mousemove --window "$desktop" $((m_left + 40)) $((m_top + 8)) click 1
-  sleep 0.3
+answer_message() {  # WHO: the message shown is active, OK focused: Return alone answers it
   xdotool key Return
   screen_end || exit 1
   [ "$code" -eq 0 ] || { echo "$name: $1 ended with $code, not 0"; status=1; }

@@ -64,11 +64,9 @@ keep_message() {  # FILE
   convert "$1" -crop "$((m_right - m_left))x$((m_bottom - m_top))+$((X + m_left))+$((Y + m_top))" \
     +repage "${1%.png}_window.png"
 }
-# A click on its caption makes the message window the one the keys reach;
-# then a real Return answers it.
+# The message window shown is the active one, its OK button focused: a real
+# Return alone answers it.
 answer_message() {
-  xdotool mousemove --window "$desktop" $((m_left + 40)) $((m_top + 8)) click 1
-  sleep 0.3
   xdotool key Return
 }
 
@@ -111,7 +109,7 @@ screen_end || exit 1
 "$wine_run" "$prefix" "$reference" Greeting "$greeting" &
 screen_pid=$!
 wait_shown Greeting || exit 1
-screen_find_desktop || exit 1
+screen_desktop_window || exit 1
 eval "$(xdotool getwindowgeometry --shell "$desktop")"
 keep_message "${shot%.png}_reference.png" || exit 1
 [ "$message_place" = "$hello_place" ] ||

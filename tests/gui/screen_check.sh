@@ -69,9 +69,17 @@ screen_desktop() {  # NAME
   desktop_name=$1
 }
 
-screen_find_desktop() {
+# screen_desktop_window only sets desktop, leaving the keyboard where it is:
+# Wine gives the X focus to the X window of the window it activates; keys
+# sent while the focus is on the desktop's own X window (explorer's) were
+# seen not to reach the active message window of another program.
+screen_desktop_window() {
   desktop=$(xdotool search --name "$desktop_name" 2>/dev/null | head -n 1)
   [ -n "$desktop" ] || { echo "$name: the virtual desktop was not found"; return 1; }
+}
+
+screen_find_desktop() {
+  screen_desktop_window || return 1
   # Without a window manager the keys go to the X window that has the focus.
   xdotool windowfocus --sync "$desktop" 2>/dev/null || xdotool windowfocus "$desktop"
 }

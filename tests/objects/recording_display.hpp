@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/HuxBitmapData.hpp"
 #include "objects/HuxDisplay.hpp"
 
 namespace objecttest {
@@ -44,6 +45,22 @@ class RecordingDisplay : public HuxDisplay {
            Foreground());
     return 0;
   }
+  // Pictures are recorded only when asked for: "bitmap X,Y" and the pixels
+  // row by row ("/" between rows), a hex digit each, "." where transparent.
+  int32_t DrawBitmap(int32_t x, int32_t y, HuxBitmapStruct& image) override {
+    if (withBitmaps) {
+      std::string line = "bitmap " + std::to_string(x) + "," + std::to_string(y) + " ";
+      for (int32_t row = 0; row < image.height; ++row) {
+        if (row > 0) line += "/";
+        for (int32_t column = 0; column < image.width; ++column) {
+          const uint8_t pixel = image.array != nullptr ? image.array[row * image.width + column] : 0xFF;
+          line += pixel == 0xFF ? '.' : "0123456789ABCDEF"[pixel & 15];
+        }
+      }
+      Record(line);
+    }
+    return HuxDisplay::DrawBitmap(x, y, image);
+  }
   int32_t DrawXorFrames(const HuxRegionStruct* newRegion, const HuxRegionStruct* oldRegion) override {
     Record("xor " + Box(newRegion) + " over " + Box(oldRegion) + Foreground());
     return 0;
@@ -51,6 +68,7 @@ class RecordingDisplay : public HuxDisplay {
 
   // The context the primitives would draw into, with each record.
   bool withContext = false;
+  bool withBitmaps = false;
 
  private:
   void Record(std::string line) {

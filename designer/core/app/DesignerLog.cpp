@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/HuxSystemCalls.hpp"
+#include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxScreenPlaces.hpp"
 #include "objects/HuxWindow.hpp"
@@ -37,6 +38,27 @@ void MenuEntryPlaces(HuxWindow& top, HuxPullDownMenu& bar, const std::string& pa
   }
 }
 
+// The names of the object and its ancestors from the top-level window down.
+std::string PathOf(HuxWindowObject* object) {
+  std::string path;
+  for (; object != nullptr; object = object->parent)
+    if (object->stringID != nullptr && *object->stringID != '\0')
+      path = path.empty() ? std::string(object->stringID) : std::string(object->stringID) + "~" + path;
+  return path;
+}
+
+// A pull-down menu opened: its entries where the system shows them.
+void MenuShown(HuxWindow&, HuxMenuItem& item) {
+  const std::string path = PathOf(&item);
+  int32_t position = 0;
+  for (HuxWindowObject* entry : item.menu.Children()) {
+    HuxScreenBox box;
+    if (entry->stringID != nullptr && HuxOpenMenuEntryBox(item, position, box))
+      Line("place " + Below(path, entry->stringID) + " " + Box(box));
+    ++position;
+  }
+}
+
 void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
   HuxPullDownMenu* bar = HuxPullDownMenu::Find(top);
   for (HuxObjectRange<> objects : {window.SupportObjects(), window.Children()}) {
@@ -61,11 +83,13 @@ void DesignerLog::Open() {
   std::string name;
   if (!HuxReadWholeEnvironment("VORN_DESIGNER_LOG", name) || name.empty()) return;
   logFile = OpenStdioFile(name.c_str(), "ab");
+  if (logFile != nullptr) huxMenuShown = &MenuShown;
 }
 
 void DesignerLog::Close() {
   if (logFile != nullptr) HuxCloseStdioFile(logFile);
   logFile = nullptr;
+  if (huxMenuShown == &MenuShown) huxMenuShown = nullptr;
 }
 
 bool DesignerLog::IsOpen() { return logFile != nullptr; }

@@ -6,6 +6,7 @@
 //   place PATH L T R B       a named object shown; PATH the names from the
 //                            top-level window down joined by "~", unnamed
 //                            ancestors left out
+//                            (a pull-down menu's entries as it opens)
 //   command CODE             a command the main window handles
 // Places are screen pixels, right and bottom exclusive.
 #pragma once

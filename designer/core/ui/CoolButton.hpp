@@ -27,6 +27,9 @@ class CoolButton : public HuxButton {
   // The pointer entering or leaving changes the edge drawn; the rest is the
   // button's.
   int32_t HandleEvent(HuxEventStruct& event) override;
+  // Disabled, the picture shows greyed, as a disabled tool-bar button's:
+  // its lines dark grey, over a white copy one pixel down and right.
+  int32_t Draw(HuxEventStruct& event, int32_t code) override;
   HuxWindowObject* Duplicate() const override;
   // With the pointer over it, the button's edge; otherwise the region's
   // outline in the background palette (type 2, state 0), so that the edge

@@ -14,4 +14,5 @@ bool HuxOwnWindowBox(HuxWindowObject& object, HuxScreenBox& box) {
 }
 
 bool HuxMenuEntryBox(HuxWindow&, int32_t, HuxScreenBox&) { return false; }
+bool HuxOpenMenuEntryBox(HuxMenuItem&, int32_t, HuxScreenBox&) { return false; }
 void HuxPaintNow(HuxWindowObject&) {}
