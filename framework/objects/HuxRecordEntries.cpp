@@ -1,5 +1,7 @@
 #include "objects/HuxRecordEntries.hpp"
 
+#include <algorithm>
+
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
@@ -44,16 +46,23 @@ std::string HuxReadNameEntry(HuxObjectPersistence& persistence, const char* entr
   return name;
 }
 
-std::vector<HuxTaggedEntry> HuxTaggedEntries(HuxFileSystem& fileSystem, bool directories) {
+std::vector<HuxTaggedEntry> HuxDirectoryEntries(HuxFileSystem& fileSystem, bool directories) {
   std::vector<HuxTaggedEntry> entries;
   HuxFindStruct record;
   for (int32_t found = fileSystem.FindFirstEntry(&record, "*", nullptr, 0); found == 0;
        found = fileSystem.FindNextEntry(&record, "*", nullptr, 0)) {
     bool directory = (record.flags & HuxFindStruct::directoryFlag) != 0;
-    if (directory == directories && record.name != nullptr && record.stringID != nullptr &&
-        record.stringID[0] != 0)
-      entries.push_back({record.name, record.stringID, record.numberID});
+    if (directory == directories && record.name != nullptr)
+      entries.push_back({record.name, record.stringID != nullptr ? record.stringID : "", record.numberID});
   }
   fileSystem.EndFind(&record);
+  return entries;
+}
+
+std::vector<HuxTaggedEntry> HuxTaggedEntries(HuxFileSystem& fileSystem, bool directories) {
+  std::vector<HuxTaggedEntry> entries = HuxDirectoryEntries(fileSystem, directories);
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [](const HuxTaggedEntry& entry) { return entry.className.empty(); }),
+                entries.end());
   return entries;
 }

@@ -26,8 +26,13 @@ struct HuxTaggedEntry {
   int16_t classID;
 };
 
-// The tagged entries of the file system's current directory that are
-// directories (objects of level type 2), or else streams (level type 3).
-// They are taken before any is read: reading an object moves through the
-// directories, which no search in progress may see.
+// The entries of the file system's current directory that are
+// directories, or else streams, tagged or not (an untagged one has an empty
+// class name). They are taken before any is read or removed: reading an
+// object moves through the directories, and a removal ends the walk, which
+// no search in progress may see.
+std::vector<HuxTaggedEntry> HuxDirectoryEntries(HuxFileSystem& fileSystem, bool directories);
+
+// Those of them tagged with a class: directories (objects of level type 2),
+// or else streams (level type 3).
 std::vector<HuxTaggedEntry> HuxTaggedEntries(HuxFileSystem& fileSystem, bool directories);

@@ -34,17 +34,27 @@ bool HuxTellMenuShown(HuxWindow& window, HuxNativeHandle menuHandle) {
   return true;
 }
 
+HuxScreenBox HuxRegionBox(HuxWindowObject& object) {
+  HuxRegionStruct pixels = object.region;
+  object.ConvertRegion(pixels, 2);
+  HuxScreenBox box;
+  box.left = pixels.left;
+  box.top = pixels.top;
+  box.right = pixels.right + 1;
+  box.bottom = pixels.bottom + 1;
+  return box;
+}
+
 bool HuxScreenBoxOf(HuxWindowObject& object, HuxScreenBox& box) {
   if (object.osHandle == nullptr) return false;
   if (object.ownOSWindow) return HuxOwnWindowBox(object, box);
-  HuxRegionStruct pixels = object.region;
-  object.ConvertRegion(pixels, 2);
-  int32_t x = pixels.left;
-  int32_t y = pixels.top;
+  box = HuxRegionBox(object);
+  int32_t x = box.left;
+  int32_t y = box.top;
   HuxClientToScreen(object.osHandle, x, y);
+  box.right += x - box.left;
+  box.bottom += y - box.top;
   box.left = x;
   box.top = y;
-  box.right = x + pixels.right - pixels.left + 1;
-  box.bottom = y + pixels.bottom - pixels.top + 1;
   return true;
 }

@@ -34,6 +34,10 @@ extern HuxMenuShownHook huxMenuShown;
 // is not there yet, so that the caller asks again later.
 bool HuxTellMenuShown(HuxWindow& window, HuxNativeHandle menuHandle);
 
+// The object's region in pixels, right and bottom exclusive, inside the
+// native window it is drawn in.
+HuxScreenBox HuxRegionBox(HuxWindowObject& object);
+
 // Native half: framework/platform/HuxScreenPlaces.cpp; headless
 // framework/platform/headless/HuxScreenPlaces.cpp, where every client area
 // lies at the screen's origin and a window is where its region says.

@@ -13,11 +13,6 @@ namespace {
 constexpr int32_t kYesToAll = YesToAllDialog::kYesToAll;
 constexpr size_t kQuestionSize = 512;
 
-bool IsMinimizedOrMaximized(HuxWindowObject* window) {
-  auto* asWindow = dynamic_cast<HuxWindow*>(window);
-  return asWindow != nullptr && (asWindow->minimized || asWindow->maximized);
-}
-
 // The save question about one window; its title goes in as an argument.
 int32_t AskToSave(HuxWindowObject* window) {
   const char* title = window->GetText();

@@ -69,6 +69,11 @@ void DesignerControl::EachDesignedWindow(const std::function<void(HuxWindowObjec
     if (window != this && window->SendSelf(D_IS_DESIGNER_OBJECT) == 0) visit(window);
 }
 
+bool DesignerControl::IsMinimizedOrMaximized(HuxWindowObject* window) {
+  auto* asWindow = dynamic_cast<HuxWindow*>(window);
+  return asWindow != nullptr && (asWindow->minimized || asWindow->maximized);
+}
+
 int32_t DesignerControl::LaterCommand(HuxEventStruct& event) {
   DesignerPending::Record("command " + std::to_string(event.type));
   return event.type;
@@ -98,8 +103,7 @@ int32_t DesignerControl::MinimizeAll(HuxEventStruct& event) {
 
 int32_t DesignerControl::RestoreAll(HuxEventStruct& event) {
   EachDesignedWindow([](HuxWindowObject* window) {
-    auto* asWindow = dynamic_cast<HuxWindow*>(window);
-    if (asWindow != nullptr && (asWindow->minimized || asWindow->maximized)) window->SendSelf(S_RESTORE);
+    if (IsMinimizedOrMaximized(window)) window->SendSelf(S_RESTORE);
   });
   return event.type;
 }

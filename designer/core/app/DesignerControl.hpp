@@ -146,6 +146,8 @@ class DesignerControl : public HuxWindow {
   int32_t PaletteChoice(HuxEventStruct& event);
   int32_t PointerEntered(HuxEventStruct& event);
   int32_t QueryClose(HuxEventStruct& event);
+  // A window shown minimized or maximized, which S_RESTORE brings back.
+  static bool IsMinimizedOrMaximized(HuxWindowObject* window);
   // The designed top-level windows (those answering D_IS_DESIGNER_OBJECT
   // with 0), from the front, the next taken before the visit.
   void EachDesignedWindow(const std::function<void(HuxWindowObject*)>& visit);

@@ -31,10 +31,11 @@ std::string Below(const std::string& path, const char* name) {
 // The menu bar's entries where the system shows them.
 void MenuEntryPlaces(HuxWindow& top, HuxPullDownMenu& bar, const std::string& path) {
   int32_t position = 0;
-  for (HuxElement* e = bar.first; e != nullptr; e = e->next, ++position) {
+  for (HuxWindowObject* entry : bar.Children()) {
     HuxScreenBox box;
-    if (e->stringID != nullptr && HuxMenuEntryBox(top, position, box))
-      Line("place " + Below(path, e->stringID) + " " + Box(box));
+    if (entry->stringID != nullptr && HuxMenuEntryBox(top, position, box))
+      Line("place " + Below(path, entry->stringID) + " " + Box(box));
+    ++position;
   }
 }
 

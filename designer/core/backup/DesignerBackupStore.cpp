@@ -36,14 +36,6 @@ bool StorePath(const char* root, const char* path, bool allowEmpty, std::string&
   }
 }
 
-// A change whose failure answers the caller: the storage's error stays.
-bool TryChange(HuxDesignerStorage& storage, const char* path) {
-  int32_t kept = storage.error;
-  bool changed = storage.ChangeDirectory(path, nullptr, 0) == 0;
-  storage.error = kept;
-  return changed;
-}
-
 // The class tag of the object directory of exactly that name in the
 // current directory; empty when there is none.
 std::string ClassTagOf(HuxDesignerStorage& storage, const std::string& name) {
@@ -61,7 +53,7 @@ void StoreDesignerCopy(HuxDesignerStorage* storage, HuxDesignerPersistence* pers
   std::string unused;
   if (!IsSingleEntryName(object->stringID) || !StorePath(root, parentPath, true, directory, unused))
     return;
-  if (!storage->MakePath(directory.c_str()) || !TryChange(*storage, directory.c_str())) return;
+  if (!storage->MakePath(directory.c_str()) || !TryChangeDirectory(*storage, directory.c_str())) return;
   storage->RemoveSubdirectory(object->stringID);
   persistence->error = 0;
   HuxPersistenceLevel level(persistence, object->GetClassName(), object->GetClassID(), kCopyLevelType);
@@ -74,7 +66,7 @@ HuxWindowObject* ReadDesignerCopy(HuxDesignerStorage* storage, HuxDesignerPersis
   std::string full;
   std::string name;
   if (!StorePath(root, path, false, full, name)) return nullptr;
-  if (!TryChange(*storage, full.c_str()) || !TryChange(*storage, "..")) return nullptr;
+  if (!TryChangeDirectory(*storage, full.c_str()) || !TryChangeDirectory(*storage, "..")) return nullptr;
   std::string tag = ClassTagOf(*storage, name);
   if (tag.empty()) return nullptr;
   HuxObjectReadFunction read = persistence->GetObjectReadFunction(0, tag.c_str());

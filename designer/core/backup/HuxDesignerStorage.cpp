@@ -2,9 +2,9 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/persistence/DesignerNames.hpp"
+#include "objects/HuxRecordEntries.hpp"
 
 namespace {
 
@@ -61,18 +61,12 @@ void HuxDesignerStorage::ClearDirectory(const char* path) {
   if (path == nullptr) return;
   CurrentKept kept(*this);
   if (ChangeDirectory(path, nullptr, 0) != 0) return;
-  // The names are taken first: a removal ends the walk of its directory.
-  std::vector<std::string> names;
-  HuxFindStruct record;
-  for (int32_t found = FindFirstEntry(&record, "*", nullptr, 0); found == 0;
-       found = FindNextEntry(&record, "*", nullptr, 0))
-    if ((record.flags & HuxFindStruct::directoryFlag) != 0 && IsSingleEntryName(record.name))
-      names.push_back(record.name);
-  EndFind(&record);
-  for (const std::string& name : names) {
-    HuxDirectoryElement* entry = ResolvePath(name.c_str());
+  for (const HuxTaggedEntry& found : HuxDirectoryEntries(*this, true)) {
+    const char* name = found.name.c_str();
+    if (!IsSingleEntryName(name)) continue;
+    HuxDirectoryElement* entry = ResolvePath(name);
     if (entry != nullptr && kept.Entry()->IsWithin(entry)) continue;
-    RemoveSubdirectory(name.c_str());
+    RemoveSubdirectory(name);
   }
 }
 

@@ -2,8 +2,17 @@
 
 #include <cstring>
 
+#include "foundation/HuxFileSystem.hpp"
+
 bool IsSingleEntryName(const char* name) {
   if (name == nullptr || name[0] == 0) return false;
   if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) return false;
   return std::strchr(name, '~') == nullptr;
+}
+
+bool TryChangeDirectory(HuxFileSystem& fileSystem, const char* path) {
+  const int32_t kept = fileSystem.error;
+  const bool changed = fileSystem.ChangeDirectory(path, nullptr, 0) == 0;
+  fileSystem.error = kept;
+  return changed;
 }

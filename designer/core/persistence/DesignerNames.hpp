@@ -3,5 +3,11 @@
 // root or an entry of another directory.
 #pragma once
 
+class HuxFileSystem;
+
 // Not null, not empty, neither "." nor "..", and without "~".
 bool IsSingleEntryName(const char* name);
+
+// Changes the file system's current directory for a caller that handles the
+// failure itself: the file system's error stays as it was. True when changed.
+bool TryChangeDirectory(HuxFileSystem& fileSystem, const char* path);

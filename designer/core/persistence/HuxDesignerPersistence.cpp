@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "core/persistence/DesignerNames.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
+#include "objects/HuxRecordEntries.hpp"
 
 const char HuxDesignerPersistence::mapDirectory[] = "HuxDerivedObject";
 
@@ -18,26 +18,6 @@ char resolvedName[HuxDesignerPersistence::nameSize];
 
 bool IsBaseNameValid(const char* name) {
   return name != nullptr && name[0] != 0 && std::strlen(name) < HuxDesignerPersistence::nameSize;
-}
-
-// A change whose failure the caller handles: the file system's error stays.
-bool TryChange(HuxFileSystem& fileSystem, const char* path) {
-  int32_t kept = fileSystem.error;
-  bool changed = fileSystem.ChangeDirectory(path, nullptr, 0) == 0;
-  fileSystem.error = kept;
-  return changed;
-}
-
-// The names of the current directory's streams, taken before any is opened.
-std::vector<std::string> StreamNames(HuxFileSystem& fileSystem) {
-  std::vector<std::string> names;
-  HuxFindStruct record;
-  for (int32_t found = fileSystem.FindFirstEntry(&record, "*", nullptr, 0); found == 0;
-       found = fileSystem.FindNextEntry(&record, "*", nullptr, 0))
-    if (record.name != nullptr && (record.flags & HuxFindStruct::directoryFlag) == 0)
-      names.push_back(record.name);
-  fileSystem.EndFind(&record);
-  return names;
 }
 
 // The base name a record's stream holds; empty when it cannot be read whole.
@@ -120,9 +100,10 @@ bool HuxDesignerPersistence::LoadDerivedList() {
   delete derivedList;
   derivedList = nullptr;
   HuxFileSystem* fileSystem = FirstFileSystem();
-  if (fileSystem == nullptr || !TryChange(*fileSystem, "~") || !TryChange(*fileSystem, mapDirectory))
+  if (fileSystem == nullptr || !TryChangeDirectory(*fileSystem, "~") || !TryChangeDirectory(*fileSystem, mapDirectory))
     return false;
-  for (const std::string& name : StreamNames(*fileSystem)) {
+  for (const HuxTaggedEntry& entry : HuxDirectoryEntries(*fileSystem, false)) {
+    const std::string& name = entry.name;
     if (!IsDerivedNameValid(name.c_str())) continue;
     std::string base = ReadBaseName(*fileSystem, name.c_str());
     if (base.empty()) continue;
@@ -135,8 +116,8 @@ bool HuxDesignerPersistence::LoadDerivedList() {
 void HuxDesignerPersistence::SaveDerivedList() {
   HuxFileSystem* fileSystem = FirstFileSystem();
   if (derivedList == nullptr || fileSystem == nullptr) return;
-  if (!TryChange(*fileSystem, "~")) return;
-  if (!TryChange(*fileSystem, mapDirectory) &&
+  if (!TryChangeDirectory(*fileSystem, "~")) return;
+  if (!TryChangeDirectory(*fileSystem, mapDirectory) &&
       (fileSystem->MakeDirectory(mapDirectory, nullptr, 0) != 0 ||
        fileSystem->ChangeDirectory(mapDirectory, nullptr, 0) != 0))
     return;

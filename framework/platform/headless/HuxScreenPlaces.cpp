@@ -4,12 +4,7 @@
 #include "objects/HuxWindowObject.hpp"
 
 bool HuxOwnWindowBox(HuxWindowObject& object, HuxScreenBox& box) {
-  HuxRegionStruct pixels = object.region;
-  object.ConvertRegion(pixels, 2);
-  box.left = pixels.left;
-  box.top = pixels.top;
-  box.right = pixels.right + 1;
-  box.bottom = pixels.bottom + 1;
+  box = HuxRegionBox(object);
   return true;
 }
 
