@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../foundation/file_test_support.hpp"
-#include "../foundation/i18n_test_support.hpp"
-#include "../objects/objects_test_support.hpp"
+#include "../../foundation/file_test_support.hpp"
+#include "../../foundation/i18n_test_support.hpp"
+#include "../../objects/objects_test_support.hpp"
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"

@@ -1,7 +1,5 @@
 // The designer's closing query and closing all designed windows, with the
 // questions answered through the headless stand-in's scripted answers.
-// On the headless stand-in, whose records and scripted answers they read.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,4 +127,3 @@ TEST_F(ClosingTest, AnsweringNoToCloseFileEndsTheProgram) {
 
 }  // namespace
 
-#endif  // _WIN32

@@ -1,7 +1,5 @@
 // The main window: where it is placed, what it prepares, its title, its
 // command dispatch and the window-wide commands.
-// On the headless stand-in, whose records and scripted answers they read.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -286,4 +284,3 @@ TEST_F(ControlTest, TheTimeStampIsSixNumbersWithoutSeparators) {
 
 }  // namespace
 
-#endif  // _WIN32

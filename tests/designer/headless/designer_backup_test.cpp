@@ -1,7 +1,5 @@
 // The main window's backup and undo copies and the derived names it binds,
 // over "backup.vrn" and a document of the test's.
-// On the headless stand-in, whose records and scripted answers they read.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,4 +119,3 @@ TEST_F(BackupTest, ADerivedNameStaysBoundToTheClassItWasFirstBoundTo) {
 
 }  // namespace
 
-#endif  // _WIN32

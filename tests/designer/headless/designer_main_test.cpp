@@ -2,8 +2,6 @@
 // made natively: where "vdesign.vrn" is looked for, the document named on
 // the command line, the help and help tips, the shared data, and the test
 // log.
-// On the headless stand-in, whose records and scripted answers they read.
-#ifndef _WIN32
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,4 +196,3 @@ TEST_F(MainTest, TheTestLogIsWrittenOnlyWhenTheVariableNamesIt) {
 
 }  // namespace
 
-#endif  // _WIN32
