@@ -17,8 +17,14 @@ int32_t WriteResourceFile(const std::string& path) {
   HuxStorage storage(path.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
   if (storage.error != 0) return 1;
   HuxObjectPersistence persistence(&storage);
-  std::unique_ptr<HuxWindow> control(BuildDesignerControl());
-  if (control->Write(&persistence) != 0) return 2;
+  HuxWindow* (*const windows[])() = {BuildDesignerControl, BuildBrowserWindow, BuildVerifyPassword,
+                                     BuildChangePassword};
+  for (auto build : windows) {
+    std::unique_ptr<HuxWindow> window(build());
+    if (window != nullptr && window->Write(&persistence) != 0) return 2;
+  }
+  if (WriteBrowserPictures(persistence) != 0) return 2;
+  if (WriteSignatureStamp(storage) != 0) return 2;
   if (WriteHelpTopics(storage, DesignerControlTopics()) != 0) return 3;
   return storage.Save(0) == 0 ? 0 : 4;
 }

@@ -9,6 +9,7 @@
 #include "ResourceHelp.hpp"
 
 class HuxObjectPersistence;
+class HuxStorage;
 class HuxWindow;
 
 namespace vresource {
@@ -18,6 +19,19 @@ namespace vresource {
 HuxWindow* BuildDesignerControl();
 // The help topics of the main window's commands.
 const std::vector<HelpTopic>& DesignerControlTopics();
+
+// The object browser "HuxBrowser" with its tree list "TreeList"; null until
+// it is built.
+HuxWindow* BuildBrowserWindow();
+// The password dialogs "VerifyPassword" and "ChangePassword".
+HuxWindow* BuildVerifyPassword();
+HuxWindow* BuildChangePassword();
+// The browser's pictures: "FolderClosed", "FolderOpen" and one "<class>16"
+// per class it shows; 0 or the persistence's error.
+int32_t WriteBrowserPictures(HuxObjectPersistence& persistence);
+// "~ApplicationData~SignatureStamp", the text every saved document starts
+// with; 0 or the storage's error.
+int32_t WriteSignatureStamp(HuxStorage& storage);
 
 // Writes the whole file anew at the path; 0, or the step that failed (1 the
 // storage, 2 a window, 3 the help topics, 4 the save).

@@ -45,6 +45,7 @@ constexpr size_t HUX_STORAGE_NAME_SIZE = 256;    // file names and paths, with t
 // be read again.
 constexpr int HUX_STORAGE_MAXIMUM_DEPTH = 128;
 constexpr int HUX_STORAGE_MAXIMUM_BACKUPS = 9;
+constexpr size_t HUX_STORAGE_SIGNATURE_SIZE = 64;  // the first bytes of the file, never read back
 
 class HuxStorage : public HuxFileSystem {
  public:
@@ -77,6 +78,9 @@ class HuxStorage : public HuxFileSystem {
   // Saves under the name (".vrn" appended when it holds no "."); the storage
   // keeps its old name when the save fails.
   int32_t SaveAs(const char* name, int backupCount);
+  // The bytes every following Save and SaveAs writes at the file's start, in
+  // place of the framework's own signature; null gives the framework's back.
+  void SetSignature(const uint8_t (*bytes)[HUX_STORAGE_SIGNATURE_SIZE]);
 
   int32_t ChangeDirectory(const char* path, const char* stringID, int16_t numberID) override;
   // FindNextEntry answers -1 with error 16 when the record's entry was
@@ -126,6 +130,8 @@ class HuxStorage : public HuxFileSystem {
   bool openFailed = false;
   int32_t dataFileLength = 0;  // as checked when the file was opened or saved
   int32_t tempFileLength = 0;  // bytes appended to the temporary file
+  bool ownSignature = false;   // signature holds what the saves write
+  uint8_t signature[HUX_STORAGE_SIGNATURE_SIZE] = {};
 
   void AttachStream(HuxStorageFile* stream);
   void DetachStream(HuxStorageFile* stream);

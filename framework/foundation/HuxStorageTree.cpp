@@ -7,9 +7,9 @@
 #include "foundation/HuxStorage.hpp"
 
 namespace {
-constexpr int32_t signatureSize = 64;
+constexpr int32_t signatureSize = static_cast<int32_t>(HUX_STORAGE_SIGNATURE_SIZE);
 constexpr int32_t treeOffsetPosition = 68;
-constexpr char signature[] = "Vorn Data File Version 5.0\x1A";
+constexpr char frameworkSignature[] = "Vorn Data File Version 5.0\x1A";
 constexpr uint8_t majorVersion = 5;
 constexpr uint8_t minorVersion = 0;
 // The smallest entry record: a one-character name, an empty stringID, the
@@ -114,6 +114,11 @@ int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement**
   }
 }
 
+void HuxStorage::SetSignature(const uint8_t (*bytes)[HUX_STORAGE_SIGNATURE_SIZE]) {
+  ownSignature = bytes != nullptr;
+  if (bytes != nullptr) std::memcpy(signature, *bytes, sizeof signature);
+}
+
 // Writes the whole file: header, the entries' data in pre-order (order
 // receives the entries, offsets their places in the new file), the tree, and
 // the tree's offset into the header. 0 or the error code; length receives
@@ -121,7 +126,10 @@ int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement**
 int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement*>& order,
                               std::vector<int32_t>& offsets, int32_t& fileLength) {
   char head[signatureSize] = {};
-  std::memcpy(head, signature, sizeof signature - 1);
+  if (ownSignature)
+    std::memcpy(head, signature, sizeof head);
+  else
+    std::memcpy(head, frameworkSignature, sizeof frameworkSignature - 1);
   file->WriteData(head, signatureSize);
   file->Write(majorVersion);
   file->Write(minorVersion);

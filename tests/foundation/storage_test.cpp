@@ -2,6 +2,7 @@
 // saving with backups, and saves that fail without touching the old file.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "storage_test_support.hpp"
@@ -52,6 +53,29 @@ TEST_F(StorageFile, EmptySavedStorageIs91Bytes) {
   std::string bytes = ReadFile(Doc());
   ASSERT_EQ(bytes.size(), 91u);
   EXPECT_EQ(Hex(bytes), Hex(expected));
+}
+
+// A signature set on the storage is what every later save writes first;
+// the file reads back as any other, and null gives the framework's back.
+TEST_F(StorageFile, SetSignatureIsWrittenByEverySaveAndReadsBack) {
+  uint8_t stamp[HUX_STORAGE_SIGNATURE_SIZE] = {};
+  std::memcpy(stamp, "Made by hand\x1A", 13);
+  const std::string own(reinterpret_cast<const char*>(stamp), sizeof stamp);
+  {
+    HuxStorage storage(Doc().c_str(), createFlags);
+    WriteStream(storage, "s", "hello");
+    storage.SetSignature(&stamp);
+    ASSERT_EQ(storage.Save(0), 0);
+    EXPECT_EQ(ReadFile(Doc()).substr(0, 64), own);
+    ASSERT_EQ(storage.SaveAs(Doc("other.vrn").c_str(), 0), 0);
+    EXPECT_EQ(ReadFile(Doc("other.vrn")).substr(0, 64), own);
+    storage.SetSignature(nullptr);
+    ASSERT_EQ(storage.Save(0), 0);
+    EXPECT_EQ(ReadFile(Doc("other.vrn")).substr(0, 64), Header(0).substr(0, 64));
+  }
+  HuxStorage reopened(Doc().c_str(), HUX_STORAGE_READ);
+  ASSERT_EQ(reopened.error, 0);
+  EXPECT_EQ(ReadStream(reopened, "s"), "hello");
 }
 
 TEST_F(StorageFile, DataInPreOrderThenTheTreeByteForByte) {

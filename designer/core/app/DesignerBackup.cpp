@@ -11,6 +11,7 @@
 #include "core/backup/DesignerBackupStore.hpp"
 #include "core/backup/HuxDesignerStorage.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
+#include "foundation/HuxData.hpp"
 
 namespace {
 constexpr const char* kBackupRoot = "BACKUP";
@@ -56,13 +57,27 @@ bool DesignerControl::RegisterDerivedName(HuxWindowObject* object, const char* d
   return true;
 }
 
-const char* DesignerControl::GetObjectPath(HuxWindowObject* object, bool full) {
-  static char path[kPathSize];
+namespace {
+// Asks the object (a window object or a data object) for its path into the
+// buffer, which is always ended.
+template <class Object>
+const char* AskPath(Object* object, bool full, char (&path)[DesignerControl::kPathSize]) {
   path[0] = '\0';
   if (object == nullptr) return path;
   HuxEventStruct ask(full ? D_GET_PATH : D_GET_PARENT_PATH, 0);
   ask.SetPayloadPointer(path);
   object->HandleEvent(ask);
-  path[kPathSize - 1] = '\0';
+  path[DesignerControl::kPathSize - 1] = '\0';
   return path;
+}
+}  // namespace
+
+const char* DesignerControl::GetObjectPath(HuxWindowObject* object, bool full) {
+  static char path[kPathSize];
+  return AskPath(object, full, path);
+}
+
+const char* DesignerControl::GetDataPath(HuxData* data, bool full) {
+  static char path[kPathSize];
+  return AskPath(data, full, path);
 }

@@ -48,7 +48,7 @@ int32_t DesignerControl::CloseAllWindows() {
       if (answer != kYesToAll) answer = AskToSave(window);
       window->SendSelf(answer == S_DLG_YES || answer == kYesToAll ? D_STORE : D_REVERT);
     }
-    DesignerPending::Record("RemoveWindowListEntry");
+    RemoveWindowListEntry(window);
     manager->Subtract(window);
     delete window;
   });

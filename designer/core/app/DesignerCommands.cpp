@@ -26,7 +26,7 @@ const DesignerControl::Command DesignerControl::commands[] = {
     {D_CLOSE_ALL_WINDOWS, D_CLOSE_ALL_WINDOWS, &DesignerControl::CloseAll},
     {D_ACTIVATE_WINDOW, D_ACTIVATE_WINDOW, &DesignerControl::LaterCommand},
     {D_NEW_DIALOG_WINDOW, D_NEW_WINDOW, &DesignerControl::NewWindow},
-    {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, &DesignerControl::LaterCommand},
+    {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, &DesignerControl::ChangePassword},
     {D_FILE_OPEN_RECENT, D_FILE_OPEN_RECENT, &DesignerControl::FileCommand},
     {D_FILE_NEW, D_FILE_NEW, &DesignerControl::FileCommand},
     {D_FILE_OPEN, D_FILE_OPEN, &DesignerControl::FileCommand},

@@ -23,6 +23,8 @@
 
 class HuxBrowser;
 class HuxData;
+class HuxStorage;
+struct HuxPositionStruct;
 class HuxDesignerPersistence;
 class HuxDesignerStorage;
 class HuxObjectPersistence;
@@ -90,6 +92,13 @@ class DesignerControl : public HuxWindow {
   // D_GET_PATH or D_GET_PARENT_PATH, in a shared buffer of kPathSize bytes
   // valid until the next call; empty for an object that does not answer.
   const char* GetObjectPath(HuxWindowObject* object, bool full);
+  // The same for a data object, in a second shared buffer.
+  const char* GetDataPath(HuxData* data, bool full);
+  // The designed object open for editing at the full storage path
+  // ("~HuxDialogWindow~A~OK"): in a designed top-level window of that class
+  // directory and name, or in a container standing in for one; null when
+  // none is open. The class directory is part of the match.
+  HuxWindowObject* FindOpenObject(const char* path);
   // Month, day, hour, minute, second and millisecond of now, as decimal
   // numbers without separators, in a shared buffer valid until the next call.
   const char* MakeTimeStamp();
@@ -101,6 +110,17 @@ class DesignerControl : public HuxWindow {
   void RemoveHighlight();
   void SwapPaletteSelection();
   void UpdatePasteOptions();
+  // Places a new object of the palette's type (or the clipboard copy) at the
+  // position in the selection.
+  void PlaceObject(const HuxPositionStruct& position, int32_t code);
+  // Deletes the stored object at the path, with its open window.
+  void DeleteObject(const char* path);
+
+  // The window list of the Window menu.
+  void AddWindowListEntry(HuxWindowObject* window);
+  void RemoveWindowListEntry(HuxWindowObject* window);
+  // The entry of the old window now names (and opens) the new one.
+  void RenameWindowListEntry(HuxWindowObject* old, HuxWindowObject* replacement);
 
   // The document operations: results 0 done, 1 cancelled, 3 nothing to do,
   // 4 refused, 11 not opened, 17 no document open.
@@ -109,6 +129,12 @@ class DesignerControl : public HuxWindow {
   int32_t SaveFile(bool storeWindows);
   int32_t SaveFileAs();
   void UpdateMRUList(const char* path, bool add);
+  // True when the storage may be opened: it has no password, or the
+  // developer typed it. The storage is left in "~ApplicationData".
+  bool CheckPassword(HuxStorage* storage);
+  // Gives the document's storage the signature stamp of "vdesign.vrn", which
+  // its next save writes as the file's first 64 bytes.
+  void WriteSignatureStamp();
 
  private:
   // One row of the dispatch: the codes from first to last go to the handler.
@@ -140,6 +166,7 @@ class DesignerControl : public HuxWindow {
   int32_t FileSave(HuxEventStruct& event);
   int32_t FileSaveAs(HuxEventStruct& event);
   int32_t FileClose(HuxEventStruct& event);
+  int32_t ChangePassword(HuxEventStruct& event);
   int32_t DestroyData(HuxEventStruct& event);
   int32_t RemoveChange(HuxEventStruct& event);
   int32_t AddChange(HuxEventStruct& event);

@@ -117,3 +117,5 @@ void DesignerControl::UpdateMRUList(const char* path, bool add) {
   if (!configUsable) return;
   DesignerPending::Record("UpdateMRUList " + Shown(path) + " " + (add ? "1" : "0"));
 }
+
+void DesignerControl::WriteSignatureStamp() {}

@@ -10,6 +10,8 @@ bool IsSingleEntryName(const char* name) {
   return std::strchr(name, '~') == nullptr;
 }
 
+bool IsStorageName(const char* name) { return IsSingleEntryName(name) && std::strlen(name) <= kStorageNameLength; }
+
 bool TryChangeDirectory(HuxFileSystem& fileSystem, const char* path) {
   const int32_t kept = fileSystem.error;
   const bool changed = fileSystem.ChangeDirectory(path, nullptr, 0) == 0;

@@ -48,7 +48,7 @@ HuxDesignerPersistence::HuxDesignerPersistence(HuxFileSystem* fileSystem,
 HuxDesignerPersistence::~HuxDesignerPersistence() { delete derivedList; }
 
 bool HuxDesignerPersistence::IsDerivedNameValid(const char* name) {
-  return IsSingleEntryName(name) && std::strlen(name) < nameSize;
+  return IsStorageName(name);
 }
 
 HuxFileSystem* HuxDesignerPersistence::FirstFileSystem() const {

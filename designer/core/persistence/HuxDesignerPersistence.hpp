@@ -67,6 +67,6 @@ class HuxDesignerPersistence : public HuxObjectPersistence {
   // The directory of the map in the root of a storage.
   static const char mapDirectory[];
 
- private:
+  // The first file system: the storage the persistence was made over.
   HuxFileSystem* FirstFileSystem() const;
 };

@@ -167,7 +167,7 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_NEW_MDI_WINDOW, D_NEW_MDI_WINDOW, {"CreateNewWindow -4562"}},
       {D_NEW_SCROLLED_WINDOW, D_NEW_SCROLLED_WINDOW, {"CreateNewWindow -4561"}},
       {D_NEW_WINDOW, D_NEW_WINDOW, {"CreateNewWindow -4560"}},
-      {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, {"command -4537"}},
+      {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, {}},  // no document
       {D_FILE_OPEN_RECENT, D_FILE_OPEN_RECENT, {}},  // no entry carried
       {D_FILE_NEW, D_FILE_NEW, {"OpenFile (null) 0"}},
       {D_FILE_OPEN, D_FILE_OPEN, {"OpenFile (null) 1"}},

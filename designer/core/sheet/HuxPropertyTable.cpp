@@ -1,0 +1,7 @@
+#include "core/sheet/HuxPropertyTable.hpp"
+
+HuxPropertyTable::HuxPropertyTable() : HuxWindow(0, 0, 0, 0) {}
+
+void HuxPropertyTable::SetEnabled(uint8_t flag) { enabled = flag != 0 ? 1 : 0; }
+
+void HuxPropertyTable::FetchValue(int16_t, int32_t) {}
