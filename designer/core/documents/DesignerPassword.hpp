@@ -22,8 +22,9 @@ class HuxWindowObject;
 
 class DesignerPassword {
  public:
-  // The count new entries get: one check takes 0.1 to 0.3 s on the
-  // machines the designer runs on.
+  // The count new entries get: one check takes 0.13 to 0.25 s under Wine
+  // on the development machine, slow enough against guessing, quick enough
+  // for opening a document.
   static constexpr uint32_t kIterations = 120000;
   // A salted entry asking for more is damaged (or made to stall the
   // designer): it matches nothing.
