@@ -29,7 +29,7 @@ struct Dialog {
   std::vector<Field> fields;
 };
 
-// Pixels of the client area.
+// Pixels.
 constexpr int32_t kMargin = 10;
 constexpr int32_t kPromptWidth = 110;
 constexpr int32_t kFieldLeft = kMargin + kPromptWidth + 6;
@@ -38,6 +38,9 @@ constexpr int32_t kLineHeight = 32;
 constexpr int32_t kFieldHeight = 22;
 constexpr int32_t kButtonWidth = 80;
 constexpr int32_t kButtonHeight = 24;
+// The dialog's region is its frame's: the caption and the edges come on top
+// of the client area.
+constexpr int32_t kFrameHeight = 26;
 
 HuxButton* Button(const char* name, const char* marked, int32_t value, int32_t left, int32_t top) {
   const Caption caption = ParseCaption(marked);
@@ -51,7 +54,7 @@ HuxButton* Button(const char* name, const char* marked, int32_t value, int32_t l
 HuxWindow* Build(const Dialog& spec) {
   const int32_t buttonTop = kMargin + static_cast<int32_t>(spec.fields.size()) * kLineHeight + 6;
   auto* dialog = Placed(new HuxDialogWindow(0, 0, 1, 1), spec.name, 0, 0, kRight + kMargin,
-                        buttonTop + kButtonHeight + kMargin - 1);
+                        buttonTop + kButtonHeight + kMargin + kFrameHeight - 1);
   dialog->Add(new HuxBorder());
   dialog->Add(new HuxSystemButton(0));
   dialog->Add(new HuxTitle(NamedText(spec.title, std::string(spec.name) + "_TITLE")));

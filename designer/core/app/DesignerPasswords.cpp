@@ -22,6 +22,7 @@
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxSystemCrypto.hpp"
 #include "objects/HuxDialogWindow.hpp"
+#include "objects/HuxWindowManager.hpp"
 
 namespace {
 constexpr int kAttempts = 3;
@@ -69,12 +70,13 @@ bool WriteEntry(HuxStorage& storage, const std::string& entry) {
   return storage.CloseObject(stream) == 0 && written;
 }
 
-// The dialog of that name from the designer's resource file; null when it
-// cannot be read.
+// The dialog of that name from the designer's resource file, centred on
+// the screen; null when it cannot be read.
 std::unique_ptr<HuxDialogWindow> ReadDialog(const char* name) {
   if (resourcePersistence == nullptr) return nullptr;
   std::unique_ptr<HuxDialogWindow> dialog(new HuxDialogWindow(name, resourcePersistence));
   if (dialog->error != 0) return nullptr;
+  if (auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager)) manager->CenterWindow(dialog.get());
   return dialog;
 }
 
