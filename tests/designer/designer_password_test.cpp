@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../objects/objects_test_support.hpp"
+#include "../objects/string_test_support.hpp"
 #include "core/documents/DesignerPassword.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "foundation/HuxSystemCrypto.hpp"
@@ -120,7 +120,7 @@ TEST_F(PasswordEntry, ADamagedSaltedEntryOpensNothing) {
   }
 }
 
-class PasswordField : public objecttest::ObjectTest {};
+class PasswordField : public stringtest::StringTest {};
 
 TEST_F(PasswordField, WipingAFieldEmptiesItAndZeroesItsWholeBuffer) {
   HuxString field(0, 0, 20, "Secret typed here");
