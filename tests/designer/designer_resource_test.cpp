@@ -3,8 +3,8 @@
 // framework's tables and the tool-bar button class, with every child the
 // main window looks up, each command's item and button sending its code,
 // the menus that end with a separator, the tool-bar pictures, the object
-// palette and the help topics; and the builder giving the same bytes on
-// every run.
+// palette and the help topics; the password dialogs with their masked
+// fields, OK and Cancel; and the builder giving the same bytes on every run.
 #ifdef VORN_DESIGNER_RESOURCE
 
 #include <gtest/gtest.h>
@@ -28,10 +28,12 @@
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxChartStub.hpp"
+#include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxHelpTopics.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPullDownItem.hpp"
+#include "objects/HuxString.hpp"
 #include "objects/HuxText.hpp"
 #include "objects/HuxWindow.hpp"
 
@@ -292,6 +294,46 @@ TEST_F(DesignerResource, NoObjectOfTheWindowLiesOverAnother) {
       placed.emplace_back(object->stringID != nullptr ? object->stringID : "?", region);
     }
     EXPECT_FALSE(placed.empty());
+  }
+}
+
+// Each password dialog: its masked fields start empty, OK is the default
+// and submits, Cancel (which Escape presses) cancels.
+TEST_F(DesignerResource, ThePasswordDialogsHaveMaskedEmptyFieldsWithOkAndCancel) {
+  struct Case {
+    const char* dialog;
+    std::vector<const char*> fields;
+  } cases[] = {
+      {"VerifyPassword", {"PASSWORD"}},
+      {"ChangePassword", {"PASSWORD1", "PASSWORD2"}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<HuxDialogWindow> dialog(
+        static_cast<HuxDialogWindow*>(HuxDialogWindow::Read(c.dialog, persistence.get())));
+    ASSERT_NE(dialog, nullptr) << c.dialog;
+    ASSERT_EQ(dialog->error, 0) << c.dialog;
+    EXPECT_STREQ(dialog->GetClassName(), HuxDialogWindow::className) << c.dialog;
+    EXPECT_EQ(dialog->modal, 1) << c.dialog;
+    ASSERT_NE(dialog->GetText(), nullptr) << c.dialog << " has a title";
+    EXPECT_STRNE(dialog->GetText(), "") << c.dialog;
+    for (const char* name : c.fields) {
+      auto* field = dynamic_cast<HuxString*>(dialog->FindByStringID(name));
+      ASSERT_NE(field, nullptr) << c.dialog << " " << name;
+      EXPECT_EQ(field->password, 1) << c.dialog << " " << name << " is masked";
+      EXPECT_STREQ(field->GetText(), "") << c.dialog << " " << name;
+    }
+    auto* ok = dynamic_cast<HuxButton*>(dialog->FindByStringID("OK"));
+    ASSERT_NE(ok, nullptr) << c.dialog;
+    EXPECT_EQ(ok->value, S_DLG_OK) << c.dialog;
+    EXPECT_EQ(ok->sendMessage, 1) << c.dialog;
+    EXPECT_EQ(dialog->GetDefaultButton(1), ok) << c.dialog << ": Return presses OK";
+    HuxButton* cancel = dialog->FindCancelButton();
+    ASSERT_NE(cancel, nullptr) << c.dialog;
+    EXPECT_EQ(cancel->sendMessage, 1) << c.dialog;
+    for (HuxWindowObject* child : dialog->Children()) {
+      auto* button = dynamic_cast<HuxButton*>(child);
+      EXPECT_TRUE(button == nullptr || button == ok || button == cancel) << c.dialog << ": " << child->stringID;
+    }
   }
 }
 
