@@ -362,9 +362,8 @@ void DesignerControl::UpdateMRUList(const char* path, bool add) {
     }
   }
   for (int i = 0; i < kRecentFiles && entries[i][0] != '\0'; ++i) {
-    char text[kRecentSize + 16];
-    std::snprintf(text, sizeof text, "%d %s", i + 1, entries[i]);
-    auto* item = new HuxPopUpItem(text);
+    const std::string text = std::to_string(i + 1) + " " + entries[i];
+    auto* item = new HuxPopUpItem(text.c_str());
     item->SetSendMessage(1);
     item->SetValue(D_FILE_OPEN_RECENT);
     item->userText = DuplicateString(entries[i]);
