@@ -339,9 +339,10 @@ void DesignerControl::UpdateMRUList(const char* path, bool add) {
     int found = kRecentFiles;
     for (int i = 0; i < kRecentFiles && found == kRecentFiles; ++i)
       if (CompareStringsNoCase(entries[i], path) == 0) found = i;
-    // Taking out a path that is not listed changes nothing.
-    const bool changes = add || found < kRecentFiles;
-    if (add) {
+    // The newest file added again, or taking out a path that is not
+    // listed, changes nothing.
+    const bool changes = add ? found != 0 : found < kRecentFiles;
+    if (changes && add) {
       for (int i = found < kRecentFiles ? found : kRecentFiles - 1; i > 0; --i)
         std::memcpy(entries[i], entries[i - 1], kRecentSize);
       std::snprintf(entries[0], kRecentSize, "%s", path);
