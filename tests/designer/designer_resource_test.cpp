@@ -337,6 +337,20 @@ TEST_F(DesignerResource, ThePasswordDialogsHaveMaskedEmptyFieldsWithOkAndCancel)
   }
 }
 
+TEST_F(DesignerResource, TheSignatureStampIsAStringThatFitsTheSignatureBlock) {
+  ASSERT_EQ(storage->ChangeDirectory("~ApplicationData", nullptr, 0), 0);
+  HuxFile* stamp = storage->OpenObject("SignatureStamp", HUX_FILE_READ, nullptr, 0);
+  ASSERT_NE(stamp, nullptr);
+  char* text = nullptr;
+  stamp->Read(&text);
+  EXPECT_EQ(stamp->error, 0);
+  storage->CloseObject(stamp);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "Vorn Designer 32-bit Data File");
+  EXPECT_LE(std::string(text).size(), 63u) << "room for the end mark in 64 bytes";
+  std::free(text);
+}
+
 TEST_F(DesignerResource, TheBuilderWritesTheSameBytesOnEveryRun) {
   filetest::TempDirectory temp;
   const std::string first = temp.Path() + "/first.vrn", second = temp.Path() + "/second.vrn";

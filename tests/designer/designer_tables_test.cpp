@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../objects/class_rows_support.hpp"
+#include "core/documents/DesignerApplicationData.hpp"
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "designer_store_support.hpp"
@@ -77,7 +78,7 @@ const std::vector<Row> kObjectRowsOnFrameworkReaders = {
 };
 
 // Every row of the data table: the image data rows wait for the image
-// editor's reader, the last two for the designer's own data classes.
+// editor's reader, the help contexts for theirs.
 const std::vector<Row> kDataRows = {
     {3111, "HuxBignumData", HuxBignumData::Read},   {3112, "HuxBitmapData", HuxBitmapData::Read},
     {3121, "HuxCodeSetData", HuxCodeSetData::Read}, {3102, "HuxDateData", HuxDateData::Read},
@@ -86,7 +87,7 @@ const std::vector<Row> kDataRows = {
     {3114, "HuxMouseData", HuxMouseData::Read},     {3104, "HuxRealData", HuxRealData::Read},
     {3110, "HuxScrollData", HuxScrollData::Read},   {3105, "HuxStringData", HuxStringData::Read},
     {3106, "HuxTimeData", HuxTimeData::Read},       {3109, "HuxUTimeData", HuxUTimeData::Read},
-    {4600, "ApplicationData", nullptr},             {3116, "HuxHelpData", nullptr},
+    {4600, "ApplicationData", DesignerApplicationData::Read}, {3116, "HuxHelpData", nullptr},
 };
 
 // The framework table's row of that name, or null.
@@ -138,7 +139,7 @@ TEST_F(DesignerDataWithoutReader, ARowWithoutReaderNamesItsClassAndReadsNothing)
     int16_t classID;
     const char* className;
   };
-  for (const Case& c : {Case{4600, "ApplicationData"}, Case{3116, "HuxHelpData"}}) {
+  for (const Case& c : {Case{3116, "HuxHelpData"}}) {
     SCOPED_TRACE(c.className);
     EXPECT_STREQ(persistence.GetClassNameOf(c.classID), c.className);
     EXPECT_EQ(persistence.GetDataReadFunction(c.classID, nullptr), nullptr);

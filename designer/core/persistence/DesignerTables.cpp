@@ -5,6 +5,8 @@
 // row keeps the framework's reader.
 #include "core/persistence/DesignerTables.hpp"
 
+#include "core/documents/DesignerApplicationData.hpp"
+
 #include "objects/HuxFramework.hpp"
 #include "objects/HuxFrameworkClassRows.hpp"
 
@@ -21,7 +23,7 @@ struct DesignerReader {
 
 constexpr HuxReadFunctionStruct designerDataTable[] = {
     HUX_FRAMEWORK_DATA_ROWS(DESIGNER_TABLE_ROW)
-    {4600, "ApplicationData", nullptr},
+    {4600, "ApplicationData", DesignerApplicationData::Read},
     {3116, "HuxHelpData", nullptr},
     {},
 };
