@@ -13,6 +13,7 @@
 #include "designer_twin_support.hpp"
 #include "foundation/HuxDevice.hpp"
 #include "foundation/HuxDirectoryElement.hpp"
+#include "objects/HuxSpinControl.hpp"
 
 namespace {
 
@@ -403,6 +404,25 @@ TEST_F(DesignerObjectTest, AnApplyTakesAChildOutOfItsParentAndPutsItBackBeforeTh
   EXPECT_NE(ok->osHandle, nullptr);
   EXPECT_EQ(sheet->editedObject, ok);
   EXPECT_EQ(Changes(dialog), 1);
+}
+
+TEST_F(DesignerObjectTest, TheFieldOfASpinControlTakesItsSpinControlAlong) {
+  MakeDialog();
+  auto* spin = new HuxSpinControl(1, 12, 10);
+  spin->SetStringID("SPIN");
+  TwinButton* field = NewButton("COUNT");
+  spin->Add(field);  // before the spin control has a native window
+  dialog->Add(spin, group);
+  ASSERT_NE(field->osHandle, nullptr);
+  field->SendSelf(P_SNAPSHOT);
+  EXPECT_EQ(dialog->IndexOf(spin), -1);
+  EXPECT_EQ(field->parent, spin);
+  EXPECT_EQ(field->snapshotParent, dialog);
+  EXPECT_EQ(field->insertBefore, group);
+  field->SendSelf(P_APPLIED);
+  EXPECT_EQ(spin->parent, dialog);
+  EXPECT_EQ(spin->next, group);
+  EXPECT_EQ(field->parent, spin);
 }
 
 TEST_F(DesignerObjectTest, AnApplyTakesATopLevelWindowOutOfTheWindowManagerAndBackToItsPlace) {
