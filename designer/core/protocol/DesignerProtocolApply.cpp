@@ -66,7 +66,7 @@ bool TakeNewName(const DesignerObject& mixin, HuxWindowObject& object) {
   if (!IsStorageName(object.stringID) || NameTakenInMemory(mixin, object)) return false;
   HuxDesignerStorage* document = designerControl != nullptr ? designerControl->documentStorage : nullptr;
   const std::string& from = mixin.snapshotPath;
-  if (document == nullptr || document->ResolvePath(from.c_str()) == nullptr) return true;
+  if (document == nullptr || from.empty() || document->ResolvePath(from.c_str()) == nullptr) return true;
   const std::string to = from.substr(0, from.rfind('~')) + "~" + object.stringID;
   return document->RenameObject(from.c_str(), to.c_str(), nullptr, 0) == 0;
 }
