@@ -13,6 +13,7 @@
 #include "designer_twin_support.hpp"
 #include "foundation/HuxDevice.hpp"
 #include "foundation/HuxDirectoryElement.hpp"
+#include "foundation/HuxSystemCalls.hpp"
 #include "objects/HuxSpinControl.hpp"
 
 namespace {
@@ -273,6 +274,36 @@ TEST_F(DesignerObjectTest, StoringWritesTheWindowAtItsPlaceWithoutTheChildrenDel
   EXPECT_EQ(StoredText("~HuxWindow~Dialog", "OK"), "Fine");
   EXPECT_EQ(control->changeCount, 2);
   EXPECT_EQ(dialog->storedPath, "~HuxWindow~Dialog");
+}
+
+// A store whose writing fails at any call keeps the window's changes and
+// tells the main window nothing.
+TEST_F(DesignerObjectTest, AStoreThatFailsKeepsTheChangesCounted) {
+  int failures = 0;
+  for (int n = 1; n < 200; ++n) {
+    MakeDialog();
+    dialog->SendSelf(D_ADD_CHANGE);
+    control->changeCount = 0;
+    HuxFailCall(n);
+    dialog->SendSelf(D_STORE);
+    const bool failed = HuxCallFailed();
+    HuxFailCall(0);
+    if (!failed) {
+      EXPECT_EQ(Changes(dialog), 0);
+      EXPECT_EQ(control->changeCount, 1);
+      break;
+    }
+    ++failures;
+    EXPECT_EQ(Changes(dialog), 1) << n;
+    EXPECT_EQ(control->changeCount, 0) << n;
+  }
+  EXPECT_GT(failures, 0);
+  MakeDialog();
+  dialog->SetStringID("Bad~Name");
+  dialog->SendSelf(D_ADD_CHANGE);
+  dialog->SendSelf(D_STORE);
+  EXPECT_EQ(Changes(dialog), 1) << "a name that is no entry's is never stored";
+  EXPECT_EQ(Entry("~HuxWindow"), nullptr);
 }
 
 TEST_F(DesignerObjectTest, StoringWithoutADocumentAsksForOneAndOtherwiseDoesNothing) {
