@@ -5,6 +5,7 @@
 // row keeps the framework's reader.
 #include "core/persistence/DesignerTables.hpp"
 
+#include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
 #include "objects/HuxFrameworkClassRows.hpp"
 
@@ -13,6 +14,15 @@ namespace {
 template <class FrameworkClass>
 struct DesignerReader {
   static constexpr auto function = FrameworkClass::Read;
+};
+
+template <>
+struct DesignerReader<HuxWindow> {
+  static constexpr auto function = DesignerWindow::Read;
+};
+template <>
+struct DesignerReader<HuxWindowObject> {
+  static constexpr auto function = DesignerWindowObject::Read;
 };
 
 }  // namespace
