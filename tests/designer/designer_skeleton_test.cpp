@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../foundation/i18n_test_support.hpp"
 #include "../objects/objects_test_support.hpp"
 #include "editors/DesignerSkeleton.hpp"
 #include "foundation/HuxInputCodes.hpp"
@@ -60,7 +61,12 @@ HuxEventStruct Key(uint32_t key, uint32_t modifiers) {
   return event;
 }
 
-class DesignerSkeletonTest : public objecttest::ObjectTest {};
+// A new object's time stamp starts the internationalisation service, which
+// ends with the test.
+class DesignerSkeletonTest : public objecttest::ObjectTest {
+ protected:
+  void TearDown() override { i18ntest::ResetI18n(); }
+};
 
 TEST_F(DesignerSkeletonTest, EventsGoToTheFrameworkOrAreRefusedByTheTable) {
   struct Case {
