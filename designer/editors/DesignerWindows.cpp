@@ -97,6 +97,14 @@ DesignerWindow::DesignerWindow(const char* name, HuxObjectPersistence* persisten
   designedSettings.TakeFrom(*this);
 }
 
+int32_t DesignerWindow::Write(HuxObjectPersistence* persistence) {
+  const bool shown = designedSettings.designTimeLive;
+  designedSettings.ShowDesigned(*this);
+  const int32_t answer = Skeleton::Write(persistence);
+  if (shown) designedSettings.ShowDesignTime(*this);
+  return answer;
+}
+
 int32_t DesignerWindow::Route(HuxEventStruct& event, int32_t code) {
   switch (code) {
     case D_STORE: {

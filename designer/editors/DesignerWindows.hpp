@@ -6,7 +6,7 @@
 // (sizeable, destroyable, moveable; not locked, modal, maximized, minimized
 // or temporary) and designedSettings the values the developer designed,
 // which go back into the live settings when the native window goes and for
-// the length of a store. It accepts the classes of windowChildren, keeps
+// the length of every write. It accepts the classes of windowChildren, keeps
 // the decorations in their order, keeps a compare-function name, and shows
 // a notebook's tab text when it is a notebook's page.
 //
@@ -89,6 +89,10 @@ class DesignerWindow : public DesignerSkeleton<HuxWindow, DesignerWindowRow> {
   DesignerWindow(const DesignerWindow& source);
   // Read; its title's text has no maximum length.
   DesignerWindow(const char* name, HuxObjectPersistence* persistence);
+
+  // Always the designed values, also while the design-time ones are live:
+  // the undo and backup copies taken of a shown window are written too.
+  int32_t Write(HuxObjectPersistence* persistence) override;
 
   int32_t Route(HuxEventStruct& event, int32_t code);
   void Property(int32_t code, PropertyRequest& request);

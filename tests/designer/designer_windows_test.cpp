@@ -400,6 +400,26 @@ TEST_F(ShownWindow, ReadWindowsStartFromTheirStoredSettings) {
   EXPECT_EQ(Live(static_cast<HuxWindow&>(*copy)), kDesigned);
 }
 
+// The undo copy of an apply is written while the window is shown: it holds
+// what the developer designed, and the window stays as it was shown.
+TEST_F(ShownWindow, ACopyWrittenWhileShownHoldsTheDesignedSettings) {
+  auto storage = NewStorage("backup.vrn");
+  HuxDesignerPersistence persistence(storage.get(), designerDataTable, designerObjectTable);
+  DesignerWindow window(0, 0, 20, 5);
+  window.SetStringID("Main");
+  Design(window);
+  Send(window, S_PREPARE_OBJECT);
+  StoreDesignerCopy(storage.get(), &persistence, "UNDO", "~HuxWindow", &window);
+  EXPECT_EQ(Live(window), kDesignTime);
+  EXPECT_EQ(Rows(window), kDesignedRows);
+  std::unique_ptr<HuxWindowObject> read(ReadDesignerCopy(storage.get(), &persistence, "UNDO", "~HuxWindow~Main"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(Live(static_cast<HuxWindow&>(*read)), kDesigned);
+  // Once taken away, the window shows its designed values again.
+  Send(window, S_NATIVE_WINDOW_GONE);
+  EXPECT_EQ(Live(window), kDesigned);
+}
+
 TEST_F(DesignerWindows, TheNameRowsStoreTheirTextAndNoneClearsIt) {
   struct Case {
     int16_t id;
