@@ -97,6 +97,9 @@ DesignerWindow::DesignerWindow(const char* name, HuxObjectPersistence* persisten
   designedSettings.TakeFrom(*this);
 }
 
+// A store writes the window through here too: it is written with the
+// designed values and shown again with the design-time ones, whatever the
+// store answers.
 int32_t DesignerWindow::Write(HuxObjectPersistence* persistence) {
   const bool shown = designedSettings.designTimeLive;
   designedSettings.ShowDesigned(*this);
@@ -107,15 +110,6 @@ int32_t DesignerWindow::Write(HuxObjectPersistence* persistence) {
 
 int32_t DesignerWindow::Route(HuxEventStruct& event, int32_t code) {
   switch (code) {
-    case D_STORE: {
-      // Written with the designed values; shown again with the design-time
-      // ones whatever the store answers.
-      const bool shown = designedSettings.designTimeLive;
-      designedSettings.ShowDesigned(*this);
-      const int32_t answer = Skeleton::Route(event, code);
-      if (shown && osHandle != nullptr) designedSettings.ShowDesignTime(*this);
-      return answer;
-    }
     case kPreviousField:
     case kNextField:
       return code;
