@@ -6,7 +6,7 @@
 #include "core/persistence/DesignerTables.hpp"
 
 #include "core/documents/DesignerApplicationData.hpp"
-
+#include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
 #include "objects/HuxFrameworkClassRows.hpp"
 
@@ -15,6 +15,15 @@ namespace {
 template <class FrameworkClass>
 struct DesignerReader {
   static constexpr auto function = FrameworkClass::Read;
+};
+
+template <>
+struct DesignerReader<HuxWindow> {
+  static constexpr auto function = DesignerWindow::Read;
+};
+template <>
+struct DesignerReader<HuxWindowObject> {
+  static constexpr auto function = DesignerWindowObject::Read;
 };
 
 }  // namespace
