@@ -457,6 +457,27 @@ TEST_F(BrowserTest, AnObjectInsideAWindowOpensInAContainerStandingInForItsAncest
   EXPECT_EQ(control->FindOpenObject("~HuxWindow~MAIN"), nullptr) << "the window itself is not open";
 }
 
+// A button inside a group opened by itself: the container's inner path is
+// the group, and the lookup reaches the button through it only.
+TEST_F(BrowserTest, AnObjectDeeperInsideKeepsThePathBetweenItsWindowAndItself) {
+  Browser();
+  DoubleClick(Item("~HuxWindow~MAIN~GROUP1~OK"));
+  std::vector<HuxWindowObject*> opened = WindowsNamed("MAIN");
+  ASSERT_EQ(opened.size(), 1u);
+  auto* container = dynamic_cast<ObjectContainer*>(opened[0]);
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->innerPath, "GROUP1");
+  EXPECT_EQ(control->GetObjectPath(container->hostedObject, true), std::string("~HuxWindow~MAIN~GROUP1~OK"));
+  EXPECT_EQ(control->FindOpenObject("~HuxWindow~MAIN~GROUP1~OK"), container->hostedObject);
+  EXPECT_EQ(control->FindOpenObject("~HuxWindow~MAIN~GROUP1"), nullptr);
+  EXPECT_EQ(control->FindOpenObject("~HuxDialogWindow~MAIN~GROUP1~OK"), nullptr);
+  // The group holds the open button: it does not open around it.
+  HuxHeadless::state.beepCount = 0;
+  DoubleClick(Item("~HuxWindow~MAIN~GROUP1"));
+  EXPECT_EQ(WindowsNamed("MAIN").size(), 1u);
+  EXPECT_EQ(HuxHeadless::state.beepCount, 1);
+}
+
 // What lies inside or around an open container.
 TEST_F(BrowserTest, WhatIsOpenInAContainerIsBroughtForwardAndWhatHoldsItIsRefused) {
   Browser();
