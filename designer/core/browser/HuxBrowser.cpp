@@ -192,7 +192,12 @@ HuxBrowseItem* HuxBrowser::FindItem(const char* path) { return Walk(path, false)
 void HuxBrowser::SelectItem(const char* path) {
   HuxBrowseItem* item = Walk(path, true);
   if (item == nullptr) return;
-  treeList->SetCurrentItem(item);
+  // A list with the focus moves it to the item, so that no other row keeps
+  // its focus frame; one without is left without it.
+  if (treeList->focus)
+    item->SetFocus(1);
+  else
+    treeList->SetCurrentItem(item);
   item->SetSelected(1);
   treeList->SendSelf(HuxTreeList::kScrollCheck);
   ShowRows();

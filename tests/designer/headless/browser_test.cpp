@@ -361,6 +361,22 @@ TEST_F(BrowserTest, FindItemAndSelectItemFollowEachNameAmongTheChildrenOfTheOneB
   EXPECT_EQ(browser->FindItem(nullptr), nullptr);
 }
 
+// In a list with the focus the selected row takes it from the row before.
+TEST_F(BrowserTest, SelectItemMovesTheFocusOfAListThatHasIt) {
+  Browser();
+  Tree().SetFocus(1);
+  HuxTreeItem* first = Tree().GetCurrentItem();
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(Tree().focus, 1);
+  ASSERT_EQ(first->focus, 1);
+  browser->SelectItem("~HuxWindow~MAIN~GROUP1");
+  HuxBrowseItem* group = browser->FindItem("~HuxWindow~MAIN~GROUP1");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(Tree().GetCurrentItem(), group);
+  EXPECT_EQ(group->focus, 1);
+  EXPECT_EQ(first->focus, 0);
+}
+
 TEST_F(BrowserTest, ChangeToDirectoryEntersTheItemsDirectoryAndAnswersItsDepth) {
   Browser();
   HuxBrowseItem& group = Item("~HuxWindow~MAIN~GROUP1");
