@@ -83,6 +83,27 @@ class Twin : public Base {
   }
 };
 
+// A picture of the document as the designer's data objects answer: its
+// path, and D_EDIT making it the current data object.
+class DataTwin : public HuxBitmapData {
+ public:
+  using HuxBitmapData::HuxBitmapData;
+  static HuxData* Read(const char* name, HuxDataPersistence* persistence) { return new DataTwin(name, persistence); }
+  HuxDataReadFunction GetReadFunction() const override { return &DataTwin::Read; }
+  int32_t HandleEvent(HuxEventStruct& event) override {
+    if (event.type == D_GET_PATH) {
+      std::snprintf(static_cast<char*>(event.GetPayloadPointer()), DesignerControl::kPathSize, "~HuxBitmapData~%s",
+                    stringID);
+      return event.type;
+    }
+    if (event.type == D_EDIT) {
+      Edited().push_back(stringID);
+      designerControl->currentData = this;
+    }
+    return HuxBitmapData::HandleEvent(event);
+  }
+};
+
 // The document's classes, read as twins.
 const HuxReadFunctionStruct kTwinTable[] = {
     {1007, "HuxWindow", &Twin<HuxWindow>::Read},
@@ -543,6 +564,28 @@ TEST_F(BrowserTest, ItemsThatAreNoObjectOrBelongToTheHierarchyEditorOpenNothing)
   HuxEventStruct click(1002, 0);
   HuxBrowseItem::LoadObject(&Item("~HuxWindow~A"), click, 1002);
   EXPECT_EQ(Manager().Count(), 2);
+}
+
+// A data object edits at once; the one being edited is not read twice.
+TEST_F(BrowserTest, ADataObjectEditsAtOnceAndTheOneBeingEditedIsNotCopied) {
+  control->documentPersistence->AddDataClass("HuxBitmapData", HuxBitmapData::classID, &DataTwin::Read);
+  DataTwin picture{HuxImageStruct()};
+  picture.SetStringID("PIC");
+  Document().ChangeDirectory("~", nullptr, 0);
+  ASSERT_EQ(picture.Write(control->documentPersistence), 0);
+  Browser();
+  HuxBrowseItem& item = Item("~HuxBitmapData~PIC");
+  EXPECT_EQ(item.className, "HuxBitmapData");
+  DoubleClick(item);
+  ASSERT_NE(control->currentData, nullptr);
+  HuxData* edited = control->currentData;
+  EXPECT_EQ(Edited(), std::vector<std::string>{"PIC"});
+  DoubleClick(item);
+  EXPECT_EQ(control->currentData, edited);
+  EXPECT_EQ(Edited(), std::vector<std::string>{"PIC"}) << "no second copy";
+  EXPECT_EQ(Manager().Count(), 2) << "no window opens";
+  control->currentData = nullptr;
+  delete edited;
 }
 
 // ---------------------------------------------------------------- the lookup
