@@ -22,6 +22,7 @@
 #include "../foundation/file_test_support.hpp"
 #include "../objects/button_test_support.hpp"
 #include "core/app/DesignerEvents.hpp"
+#include "core/persistence/DesignerTables.hpp"
 #include "core/ui/CoolButton.hpp"
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
@@ -35,6 +36,7 @@
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxText.hpp"
+#include "objects/HuxTreeList.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
@@ -117,6 +119,17 @@ std::vector<HuxButton*> Buttons(HuxWindow& window) {
     if (auto* button = dynamic_cast<HuxButton*>(object)) buttons.push_back(button);
   });
   return buttons;
+}
+
+// The colours a picture's pixels use, each one of the 16 or transparent.
+std::set<uint8_t> PictureColours(const std::string& pixels, const std::string& name) {
+  std::set<uint8_t> colours;
+  for (char p : pixels) {
+    const auto colour = static_cast<uint8_t>(p);
+    EXPECT_TRUE(colour < 16 || colour == 0xFF) << name << " " << int{colour};
+    colours.insert(colour);
+  }
+  return colours;
 }
 
 std::string Contents(const std::string& path) {
@@ -210,12 +223,7 @@ TEST_F(DesignerResource, TheToolBarButtonsAreCoolButtonsWithPicturesOfTheirOwn) 
     ASSERT_EQ(bitmap.height, 16) << name;
     ASSERT_NE(bitmap.array, nullptr) << name;
     const std::string pixels(reinterpret_cast<const char*>(bitmap.array), 16 * 16);
-    std::set<uint8_t> colours;
-    for (char p : pixels) {
-      const auto colour = static_cast<uint8_t>(p);
-      EXPECT_TRUE(colour < 16 || colour == 0xFF) << name << " " << int{colour};
-      colours.insert(colour);
-    }
+    const std::set<uint8_t> colours = PictureColours(pixels, name);
     EXPECT_GE(colours.size(), 2u) << name << " draws something";
     EXPECT_TRUE(colours.count(0xFF)) << name << " has a transparent background";
     pictures.insert(pixels);
@@ -349,6 +357,43 @@ TEST_F(DesignerResource, TheSignatureStampIsAStringThatFitsTheSignatureBlock) {
   EXPECT_STREQ(text, "Vorn Designer 32-bit Data File");
   EXPECT_LE(std::string(text).size(), 63u) << "room for the end mark in 64 bytes";
   std::free(text);
+}
+
+TEST_F(DesignerResource, TheBrowserIsALockedWindowFilledByItsTreeList) {
+  std::unique_ptr<HuxWindow> browser(static_cast<HuxWindow*>(HuxWindow::Read("HuxBrowser", persistence.get())));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->error, 0);
+  EXPECT_STREQ(browser->GetText(), "Object Browser");
+  EXPECT_EQ(browser->locked, 1) << "the designer keeps its browser: it cannot be closed";
+  auto* tree = dynamic_cast<HuxTreeList*>(browser->FindByStringID("TreeList"));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->regionType, 2) << "it fills the client area as the window is sized";
+  EXPECT_EQ(tree->GetFirstItem(), nullptr);
+  EXPECT_NE(tree->FindVerticalScrollBar(), nullptr);
+  EXPECT_NE(tree->FindHorizontalScrollBar(), nullptr);
+}
+
+// A picture for each folder and for every class the designer reads, each
+// 16 by 16 in the standard colours; the two folders differ.
+TEST_F(DesignerResource, TheBrowserHasAPictureForTheFoldersAndEveryClass) {
+  std::vector<std::string> names = {"FolderClosed", "FolderOpen"};
+  for (const HuxReadFunctionStruct* table : {designerObjectTable, designerDataTable})
+    for (const HuxReadFunctionStruct* row = table; row->classID != -1; ++row)
+      names.push_back(std::string(row->className) + "16");
+  std::set<std::string> folders;
+  for (const std::string& name : names) {
+    std::unique_ptr<HuxData> data(HuxBitmapData::Read(name.c_str(), persistence.get()));
+    auto* picture = dynamic_cast<HuxBitmapData*>(data.get());
+    ASSERT_NE(picture, nullptr) << name;
+    ASSERT_EQ(picture->error, 0) << name;
+    ASSERT_EQ(picture->image.width, 16) << name;
+    ASSERT_EQ(picture->image.height, 16) << name;
+    ASSERT_NE(picture->image.array, nullptr) << name;
+    const std::string pixels(reinterpret_cast<const char*>(picture->image.array), 16 * 16);
+    EXPECT_GE(PictureColours(pixels, name).size(), 3u) << name << " draws something";
+    if (name.rfind("Folder", 0) == 0) folders.insert(pixels);
+  }
+  EXPECT_EQ(folders.size(), 2u) << "the open folder looks open";
 }
 
 TEST_F(DesignerResource, TheBuilderWritesTheSameBytesOnEveryRun) {
