@@ -55,11 +55,7 @@ std::string CurrentPath(HuxFileSystem& storage) {
 
 // Either path equals the other or lies below it.
 bool OneInsideTheOther(const std::string& a, const std::string& b) {
-  const auto inside = [](const std::string& path, const std::string& other) {
-    return other == path || (other.size() > path.size() && other.compare(0, path.size(), path) == 0 &&
-                             other[path.size()] == '~');
-  };
-  return inside(a, b) || inside(b, a);
+  return a == b || IsSubPath(a.c_str(), b.c_str()) || IsSubPath(b.c_str(), a.c_str());
 }
 
 void RefuseLoad() {

@@ -17,6 +17,10 @@ constexpr size_t kStorageNameLength = 63;
 // kStorageNameLength characters.
 bool IsStorageName(const char* name);
 
+// Whether the path lies below the ancestor: it starts with the ancestor's
+// names followed by "~" ("A~B~C" below "A~B", never below "A~BC" or itself).
+bool IsSubPath(const char* path, const char* ancestor);
+
 // Changes the file system's current directory for a caller that handles the
 // failure itself: the file system's error stays as it was. True when changed.
 bool TryChangeDirectory(HuxFileSystem& fileSystem, const char* path);

@@ -5,6 +5,7 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
+#include "core/persistence/DesignerNames.hpp"
 #include "core/protocol/DesignerKeyMap.hpp"
 #include "core/protocol/DesignerProtocol.hpp"
 #include "foundation/HuxStringData.hpp"
@@ -90,9 +91,8 @@ int32_t ObjectContainer::HandleEvent(HuxEventStruct& event) {
 HuxWindowObject* ObjectContainer::FindByStringID(const char* path) {
   if (path == nullptr) return nullptr;
   if (!innerPath.empty()) {
-    const size_t length = innerPath.size();
-    if (std::strncmp(path, innerPath.c_str(), length) != 0 || path[length] != '~') return nullptr;
-    path += length + 1;
+    if (!IsSubPath(path, innerPath.c_str())) return nullptr;
+    path += innerPath.size() + 1;
   }
   return HuxWindow::FindByStringID(path);
 }
