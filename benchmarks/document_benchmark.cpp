@@ -36,6 +36,7 @@
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "objects/HuxApplication.hpp"
+#include "objects/HuxDisplay.hpp"
 #include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxWindowManager.hpp"
 #ifdef _WIN32
@@ -218,9 +219,12 @@ class Designer {
     return window;
   }
 
+  // As its close box closes it: the closing question (nothing to ask of a
+  // stored window) takes its list entry and the selection away.
   void CloseWindow(HuxWindowObject* window) {
+    HuxEventStruct query(S_QUERY_CLOSE, 0);
+    window->HandleEvent(query);
     if (control->selection == window) control->SelectObject(nullptr);
-    control->RemoveWindowListEntry(window);
     if (manager->IndexOf(window) != -1) manager->Subtract(window);
     delete window;
   }
@@ -277,6 +281,11 @@ int main(int argc, char** argv) {
 
 #ifdef _WIN32
   HuxMSWindowsApp platform(GetModuleHandleA(nullptr));
+#else
+  // The stand-in's display has no metrics of its own: cells of 8 by 20
+  // pixels, as the tests give it, so that regions keep their size.
+  HuxDisplay::cellWidth = 8;
+  HuxDisplay::cellHeight = 20;
 #endif
   char program[] = "document_benchmark";
   char* arguments[] = {program, nullptr};
