@@ -89,6 +89,13 @@ if [ "$name" = documentwine ]; then
     files+=("$(WINEPREFIX="$prefix" winepath -w "$run/document_$windows.vrn")")
   done
   resource=$(WINEPREFIX="$prefix" winepath -w "$build/windows/designer/vdesign.vrn")
+  # In a virtual desktop, as a user's desktop has one: without a window
+  # manager Wine waits 2 s for every top-level window it hides (the progress
+  # window of each open and save) to be withdrawn.
+  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornbench /d 1024x768 \
+    /f >/dev/null 2>&1
+  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\AppDefaults\document_benchmark.exe\Explorer' \
+    /v Desktop /d vornbench /f >/dev/null 2>&1
   "$root/scripts/wine-run.sh" "$prefix" ../document_benchmark.exe "$@" --resource "$resource" "${files[@]}"
   exit
 fi
