@@ -154,15 +154,18 @@ xdotool key Tab
 xdotool type --delay 40 "$password"
 sleep 0.3
 designer_shoot "$base"_password.png
-# The fields show stars only: no letter of the password anywhere on them.
-fields=$("$wine_run" "$prefix" "$probe" "Change Password" 2>/dev/null | tr -d '\r' | grep -c "^child Edit .* $password\$")
-[ "$fields" = 0 ] || { echo "$name: a password field gives away its text"; status=1; }
+# Both fields hold what was typed and show it as stars only.
+fields=$("$wine_run" "$prefix" "$probe" "Change Password" 2>/dev/null | tr -d '\r')
+echo "$name: the Change Password dialog: $(grep -c "^child Edit .* $password\$" <<<"$fields") fields hold the text," \
+  "$(grep -c '^masked \*$' <<<"$fields") show stars"
+[ "$(grep -A1 "^child Edit .* $password\$" <<<"$fields" | grep -c '^masked \*$')" = 2 ] ||
+  { echo "$name: the two password fields do not both hold the text behind stars"; status=1; }
 xdotool key Return
 designer_menu FILE_SAVE_OPTION -4533 || exit 1
 designer_menu FILE_CLOSE_OPTION -4532 || exit 1
 for word in wrong1 wrong2 wrong3 "$password"; do
   [ "$word" = wrong1 ] || [ "$word" = "$password" ] && { designer_recent 1 || exit 1; }
-  dialog=$(titled '^Verify Password$') || { echo "$name: opening asked for no password"; status=1; break; }
+  dialog=$(titled '^Password$') || { echo "$name: opening asked for no password"; status=1; break; }
   type_in "$dialog" "$word"
   xdotool key Return
   sleep 0.5
