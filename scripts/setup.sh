@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   g++-mingw-w64-i686-posix
   googletest
+  libssl-dev:i386
   wine wine32:i386 wine64 fonts-wine
   xvfb xauth xdotool imagemagick
 )

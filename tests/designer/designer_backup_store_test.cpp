@@ -123,7 +123,11 @@ TEST_F(BackupStore, ACopyUnderADerivedNameReadsBackThroughTheMap) {
   auto fresh = std::make_unique<HuxDesignerPersistence>(storage.get(), designerDataTable, designerObjectTable);
   std::unique_ptr<HuxWindowObject> read(ReadDesignerCopy(storage.get(), fresh.get(), "BACKUP", "~MyWindow~Main"));
   ASSERT_NE(read, nullptr);
-  EXPECT_STREQ(read->GetClassName(), "HuxWindow");
+  // Read by the reader of the class the name stands for, a designed window
+  // that keeps the derived name.
+  EXPECT_TRUE(read->IsA(HuxWindow::classID));
+  EXPECT_STREQ(read->GetClassName(), "MyWindow");
+  EXPECT_EQ(read->GetClassID(), 3500);
   EXPECT_EQ(ChildNames(*read), (Lines{"OK"}));
   EXPECT_EQ(StoredFields(*read), StoredFields(*window));
   // Without the map the class has no reader.

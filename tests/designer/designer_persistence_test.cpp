@@ -9,6 +9,7 @@
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "designer_store_support.hpp"
+#include "editors/DesignerWindows.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(DerivedMap, WithoutAMapEveryNameAnswersItself) {
     EXPECT_EQ(persistence->ResolveClassName(name), name);
     EXPECT_EQ(persistence->ResolveClassName(nullptr), nullptr);
     EXPECT_EQ(persistence->FindDerivedBase(name), nullptr);
-    EXPECT_EQ(persistence->GetObjectReadFunction(0, "HuxWindow"), HuxWindow::Read);
+    EXPECT_EQ(persistence->GetObjectReadFunction(0, "HuxWindow"), DesignerWindow::Read);
     EXPECT_EQ(persistence->GetObjectReadFunction(0, name), nullptr);
     // Saving an empty map writes nothing.
     persistence->SaveDerivedList();
@@ -69,8 +70,8 @@ TEST_F(DerivedMap, AChainOfDerivedNamesLeadsToTheFrameworkClass) {
     EXPECT_STREQ(persistence->ResolveClassName("MyDialog"), "HuxWindow");
     EXPECT_STREQ(persistence->ResolveClassName("MyWindow"), "HuxWindow");
     EXPECT_STREQ(persistence->ResolveClassName("HuxButton"), "HuxButton");
-    EXPECT_EQ(persistence->GetObjectReadFunction(0, "MyDialog"), HuxWindow::Read);
-    EXPECT_EQ(persistence->GetObjectReadFunction(3500, "MyDialog"), HuxWindow::Read);
+    EXPECT_EQ(persistence->GetObjectReadFunction(0, "MyDialog"), DesignerWindow::Read);
+    EXPECT_EQ(persistence->GetObjectReadFunction(3500, "MyDialog"), DesignerWindow::Read);
     EXPECT_STREQ(persistence->FindDerivedBase("MyDialog"), "MyWindow");
     // The map is written at once, in the layout other tools read.
     EXPECT_EQ(designerstore::TreeUnder(*storage, "~HuxDerivedObject"),
@@ -83,7 +84,7 @@ TEST_F(DerivedMap, AChainOfDerivedNamesLeadsToTheFrameworkClass) {
   auto reopened = Reopen("doc.vrn");
   auto persistence = NewPersistence(*reopened);
   EXPECT_EQ(Records(*persistence), (std::vector<Record>{{"MyWindow", "HuxWindow"}, {"MyDialog", "MyWindow"}}));
-  EXPECT_EQ(persistence->GetObjectReadFunction(0, "MyDialog"), HuxWindow::Read);
+  EXPECT_EQ(persistence->GetObjectReadFunction(0, "MyDialog"), DesignerWindow::Read);
   EXPECT_EQ(designerstore::Here(*reopened), "~HuxDerivedObject");
 }
 

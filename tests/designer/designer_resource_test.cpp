@@ -3,8 +3,8 @@
 // framework's tables and the tool-bar button class, with every child the
 // main window looks up, each command's item and button sending its code,
 // the menus that end with a separator, the tool-bar pictures, the object
-// palette and the help topics; and the builder giving the same bytes on
-// every run.
+// palette and the help topics; the password dialogs with their masked
+// fields, OK and Cancel; and the builder giving the same bytes on every run.
 #ifdef VORN_DESIGNER_RESOURCE
 
 #include <gtest/gtest.h>
@@ -22,17 +22,21 @@
 #include "../foundation/file_test_support.hpp"
 #include "../objects/button_test_support.hpp"
 #include "core/app/DesignerEvents.hpp"
+#include "core/persistence/DesignerTables.hpp"
 #include "core/ui/CoolButton.hpp"
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxChartStub.hpp"
+#include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxHelpTopics.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPullDownItem.hpp"
+#include "objects/HuxString.hpp"
 #include "objects/HuxText.hpp"
+#include "objects/HuxTreeList.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
@@ -115,6 +119,17 @@ std::vector<HuxButton*> Buttons(HuxWindow& window) {
     if (auto* button = dynamic_cast<HuxButton*>(object)) buttons.push_back(button);
   });
   return buttons;
+}
+
+// The colours a picture's pixels use, each one of the 16 or transparent.
+std::set<uint8_t> PictureColours(const std::string& pixels, const std::string& name) {
+  std::set<uint8_t> colours;
+  for (char p : pixels) {
+    const auto colour = static_cast<uint8_t>(p);
+    EXPECT_TRUE(colour < 16 || colour == 0xFF) << name << " " << int{colour};
+    colours.insert(colour);
+  }
+  return colours;
 }
 
 std::string Contents(const std::string& path) {
@@ -208,12 +223,7 @@ TEST_F(DesignerResource, TheToolBarButtonsAreCoolButtonsWithPicturesOfTheirOwn) 
     ASSERT_EQ(bitmap.height, 16) << name;
     ASSERT_NE(bitmap.array, nullptr) << name;
     const std::string pixels(reinterpret_cast<const char*>(bitmap.array), 16 * 16);
-    std::set<uint8_t> colours;
-    for (char p : pixels) {
-      const auto colour = static_cast<uint8_t>(p);
-      EXPECT_TRUE(colour < 16 || colour == 0xFF) << name << " " << int{colour};
-      colours.insert(colour);
-    }
+    const std::set<uint8_t> colours = PictureColours(pixels, name);
     EXPECT_GE(colours.size(), 2u) << name << " draws something";
     EXPECT_TRUE(colours.count(0xFF)) << name << " has a transparent background";
     pictures.insert(pixels);
@@ -293,6 +303,97 @@ TEST_F(DesignerResource, NoObjectOfTheWindowLiesOverAnother) {
     }
     EXPECT_FALSE(placed.empty());
   }
+}
+
+// Each password dialog: its masked fields start empty, OK is the default
+// and submits, Cancel (which Escape presses) cancels.
+TEST_F(DesignerResource, ThePasswordDialogsHaveMaskedEmptyFieldsWithOkAndCancel) {
+  struct Case {
+    const char* dialog;
+    std::vector<const char*> fields;
+  } cases[] = {
+      {"VerifyPassword", {"PASSWORD"}},
+      {"ChangePassword", {"PASSWORD1", "PASSWORD2"}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<HuxDialogWindow> dialog(
+        static_cast<HuxDialogWindow*>(HuxDialogWindow::Read(c.dialog, persistence.get())));
+    ASSERT_NE(dialog, nullptr) << c.dialog;
+    ASSERT_EQ(dialog->error, 0) << c.dialog;
+    EXPECT_STREQ(dialog->GetClassName(), HuxDialogWindow::className) << c.dialog;
+    EXPECT_EQ(dialog->modal, 1) << c.dialog;
+    ASSERT_NE(dialog->GetText(), nullptr) << c.dialog << " has a title";
+    EXPECT_STRNE(dialog->GetText(), "") << c.dialog;
+    for (const char* name : c.fields) {
+      auto* field = dynamic_cast<HuxString*>(dialog->FindByStringID(name));
+      ASSERT_NE(field, nullptr) << c.dialog << " " << name;
+      EXPECT_EQ(field->password, 1) << c.dialog << " " << name << " is masked";
+      EXPECT_STREQ(field->GetText(), "") << c.dialog << " " << name;
+    }
+    auto* ok = dynamic_cast<HuxButton*>(dialog->FindByStringID("OK"));
+    ASSERT_NE(ok, nullptr) << c.dialog;
+    EXPECT_EQ(ok->value, S_DLG_OK) << c.dialog;
+    EXPECT_EQ(ok->sendMessage, 1) << c.dialog;
+    EXPECT_EQ(dialog->GetDefaultButton(1), ok) << c.dialog << ": Return presses OK";
+    HuxButton* cancel = dialog->FindCancelButton();
+    ASSERT_NE(cancel, nullptr) << c.dialog;
+    EXPECT_EQ(cancel->sendMessage, 1) << c.dialog;
+    for (HuxWindowObject* child : dialog->Children()) {
+      auto* button = dynamic_cast<HuxButton*>(child);
+      EXPECT_TRUE(button == nullptr || button == ok || button == cancel) << c.dialog << ": " << child->stringID;
+    }
+  }
+}
+
+TEST_F(DesignerResource, TheSignatureStampIsAStringThatFitsTheSignatureBlock) {
+  ASSERT_EQ(storage->ChangeDirectory("~ApplicationData", nullptr, 0), 0);
+  HuxFile* stamp = storage->OpenObject("SignatureStamp", HUX_FILE_READ, nullptr, 0);
+  ASSERT_NE(stamp, nullptr);
+  char* text = nullptr;
+  stamp->Read(&text);
+  EXPECT_EQ(stamp->error, 0);
+  storage->CloseObject(stamp);
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "Vorn Designer 32-bit Data File");
+  EXPECT_LE(std::string(text).size(), 63u) << "room for the end mark in 64 bytes";
+  std::free(text);
+}
+
+TEST_F(DesignerResource, TheBrowserIsALockedWindowFilledByItsTreeList) {
+  std::unique_ptr<HuxWindow> browser(static_cast<HuxWindow*>(HuxWindow::Read("HuxBrowser", persistence.get())));
+  ASSERT_NE(browser, nullptr);
+  EXPECT_EQ(browser->error, 0);
+  EXPECT_STREQ(browser->GetText(), "Object Browser");
+  EXPECT_EQ(browser->locked, 1) << "the designer keeps its browser: it cannot be closed";
+  auto* tree = dynamic_cast<HuxTreeList*>(browser->FindByStringID("TreeList"));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->regionType, 2) << "it fills the client area as the window is sized";
+  EXPECT_EQ(tree->GetFirstItem(), nullptr);
+  EXPECT_NE(tree->FindVerticalScrollBar(), nullptr);
+  EXPECT_NE(tree->FindHorizontalScrollBar(), nullptr);
+}
+
+// A picture for each folder and for every class the designer reads, each
+// 16 by 16 in the standard colours; the two folders differ.
+TEST_F(DesignerResource, TheBrowserHasAPictureForTheFoldersAndEveryClass) {
+  std::vector<std::string> names = {"FolderClosed", "FolderOpen"};
+  for (const HuxReadFunctionStruct* table : {designerObjectTable, designerDataTable})
+    for (const HuxReadFunctionStruct* row = table; row->classID != -1; ++row)
+      names.push_back(std::string(row->className) + "16");
+  std::set<std::string> folders;
+  for (const std::string& name : names) {
+    std::unique_ptr<HuxData> data(HuxBitmapData::Read(name.c_str(), persistence.get()));
+    auto* picture = dynamic_cast<HuxBitmapData*>(data.get());
+    ASSERT_NE(picture, nullptr) << name;
+    ASSERT_EQ(picture->error, 0) << name;
+    ASSERT_EQ(picture->image.width, 16) << name;
+    ASSERT_EQ(picture->image.height, 16) << name;
+    ASSERT_NE(picture->image.array, nullptr) << name;
+    const std::string pixels(reinterpret_cast<const char*>(picture->image.array), 16 * 16);
+    EXPECT_GE(PictureColours(pixels, name).size(), 3u) << name << " draws something";
+    if (name.rfind("Folder", 0) == 0) folders.insert(pixels);
+  }
+  EXPECT_EQ(folders.size(), 2u) << "the open folder looks open";
 }
 
 TEST_F(DesignerResource, TheBuilderWritesTheSameBytesOnEveryRun) {

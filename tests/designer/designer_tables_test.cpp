@@ -1,7 +1,8 @@
-// The designer's class tables: every row in its order, the rows whose
-// design-time class the designer does not have yet still on the framework's
-// reader, and the designer's own data classes named without one, their
-// entries left as they are when a document is read and written back.
+// The designer's class tables: every row in its order, the rows of the
+// design-time classes on their twins' readers, the others still on the
+// framework's reader, and the designer's own data classes named without
+// one, their entries left as they are when a document is read and written
+// back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "../objects/class_rows_support.hpp"
+#include "core/documents/DesignerApplicationData.hpp"
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "designer_store_support.hpp"
+#include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
 
 namespace {
@@ -20,12 +23,13 @@ namespace {
 struct Row {
   int16_t classID;
   const char* className;
-  HuxReadFunction reader;  // the framework's, or none
+  HuxReadFunction reader;  // the framework's, a twin's, or none
+  bool twin = false;       // the reader is a design-time class's
 };
 
 // Every row of the object table. A row moves to its design-time class's
 // reader when that class lands.
-const std::vector<Row> kObjectRowsOnFrameworkReaders = {
+const std::vector<Row> kObjectRows = {
     {24, "HuxBignum", HuxBignum::Read},
     {1, "HuxBorder", HuxBorder::Read},
     {2, "HuxButton", HuxButton::Read},
@@ -64,8 +68,8 @@ const std::vector<Row> kObjectRowsOnFrameworkReaders = {
     {1009, "HuxToolBar", HuxToolBar::Read},
     {9, "HuxUTime", HuxUTime::Read},
     {1010, "HuxVtList", HuxVtList::Read},
-    {1007, "HuxWindow", HuxWindow::Read},
-    {18, "HuxWindowObject", HuxWindowObject::Read},
+    {1007, "HuxWindow", DesignerWindow::Read, true},
+    {18, "HuxWindowObject", DesignerWindowObject::Read, true},
     {22, "HuxDialogWindow", HuxDialogWindow::Read},
     {2011, "HuxMDIWindow", HuxMDIWindow::Read},
     {21, "HuxMessageWindow", HuxMessageWindow::Read},
@@ -77,7 +81,7 @@ const std::vector<Row> kObjectRowsOnFrameworkReaders = {
 };
 
 // Every row of the data table: the image data rows wait for the image
-// editor's reader, the last two for the designer's own data classes.
+// editor's reader, the help contexts for theirs.
 const std::vector<Row> kDataRows = {
     {3111, "HuxBignumData", HuxBignumData::Read},   {3112, "HuxBitmapData", HuxBitmapData::Read},
     {3121, "HuxCodeSetData", HuxCodeSetData::Read}, {3102, "HuxDateData", HuxDateData::Read},
@@ -86,7 +90,7 @@ const std::vector<Row> kDataRows = {
     {3114, "HuxMouseData", HuxMouseData::Read},     {3104, "HuxRealData", HuxRealData::Read},
     {3110, "HuxScrollData", HuxScrollData::Read},   {3105, "HuxStringData", HuxStringData::Read},
     {3106, "HuxTimeData", HuxTimeData::Read},       {3109, "HuxUTimeData", HuxUTimeData::Read},
-    {4600, "ApplicationData", nullptr},             {3116, "HuxHelpData", nullptr},
+    {4600, "ApplicationData", DesignerApplicationData::Read}, {3116, "HuxHelpData", nullptr},
 };
 
 // The framework table's row of that name, or null.
@@ -108,11 +112,14 @@ void ExpectRows(const HuxReadFunctionStruct* table, const std::vector<Row>& list
     EXPECT_STREQ(row->className, expected.className);
     EXPECT_EQ(row->readFunction.GetObjectReadFunction(), expected.reader.GetObjectReadFunction());
     EXPECT_EQ(row->readFunction.GetDataReadFunction(), expected.reader.GetDataReadFunction());
-    // Where the framework has the class, its row gives the same reader.
+    // Where the framework has the class, its row gives the same identifier,
+    // and the same reader unless a twin reads the class.
     if (const HuxReadFunctionStruct* framework = FrameworkRow(frameworkTable, row->className)) {
       EXPECT_EQ(framework->classID, row->classID);
-      EXPECT_EQ(framework->readFunction.GetObjectReadFunction(), expected.reader.GetObjectReadFunction());
-      EXPECT_EQ(framework->readFunction.GetDataReadFunction(), expected.reader.GetDataReadFunction());
+      if (!expected.twin) {
+        EXPECT_EQ(framework->readFunction.GetObjectReadFunction(), expected.reader.GetObjectReadFunction());
+        EXPECT_EQ(framework->readFunction.GetDataReadFunction(), expected.reader.GetDataReadFunction());
+      }
     }
   }
   EXPECT_EQ(count, listed.size());
@@ -120,8 +127,8 @@ void ExpectRows(const HuxReadFunctionStruct* table, const std::vector<Row>& list
 
 class DesignerTables : public classrows::ClassRows {};
 
-TEST_F(DesignerTables, TheObjectTableListsEveryClassInOrderOnTheFrameworksReaders) {
-  ExpectRows(designerObjectTable, kObjectRowsOnFrameworkReaders, frameworkObjectTable);
+TEST_F(DesignerTables, TheObjectTableListsEveryClassInOrderOnItsReader) {
+  ExpectRows(designerObjectTable, kObjectRows, frameworkObjectTable);
   classrows::ExpectEachRowMakesItsClass(designerObjectTable);
 }
 
@@ -138,7 +145,7 @@ TEST_F(DesignerDataWithoutReader, ARowWithoutReaderNamesItsClassAndReadsNothing)
     int16_t classID;
     const char* className;
   };
-  for (const Case& c : {Case{4600, "ApplicationData"}, Case{3116, "HuxHelpData"}}) {
+  for (const Case& c : {Case{3116, "HuxHelpData"}}) {
     SCOPED_TRACE(c.className);
     EXPECT_STREQ(persistence.GetClassNameOf(c.classID), c.className);
     EXPECT_EQ(persistence.GetDataReadFunction(c.classID, nullptr), nullptr);

@@ -29,10 +29,8 @@ int32_t AskToSave(HuxWindowObject* window) {
 int32_t DesignerControl::QueryClose(HuxEventStruct& event) {
   const int32_t answer = SendSelf(D_CLOSE_ALL_WINDOWS);
   if (documentStorage == nullptr) return 0;
-  if (answer == kYesToAll) {
-    SaveFile(false);
-    return 0;
-  }
+  // A document that could not be saved keeps the program running.
+  if (answer == kYesToAll) return SaveFile(false) == 0 ? 0 : event.type;
   return SendSelf(D_FILE_CLOSE) == -1 ? event.type : 0;
 }
 

@@ -120,10 +120,11 @@ int32_t DesignerControl::FileCommand(HuxEventStruct& event) {
     OpenFile(nullptr, 1);
   } else {
     auto* entry = static_cast<HuxWindowObject*>(event.GetPayloadPointer());
-    const char* path = entry != nullptr ? entry->userText : nullptr;
-    if (path == nullptr) return event.type;
-    const int32_t answer = OpenFile(path, 1);
-    if (answer != 0 && answer != 4) UpdateMRUList(path, false);
+    if (entry == nullptr || entry->userText == nullptr) return event.type;
+    // A copy: opening rebuilds the recent entries, this one among them.
+    const std::string path = entry->userText;
+    const int32_t answer = OpenFile(path.c_str(), 1);
+    if (answer != 0 && answer != 4) UpdateMRUList(path.c_str(), false);
   }
   return event.type;
 }

@@ -101,7 +101,7 @@ class DesignerControl : public HuxWindow {
   HuxWindowObject* FindOpenObject(const char* path);
   // Month, day, hour, minute, second and millisecond of now, as decimal
   // numbers without separators, in a shared buffer valid until the next call.
-  const char* MakeTimeStamp();
+  static const char* MakeTimeStamp();
 
   // Selection and its colours.
   void SelectObject(HuxWindowObject* object);

@@ -6,11 +6,17 @@
 #include "foundation/HuxSystemCalls.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
+#include "objects/HuxInputConversion.hpp"
 #include "objects/HuxScreenPlaces.hpp"
+#include "objects/HuxTreeItem.hpp"
+#include "objects/HuxTreeList.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
 std::FILE* logFile = nullptr;
+// The rows last written, so that a tree's rows are written when they change.
+const HuxTreeList* rowsList = nullptr;
+std::string rowsWritten;
 
 void Line(const std::string& line) {
   if (logFile == nullptr) return;
@@ -60,6 +66,32 @@ void MenuShown(HuxWindow&, HuxMenuItem& item) {
   }
 }
 
+// The names of the item and of the items above it.
+std::string ItemPath(HuxTreeItem& item) {
+  std::string path;
+  for (HuxWindowObject* up = &item; up != nullptr && up->IsA(HuxTreeItem::classID); up = up->parent) {
+    const std::string name = up->stringID != nullptr ? up->stringID : "";
+    path = path.empty() ? name : name + "~" + path;
+  }
+  return path;
+}
+
+// The part of the item's row inside the list's client area, scrolled as
+// drawn; false when none of it is there.
+bool RowBox(HuxTreeList& list, HuxTreeItem& item, HuxScreenBox& box) {
+  const HuxRegionStruct area = list.GetDrawRegion(nullptr);
+  const HuxRegionStruct row = item.GetDrawRegion(nullptr);
+  int32_t left = row.left > area.left ? row.left : area.left;
+  int32_t top = row.top > area.top ? row.top : area.top;
+  const int32_t right = (row.right < area.right ? row.right : area.right) + 1;
+  const int32_t bottom = (row.bottom < area.bottom ? row.bottom : area.bottom) + 1;
+  if (left >= right || top >= bottom) return false;
+  const int32_t width = right - left, height = bottom - top;
+  HuxClientToScreen(list.osHandle, left, top);
+  box = {left, top, left + width, top + height};
+  return true;
+}
+
 void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
   HuxPullDownMenu* bar = HuxPullDownMenu::Find(top);
   for (HuxObjectRange<> objects : {window.SupportObjects(), window.Children()}) {
@@ -90,6 +122,8 @@ void DesignerLog::Open() {
 void DesignerLog::Close() {
   if (logFile != nullptr) HuxCloseStdioFile(logFile);
   logFile = nullptr;
+  rowsList = nullptr;
+  rowsWritten.clear();
   if (huxMenuShown == &MenuShown) huxMenuShown = nullptr;
 }
 
@@ -110,3 +144,21 @@ void DesignerLog::WindowPlaced(HuxWindow& window) {
 }
 
 void DesignerLog::Command(int32_t code) { Line("command " + std::to_string(code)); }
+
+void DesignerLog::TreeRows(HuxTreeList& list) {
+  if (logFile == nullptr) return;
+  std::string rows;
+  if (list.osHandle != nullptr && list.topItem != nullptr && list.bottomItem != nullptr) {
+    for (HuxTreeItem* item = list.topItem; item != nullptr; item = item->GetNextVisibleItem()) {
+      HuxScreenBox box;
+      if (RowBox(list, *item, box)) rows += "item " + ItemPath(*item) + " " + Box(box) + "\n";
+      if (item == list.bottomItem) break;
+    }
+  }
+  if (&list == rowsList && rows == rowsWritten) return;
+  rowsList = &list;
+  rowsWritten = rows;
+  if (rows.empty()) return;
+  rows.pop_back();
+  Line(rows);
+}

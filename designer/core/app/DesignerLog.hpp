@@ -8,11 +8,17 @@
 //                            ancestors left out
 //                            (a pull-down menu's entries as it opens)
 //   command CODE             a command the main window handles
+//   item PATH L T R B        a row of the object browser shown; PATH the
+//                            names of its item and the items above it
+//                            joined by "~" (its storage path without the
+//                            leading "~"); all shown rows again whenever
+//                            one of them comes, goes or moves
 // Places are screen pixels, right and bottom exclusive.
 #pragma once
 
 #include <cstdint>
 
+class HuxTreeList;
 class HuxWindow;
 
 namespace DesignerLog {
@@ -24,4 +30,6 @@ bool IsOpen();
 void Ready(HuxWindow& window);
 void WindowPlaced(HuxWindow& window);
 void Command(int32_t code);
+// The tree list's shown rows, when they differ from those last written.
+void TreeRows(HuxTreeList& list);
 }  // namespace DesignerLog

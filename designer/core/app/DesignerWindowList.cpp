@@ -1,7 +1,7 @@
-// The operations of the Window menu's list and of placing and deleting
-// objects, in the form the documents and the browser need of them so far:
-// each answers as it will and notes the call, since the list, placing and
-// deleting come with the editing commands.
+// The operations of the Window menu's list and of placing objects, in the
+// form the documents and the browser need of them so far: each answers as
+// it will and notes the call, since the list and placing come with the
+// editing commands.
 #include <string>
 
 #include "core/app/DesignerControl.hpp"
@@ -27,8 +27,4 @@ void DesignerControl::RenameWindowListEntry(HuxWindowObject* old, HuxWindowObjec
 
 void DesignerControl::PlaceObject(const HuxPositionStruct&, int32_t code) {
   DesignerPending::Record("PlaceObject " + std::to_string(code));
-}
-
-void DesignerControl::DeleteObject(const char* path) {
-  DesignerPending::Record(std::string("DeleteObject ") + (path != nullptr ? path : "(null)"));
 }

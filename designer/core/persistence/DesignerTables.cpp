@@ -5,6 +5,8 @@
 // row keeps the framework's reader.
 #include "core/persistence/DesignerTables.hpp"
 
+#include "core/documents/DesignerApplicationData.hpp"
+#include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
 #include "objects/HuxFrameworkClassRows.hpp"
 
@@ -15,13 +17,22 @@ struct DesignerReader {
   static constexpr auto function = FrameworkClass::Read;
 };
 
+template <>
+struct DesignerReader<HuxWindow> {
+  static constexpr auto function = DesignerWindow::Read;
+};
+template <>
+struct DesignerReader<HuxWindowObject> {
+  static constexpr auto function = DesignerWindowObject::Read;
+};
+
 }  // namespace
 
 #define DESIGNER_TABLE_ROW(id, Class) {id, Class::className, DesignerReader<Class>::function},
 
 constexpr HuxReadFunctionStruct designerDataTable[] = {
     HUX_FRAMEWORK_DATA_ROWS(DESIGNER_TABLE_ROW)
-    {4600, "ApplicationData", nullptr},
+    {4600, "ApplicationData", DesignerApplicationData::Read},
     {3116, "HuxHelpData", nullptr},
     {},
 };

@@ -74,12 +74,16 @@ const char* HuxDesignerPersistence::ResolveClassName(const char* name) const {
   return resolvedName;
 }
 
-const char* HuxDesignerPersistence::FindDerivedBase(const char* derivedName) const {
+HuxDerivedElement* HuxDesignerPersistence::FindRecord(const char* derivedName) const {
   if (derivedList == nullptr || derivedName == nullptr) return nullptr;
-  for (const HuxDerivedElement* record = derivedList->First(); record != nullptr; record = record->Next())
-    if (record->derivedName != nullptr && std::strcmp(record->derivedName, derivedName) == 0)
-      return record->baseName;
+  for (HuxDerivedElement* record = derivedList->First(); record != nullptr; record = record->Next())
+    if (record->derivedName != nullptr && std::strcmp(record->derivedName, derivedName) == 0) return record;
   return nullptr;
+}
+
+const char* HuxDesignerPersistence::FindDerivedBase(const char* derivedName) const {
+  const HuxDerivedElement* record = FindRecord(derivedName);
+  return record != nullptr ? record->baseName : nullptr;
 }
 
 bool HuxDesignerPersistence::AddDerivedName(const char* derivedName, const char* baseName) {
@@ -93,6 +97,18 @@ bool HuxDesignerPersistence::AddDerivedName(const char* derivedName, const char*
   if (derivedList == nullptr) derivedList = new HuxDerivedList;
   derivedList->Add(record);
   SaveDerivedList();
+  return true;
+}
+
+bool HuxDesignerPersistence::RemoveDerivedName(const char* derivedName) {
+  HuxDerivedElement* record = FindRecord(derivedName);
+  if (record == nullptr) return false;
+  derivedList->Remove(record);
+  delete record;
+  if (derivedList->first == nullptr) {
+    delete derivedList;
+    derivedList = nullptr;
+  }
   return true;
 }
 

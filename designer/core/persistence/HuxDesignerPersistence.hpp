@@ -54,6 +54,10 @@ class HuxDesignerPersistence : public HuxObjectPersistence {
   // name is null or breaks the rule, or when the derived name is bound
   // already.
   bool AddDerivedName(const char* derivedName, const char* baseName);
+  // Takes the record of that derived name out of the map in memory (the
+  // caller removes its stream), so that no later write of the map brings it
+  // back; false when there is none.
+  bool RemoveDerivedName(const char* derivedName);
   // Replaces the map by the one in the first file system; true when it
   // holds a record. The file system is left in "HuxDerivedObject" when that
   // directory exists.
@@ -69,4 +73,8 @@ class HuxDesignerPersistence : public HuxObjectPersistence {
 
   // The first file system: the storage the persistence was made over.
   HuxFileSystem* FirstFileSystem() const;
+
+ private:
+  // The record of that derived name; null when none.
+  HuxDerivedElement* FindRecord(const char* derivedName) const;
 };

@@ -18,4 +18,6 @@ class HuxPropertyTable : public HuxWindow {
   // The row's value asked of the edited object again (P_GET); index -1: the
   // first row of that property ID.
   void FetchValue(int16_t propertyID, int32_t index);
+  // The row's editor becomes one of that class, made anew and redrawn.
+  void SetEditorType(int16_t propertyID, int16_t editorType);
 };

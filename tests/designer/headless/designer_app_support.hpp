@@ -27,6 +27,8 @@
 #include "objects/HuxApplication.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxDisplay.hpp"
+#include "objects/HuxPopUpItem.hpp"
+#include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxWindowManager.hpp"
 
@@ -62,11 +64,38 @@ inline void WriteResource(const std::string& path, int32_t coordinateType = 2) {
     button->SetStringID(name.c_str());
     window.Add(button);
   }
+  // The file menu: its commands, a separator, then the recent files.
+  auto* fileMenu = new HuxPullDownItem("File");
+  fileMenu->SetStringID("FILE_OPT");
+  fileMenu->Add(new HuxPopUpItem("New"));
+  fileMenu->Add(new HuxPopUpItem("", HuxPopUpItem::kSeparator));
+  window.Add(fileMenu);
   auto* help = new HuxButton(0, top, 30, 1, "help");
   help->SetStringID("HELP_OBJECT_STRING");
   window.Add(help);
   ASSERT_EQ(window.Write(&persistence), 0);
   ASSERT_EQ(storage.Save(0), 0);
+}
+
+// The recent files the main window's file menu shows after its last
+// separator: each entry's text and the path it opens.
+inline std::vector<std::string> RecentEntries(HuxWindow& control) {
+  std::vector<std::string> entries;
+  auto* fileMenu = dynamic_cast<HuxMenuItem*>(control.FindByStringID("FILE_OPT"));
+  if (fileMenu == nullptr) return {"(no FILE_OPT)"};
+  bool afterSeparator = false;
+  for (HuxWindowObject* item : fileMenu->menu.Children()) {
+    auto* popUp = dynamic_cast<HuxPopUpItem*>(item);
+    if (popUp != nullptr && popUp->menuType == HuxPopUpItem::kSeparator) {
+      entries.clear();
+      afterSeparator = true;
+      continue;
+    }
+    if (afterSeparator)
+      entries.push_back(std::string(item->GetText() != nullptr ? item->GetText() : "") + "|" +
+                        (item->userText != nullptr ? item->userText : ""));
+  }
+  return entries;
 }
 
 // A designed top-level window: it answers D_IS_DESIGNER_OBJECT with 0, and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,6 @@ class ClosingTest : public designertest::ControlTest {
     std::vector<std::string> titles;
     for (const HuxHeadlessModalWindow& window : HuxHeadless::state.modalWindows) titles.push_back(window.title);
     return titles;
-  }
-  bool Called(const std::string& call) const {
-    const std::vector<std::string>& calls = DesignerPending::Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
   }
   std::vector<std::string> gone;
 };
@@ -93,7 +90,7 @@ TEST_F(ClosingTest, YesToAllSavesTheDocumentWithoutTheCloseFileQuestion) {
   const std::vector<std::string> questions = Questions();
   EXPECT_EQ(questions.size(), 1u) << "the second window is stored without a question";
   EXPECT_TRUE(std::find(questions.begin(), questions.end(), "Close File") == questions.end());
-  EXPECT_TRUE(Called("SaveFile 0"));
+  EXPECT_TRUE(std::filesystem::exists(temp.Path("doc.vrn"))) << "the document saved";
   EXPECT_EQ(control->changeCount, 0);
   EXPECT_NE(control->documentStorage, nullptr);
 }
@@ -110,7 +107,7 @@ TEST_F(ClosingTest, CancellingTheCloseFileQuestionKeepsTheProgramAndTheDocument)
   EXPECT_NE(control->documentStorage, nullptr);
   EXPECT_EQ(control->changeCount, 1);
   EXPECT_EQ(gone, std::vector<std::string>({"Window1 reverted"})) << "the designed windows stay closed";
-  EXPECT_FALSE(Called("SaveFile 0"));
+  EXPECT_FALSE(std::filesystem::exists(temp.Path("doc.vrn"))) << "nothing saved";
 }
 
 TEST_F(ClosingTest, AnsweringNoToCloseFileEndsTheProgram) {

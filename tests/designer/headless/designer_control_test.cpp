@@ -95,7 +95,7 @@ TEST_F(ControlTest, TheConfigurationFileGetsFiveEmptyRecentFilesOnce) {
     EXPECT_STREQ(text, "") << name;
     config.CloseObject(entry);
   }
-  EXPECT_EQ(DesignerPending::Calls(), std::vector<std::string>({"UpdateMRUList (null) 1"}));
+  EXPECT_EQ(designertest::RecentEntries(*control), std::vector<std::string>{}) << "the list shown, empty";
 }
 
 TEST_F(ControlTest, TheDestructorReleasesWhatTheWindowOwnsAndClearsTheGlobal) {
@@ -169,10 +169,10 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_NEW_WINDOW, D_NEW_WINDOW, {"CreateNewWindow -4560"}},
       {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, {}},  // no document
       {D_FILE_OPEN_RECENT, D_FILE_OPEN_RECENT, {}},  // no entry carried
-      {D_FILE_NEW, D_FILE_NEW, {"OpenFile (null) 0"}},
-      {D_FILE_OPEN, D_FILE_OPEN, {"OpenFile (null) 1"}},
-      {D_FILE_SAVE_AS, D_FILE_SAVE_AS, {"SaveFileAs"}},
-      {D_FILE_SAVE, D_FILE_SAVE, {"SaveFile 1"}},
+      {D_FILE_NEW, D_FILE_NEW, {}},  // the file dialog cancelled
+      {D_FILE_OPEN, D_FILE_OPEN, {}},
+      {D_FILE_SAVE_AS, D_FILE_SAVE_AS, {}},  // no document
+      {D_FILE_SAVE, D_FILE_SAVE, {}},
       {D_FILE_CLOSE, -1, {}},  // no document to close
       {D_NEW_IMAGE, D_NEW_IMAGE, {"command -4526"}},
       {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, {"command -4524"}},
@@ -187,6 +187,15 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
     EXPECT_EQ(DesignerPending::Calls(), c.calls) << c.code;
   }
   EXPECT_EQ(Send(-12345), -2) << "other codes are the window's";
+  // New and open ask for the file in the dialog's own mode.
+  for (const auto& [code, asked] : {std::pair<int32_t, const char*>{D_FILE_NEW, "HuxFileDialog:New"},
+                                    std::pair<int32_t, const char*>{D_FILE_OPEN, "HuxFileDialog:Open"}}) {
+    HuxHeadless::state.modalWindows.clear();
+    Send(code);
+    ASSERT_EQ(HuxHeadless::state.modalWindows.size(), 1u) << code;
+    const HuxHeadlessModalWindow& window = HuxHeadless::state.modalWindows[0];
+    EXPECT_EQ(window.className + ":" + window.title, asked);
+  }
 }
 
 TEST_F(ControlTest, ChangesMoveOnlyTheCount) {

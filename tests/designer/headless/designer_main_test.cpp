@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -32,13 +34,6 @@ class MainTest : public designertest::AppTest {
   int32_t RunMain(std::vector<std::string> more = {}) {
     Start(std::move(more));
     return DesignerMain(application.get());
-  }
-
-  std::vector<std::string> OpenFileCalls() const {
-    std::vector<std::string> calls;
-    for (const std::string& call : DesignerPending::Calls())
-      if (call.rfind("OpenFile ", 0) == 0) calls.push_back(call);
-    return calls;
   }
 
   DesignerControl* MainWindow() { return dynamic_cast<DesignerControl*>(AsObject(Manager().first)); }
@@ -138,24 +133,40 @@ TEST_F(MainTest, SharedDataJoinTheInternationalisationFileAndLeaveIt) {
 TEST_F(MainTest, ArgumentOneOpensARelativePathJoinedAndAnAbsoluteOneAsGiven) {
   designertest::WriteResource(temp.Path("bin/vdesign.vrn"));
   const std::string current = temp.Path();
+  const std::string absolute = temp.Path("absolute.vrn");
   const std::string tooLong(2000, 'a');
+  // Every name the cases open exists, in the test's directory: the ones
+  // with backslashes are plain names here.
+  for (const char* name : {"doc.vrn", "absolute.vrn", "C:\\work\\doc.vrn", "\\\\server\\share\\doc.vrn", "first.vrn"}) {
+    HuxStorage document(temp.Path(name).c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+    ASSERT_EQ(document.Save(0), 0) << name;
+  }
   struct Case {
     std::vector<std::string> arguments;
-    std::vector<std::string> opened;
+    std::string opened;  // the newest recent file afterwards
   } cases[] = {
-      {{}, {}},
-      {{"doc.vrn"}, {"OpenFile " + filetest::Join(current, "doc.vrn") + " 1"}},
-      {{"/work/doc.vrn"}, {"OpenFile /work/doc.vrn 1"}},
-      {{"C:\\work\\doc.vrn"}, {"OpenFile C:\\work\\doc.vrn 1"}},
-      {{"\\\\server\\share\\doc.vrn"}, {"OpenFile \\\\server\\share\\doc.vrn 1"}},
-      {{tooLong}, {"OpenFile  1"}},  // the join does not fit: nothing to open
-      {{"first.vrn", "second.vrn"}, {"OpenFile " + filetest::Join(current, "first.vrn") + " 1"}},
+      {{}, ""},
+      {{"doc.vrn"}, filetest::Join(current, "doc.vrn")},
+      {{absolute}, absolute},
+      {{"C:\\work\\doc.vrn"}, "C:\\work\\doc.vrn"},
+      {{"\\\\server\\share\\doc.vrn"}, "\\\\server\\share\\doc.vrn"},
+      {{tooLong}, ""},  // the join does not fit: nothing to open
+      {{"first.vrn", "second.vrn"}, filetest::Join(current, "first.vrn")},
   };
   for (const Case& c : cases) {
-    DesignerPending::Clear();
+    std::remove(temp.Path("vdesign.cfg").c_str());
     EXPECT_EQ(RunMain(c.arguments), 0);
-    EXPECT_EQ(OpenFileCalls(), c.opened) << (c.arguments.empty() ? "(none)" : c.arguments[0].substr(0, 20));
     application.reset();
+    HuxStorage config(temp.Path("vdesign.cfg").c_str(), HUX_STORAGE_READ);
+    ASSERT_EQ(config.ChangeDirectory("~DesignerData~MRUFiles", nullptr, 0), 0);
+    HuxFile* entry = config.OpenObject("MRUFile0", HUX_FILE_READ, nullptr, 0);
+    ASSERT_NE(entry, nullptr);
+    char* text = nullptr;
+    entry->Read(&text);
+    config.CloseObject(entry);
+    EXPECT_EQ(std::string(text != nullptr ? text : ""), c.opened)
+        << (c.arguments.empty() ? "(none)" : c.arguments[0].substr(0, 20));
+    std::free(text);
   }
 }
 
