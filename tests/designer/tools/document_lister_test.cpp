@@ -73,7 +73,7 @@ TEST_F(ListerLines, TheMainFixtureListsItsWindowAndChildrenInOrder) {
   const std::string path = temp.Path("main.vrn");
   ASSERT_EQ(fixtures::WriteMainDocument(path), 0);
   EXPECT_EQ(List(path),
-            "~HuxWindow~MAIN\tHuxWindow\tcell 24 8 59 16\tMain\n"
+            "~HuxWindow~MAIN\tHuxWindow\tcell 44 9 79 17\tMain\n"
             "~HuxWindow~MAIN~NAME_PROMPT\tHuxPrompt\tcell 2 1 9 1\tName:\n"
             "~HuxWindow~MAIN~NAME\tHuxString\tcell 11 1 30 1\tVorn\n"
             "~HuxWindow~MAIN~OK\tHuxButton\tcell 6 4 15 4\tOK\n"

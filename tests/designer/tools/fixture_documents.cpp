@@ -41,7 +41,7 @@ HuxWindow* DesignedWindow(const std::string& name, const char* title, int32_t le
 // Below the designer's main window and right of its browser and property
 // sheet, where it opens in full on a screen of 1024 by 768.
 HuxWindow* MainWindow() {
-  HuxWindow* window = DesignedWindow(kMainWindow, kMainTitle, 24, 8, 36, 9);
+  HuxWindow* window = DesignedWindow(kMainWindow, kMainTitle, 44, 9, 36, 9);
   window->Add(Named(new HuxPrompt(2, 1, 8, NamedText("Name:", "NAME_PROMPT_TEXT")), "NAME_PROMPT"));
   window->Add(Named(new HuxString(11, 1, 20, NamedText("Vorn", "NAME_TEXT")), "NAME"));
   window->Add(Named(new HuxButton(6, 4, 10, 1, NamedText("OK", "OK_TEXT"), nullptr, HuxButton::kNative), "OK"));

@@ -16,7 +16,7 @@ fail() { echo "$name: $*"; status=1; }
 "$fixtures" "$dir/main.vrn" || fail "designer_fixtures ended with $?"
 listing=$("$lister" "$dir/main.vrn") || fail "vrn_lister ended with $?"
 expected=$(printf '%s\t%s\t%s\t%s\n' \
-  "~HuxWindow~MAIN" HuxWindow "cell 24 8 59 16" Main \
+  "~HuxWindow~MAIN" HuxWindow "cell 44 9 79 17" Main \
   "~HuxWindow~MAIN~NAME_PROMPT" HuxPrompt "cell 2 1 9 1" "Name:" \
   "~HuxWindow~MAIN~NAME" HuxString "cell 11 1 30 1" Vorn \
   "~HuxWindow~MAIN~OK" HuxButton "cell 6 4 15 4" OK \
