@@ -8,15 +8,19 @@
 # and treewine (the tree's phases, then on a shown list, each step painted)
 # in the Windows build, under Wine in a private Xvfb and a Wine prefix of its
 # own; designer (the designer's start-up against a plain Win32 program, cold
-# and warm) the same way.
+# and warm) the same way; document (the designer's File Open and File Save on
+# documents of 1,000 and 10,000 designed windows, which designer_fixtures
+# writes first) natively, and documentwine the same under Wine.
 # Usage: benchmark.sh [storage|names|macro|list|table|tree|listwine|tablewine|treewine|window|pump] [BENCHMARK ARGS...]
 #        benchmark.sh designer [RUNS] [both|framework|plain]
+#        benchmark.sh document|documentwine [RUNS] [both|framework|plain]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
-  storage | names | macro | list | table | tree | listwine | tablewine | treewine | window | pump | designer)
+  storage | names | macro | list | table | tree | listwine | tablewine | treewine | window | pump | designer | \
+    document | documentwine)
     name=$1
     shift
     ;;
@@ -31,12 +35,33 @@ case $name in
   tablewine) target=table_benchmark ;;
   treewine) target=tree_benchmark ;;
   designer) target=designer_start_benchmark ;;
+  documentwine) target=document_benchmark ;;
 esac
+
+# The documents of the document benchmark, written anew in a directory of
+# their own (the designer's backup store and configuration file go there
+# too): document_write FIXTURES_TOOL DIRECTORY.
+document_sizes=(1000 10000)
+document_write() {
+  rm -rf "$2" && mkdir -p "$2" || exit 1
+  for windows in "${document_sizes[@]}"; do
+    "$1" --windows "$windows" "$2/document_$windows.vrn" || exit 1
+  done
+}
+
 if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ] && [ "$name" != tablewine ] &&
-  [ "$name" != treewine ] && [ "$name" != designer ]; then
+  [ "$name" != treewine ] && [ "$name" != designer ] && [ "$name" != documentwine ]; then
   cmake -S "$root" -B "$build/bench" -DVORN_BENCHMARK=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/bench" -j "$(nproc)" --target "$target"
   cd "$build/bench"
+  if [ "$name" = document ]; then
+    run=$build/bench/benchmarks/document_run
+    document_write "$build/bench/tests/designer/tools/designer_fixtures" "$run"
+    cd "$run"
+    files=()
+    for windows in "${document_sizes[@]}"; do files+=("$run/document_$windows.vrn"); done
+    exec ../document_benchmark "$@" --resource "$build/bench/designer/vdesign.vrn" "${files[@]}"
+  fi
   exec "./benchmarks/$target" "$@"
 fi
 
@@ -55,6 +80,25 @@ finish() {
 trap finish EXIT
 "$root/scripts/wine-run.sh" "$prefix" --start
 cd "$build/windows"
+if [ "$name" = documentwine ]; then
+  run=$build/windows/benchmarks/document_run
+  document_write "$build/windows/host_tools/build/bin/designer_fixtures" "$run"
+  cd "$run"
+  files=()
+  for windows in "${document_sizes[@]}"; do
+    files+=("$(WINEPREFIX="$prefix" winepath -w "$run/document_$windows.vrn")")
+  done
+  resource=$(WINEPREFIX="$prefix" winepath -w "$build/windows/designer/vdesign.vrn")
+  # In a virtual desktop, as a user's desktop has one: without a window
+  # manager Wine waits 2 s for every top-level window it hides (the progress
+  # window of each open and save) to be withdrawn.
+  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornbench /d 1024x768 \
+    /f >/dev/null 2>&1
+  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\AppDefaults\document_benchmark.exe\Explorer' \
+    /v Desktop /d vornbench /f >/dev/null 2>&1
+  "$root/scripts/wine-run.sh" "$prefix" ../document_benchmark.exe "$@" --resource "$resource" "${files[@]}"
+  exit
+fi
 if [ "$name" != designer ]; then
   "$root/scripts/wine-run.sh" "$prefix" "./benchmarks/$target.exe" "$@"
   exit

@@ -5,6 +5,8 @@
 // control answers what was typed into it:
 //   window LEFT TOP RIGHT BOTTOM
 //   child CLASS LEFT TOP RIGHT BOTTOM TEXT
+//   masked CHARACTER             after an edit control that shows each
+//                                character as that one (a password's)
 // Exits 1 when no such window is shown.
 #include <cstdio>
 
@@ -24,6 +26,10 @@ BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   RECT place;
   GetWindowRect(child, &place);
   std::printf("child %s %ld %ld %ld %ld %s\n", className, place.left, place.top, place.right, place.bottom, text);
+  DWORD_PTR shown = 0;
+  if (lstrcmpiA(className, "Edit") == 0 &&
+      SendMessageTimeoutA(child, EM_GETPASSWORDCHAR, 0, 0, SMTO_ABORTIFHUNG, 2000, &shown) && shown != 0)
+    std::printf("masked %c\n", static_cast<char>(shown));
   return TRUE;
 }
 

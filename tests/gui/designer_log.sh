@@ -1,0 +1,74 @@
+# shellcheck shell=bash
+# Sourced by the designer's screen tests: real input at the places the
+# designer's test log gives. The caller sets name, log (the log file),
+# desktop (screen_find_desktop) and status first.
+# The log's places are the desktop's, as xdotool's moves relative to the
+# desktop's window take them. designer_mark remembers how long the
+# log is; designer_wait_line PATTERN waits for a line after the mark.
+# designer_box KIND NAME sets left top right bottom from the last line of
+# the kind ("place": NAME is the path's end; "item": NAME the whole path);
+# designer_click_box KIND NAME [double] clicks its middle. designer_menu
+# ENTRY CODE chooses File's entry with real clicks and waits for the
+# command; designer_recent N opens File and presses the recent entry's
+# number. designer_click_caption TITLE clicks a window's caption (the log's
+# window line), designer_shoot FILE takes a screenshot.
+
+designer_mark() {
+  mark=$(wc -l <"$log")
+}
+
+designer_wait_line() {  # PATTERN: up to 20 s for a line after the mark
+  for _ in $(seq 1 200); do
+    tail -n +"$((${mark:-0} + 1))" "$log" | tr -d '\r' | grep -q "$1" && return 0
+    sleep 0.1
+  done
+  echo "$name: the log shows no line $1"
+  status=1
+  return 1
+}
+
+designer_box() {  # KIND NAME
+  local pattern="^item $2( -?[0-9]+){4}\$"
+  [ "$1" = place ] && pattern="^place (.*~)?$2( -?[0-9]+){4}\$"
+  read -r left top right bottom < <(tr -d '\r' <"$log" | grep -E "$pattern" | tail -n 1 |
+    awk '{print $(NF - 3), $(NF - 2), $(NF - 1), $NF}')
+  [ -n "${left:-}" ] || { echo "$name: the log gives no $1 $2"; status=1; return 1; }
+}
+
+designer_click_box() {  # KIND NAME [double]
+  designer_box "$1" "$2" || return 1
+  local clicks=1
+  [ "${3:-}" = double ] && clicks=2
+  xdotool mousemove --window "$desktop" $(((left + right) / 2)) $(((top + bottom) / 2)) click --repeat "$clicks" 1
+  sleep 0.3
+}
+
+designer_menu() {  # ENTRY CODE
+  designer_mark
+  designer_click_box place FILE_OPT || return 1
+  designer_wait_line "^place .*FILE_OPT~$1 " || return 1
+  designer_click_box place "FILE_OPT~$1" || return 1
+  designer_wait_line "^command $2\$"
+}
+
+designer_recent() {  # N
+  designer_mark
+  designer_click_box place FILE_OPT || return 1
+  designer_wait_line "^place .*FILE_OPT~FILE_CLOSE_OPTION " || return 1
+  xdotool key "$1"
+  designer_wait_line "^command -4536\$"
+}
+
+designer_click_caption() {  # TITLE (a pattern)
+  local w_left w_top w_right
+  read -r w_left w_top w_right _ < <(tr -d '\r' <"$log" | grep -E "^window $1( -?[0-9]+){4}\$" | tail -n 1 |
+    awk '{print $(NF - 3), $(NF - 2), $(NF - 1), $NF}')
+  [ -n "${w_left:-}" ] || { echo "$name: the log places no window $1"; status=1; return 1; }
+  xdotool mousemove --window "$desktop" $(((w_left + w_right) / 2)) $((w_top + 10)) click 1
+  sleep 0.3
+}
+
+designer_shoot() {  # FILE
+  sleep 0.7
+  import -window root "$1" || { echo "$name: screenshot $1 failed"; status=1; }
+}
