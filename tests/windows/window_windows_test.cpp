@@ -199,6 +199,8 @@ TEST_F(WindowWindows, ARegionSetOnAPlacedFrameIsReadBackAsItWasSet) {
   };
   const Case cases[] = {
       {"moved", 16, 8, 0, 0},
+      {"moved back where it stood first", 0, 0, 0, 0},
+      {"moved again", 16, 8, 0, 0},
       {"wider and taller", 16, 8, 40, 20},
       {"narrower and shorter", 16, 8, -20, -10},
       {"back where it stood first", 0, 0, 0, 0},
