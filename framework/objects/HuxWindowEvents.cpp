@@ -113,10 +113,21 @@ int32_t HuxWindow::Moved(HuxEventStruct& event) {
 }
 
 // A support object with a window of its own (a tool bar) that is placed
-// makes the window that holds it lay out round it again.
+// makes the window that holds it lay out round it again. Any other placed
+// window with a native window takes the region as its frame's new place and
+// size: were the frame fitted round the old client area, a size set would be
+// undone. SetRegion forgets the client area; the client window's notice of
+// its new size brings it back, and a frame only moved keeps the one it had.
 int32_t HuxWindow::SupportObjectPlaced(HuxEventStruct& event) {
   auto* holder = dynamic_cast<HuxWindow*>(parent);
-  if (!supportObject || osHandle == nullptr || holder == nullptr) return HuxWindowObject::HandleEvent(event);
+  if (!supportObject || osHandle == nullptr || holder == nullptr) {
+    if (osHandle == nullptr) return HuxWindowObject::HandleEvent(event);
+    const HuxRegionStruct client = clientRegion;
+    HuxWindow::SetRegion(PayloadRegion(event));
+    const int32_t answer = HuxWindowObject::HandleEvent(event);
+    if (clientRegion.right < clientRegion.left || clientRegion.bottom < clientRegion.top) clientRegion = client;
+    return answer;
+  }
   region = PayloadRegion(event);
   ConvertRegion(region, 2);
   holder->LayOutFrame();

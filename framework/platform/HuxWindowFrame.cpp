@@ -82,7 +82,9 @@ void MenuSelect(HuxWindow& window, HWND frame, WPARAM wParam, LPARAM lParam) {
 
 // The frame's new place becomes the window's region; its support objects
 // with windows of their own take their places and the client window what
-// they leave.
+// they leave. The place is then the last one applied, so that a region set
+// back to an earlier place moves the frame again (a minimized frame's place
+// is not the window's).
 void FramePlaced(HuxWindow& window, const WINDOWPOS& position) {
   if ((position.flags & SWP_NOSIZE) && (position.flags & SWP_NOMOVE)) return;
   if (!window.minimized) window.TakeOuterPlace(HuxPlaceOf(position));
@@ -91,17 +93,19 @@ void FramePlaced(HuxWindow& window, const WINDOWPOS& position) {
     HuxEventStruct moved(S_MOVED, 0u, last.coordinateType, last.left, last.top, last.right, last.bottom);
     window.HandleEvent(moved);
   }
-  if (position.flags & SWP_NOSIZE) return;
-  for (HuxWindowObject* support : window.SupportObjects()) {
-    if (!support->ownOSWindow || support->osHandle == nullptr) continue;
-    support->SendSelf(S_COMPUTE_SIZE);
-    support->ApplyRegion();
+  if (!(position.flags & SWP_NOSIZE)) {
+    for (HuxWindowObject* support : window.SupportObjects()) {
+      if (!support->ownOSWindow || support->osHandle == nullptr) continue;
+      support->SendSelf(S_COMPUTE_SIZE);
+      support->ApplyRegion();
+    }
+    const HuxRegionStruct client = window.GetClientRegion(nullptr);
+    HWND clientWindow = static_cast<HWND>(window.osHandle);
+    MoveWindow(clientWindow, client.left, client.top, client.right - client.left + 1,
+               client.bottom - client.top + 1, TRUE);
+    UpdateWindow(clientWindow);
   }
-  const HuxRegionStruct client = window.GetClientRegion(nullptr);
-  HWND clientWindow = static_cast<HWND>(window.osHandle);
-  MoveWindow(clientWindow, client.left, client.top, client.right - client.left + 1, client.bottom - client.top + 1,
-             TRUE);
-  UpdateWindow(clientWindow);
+  if (!window.minimized) window.previousRegion = window.region;
 }
 }  // namespace
 

@@ -7,9 +7,12 @@
 #      document's path, the browser its root ("Empty"), and the file exists.
 #   2. The fixture (the window "MAIN", written by designer_fixtures) opened
 #      from the command line: its class folder's row expanded, a double click
-#      on the window's row opens it (screenshot); three Right keys move it;
-#      closing it asks whether to store it, Yes; File, Save: vrn_lister shows
-#      the window's region moved right, its size kept. File, Close; reopened
+#      on the window's row opens it; Right and Left, closing it asks whether
+#      to store it, Yes, File, Save: the region stored where it stands.
+#      Reopened from the File menu's first recent entry and opened again
+#      (screenshot), three Right keys move it; closing it asks, Yes; File,
+#      Save: vrn_lister shows the window's region moved right from the one
+#      stored before, its size kept. File, Close; reopened
 #      from the File menu's first recent entry, the window opened again
 #      stands where it was moved to.
 #   3. File, Change Password with the same text typed twice (only "*" shown,
@@ -94,6 +97,23 @@ open_main() {
   designer_click_box item HuxWindow~MAIN double
   main=$(titled '^Main$') || { echo "$name: the window Main did not open"; status=1; return 1; }
 }
+press_keys() {  # KEY...: real keys to the window Main
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.3
+  done
+}
+# Closing the changed window Main asks; Return answers Yes, its default;
+# then File, Save.
+close_store_save() {
+  xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+  xdotool key alt+F4
+  question=$(titled '^Close$') || { echo "$name: closing the moved window asked nothing"; status=1; }
+  [ -n "$question" ] && xdotool key Return
+  designer_menu FILE_SAVE_OPTION -4533 || return 1
+  sleep 1
+}
 title_path() {  # the path the main window's title shows; empty for none
   xdotool getwindowname "$(titled '^Vorn Designer - ' || echo 0)" 2>/dev/null | sed -n 's/^Vorn Designer - //p'
 }
@@ -114,29 +134,33 @@ designer_shoot "$shot"
 end_designer
 
 # --- 2. The fixture: opened, moved by keys, stored, saved, reopened. ---
-before=$(listed "~HuxWindow~MAIN") || { echo "$name: the fixture lists no MAIN"; exit 1; }
+# The fixture's region is the window's client area: the frame that the
+# designer shows round it is larger by its border and caption, and a stored
+# window keeps its frame. So the region to compare with is the one stored
+# for the window opened and stored where it stands (Right, then Left).
+fixture_main=$(listed "~HuxWindow~MAIN") || { echo "$name: the fixture lists no MAIN"; exit 1; }
 start_designer "$(windows_path "$run/fixture.vrn")"
+open_main || exit 1
+press_keys Right Left
+close_store_save || exit 1
+before=$(listed "~HuxWindow~MAIN")
+echo "$name: the lister's region of MAIN: $(region "$fixture_main") written, $(region "$before") stored where it stands"
+read -r l0 t0 _ <<<"$(region "$fixture_main")"
+[ "$(region "${before:-x}" | cut -d' ' -f1-2)" = "$l0 $t0" ] ||
+  { echo "$name: Right and Left did not store the window where it stood"; status=1; }
+designer_menu FILE_CLOSE_OPTION -4532 || exit 1
+designer_recent 1 || exit 1
 open_main || exit 1
 designer_shoot "$base"_window.png
 eval "$(xdotool getwindowgeometry --shell "$main")"
 opened_at="$X $Y"
-xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-for _ in 1 2 3; do
-  xdotool key Right
-  sleep 0.3
-done
+press_keys Right Right Right
 eval "$(xdotool getwindowgeometry --shell "$main")"
 moved_at="$X $Y"
 echo "$name: Main opened at $opened_at and stands at $moved_at after three Right keys"
 read -r opened_x opened_y <<<"$opened_at"
 [ "$X" -gt "$opened_x" ] && [ "$Y" = "$opened_y" ] || { echo "$name: Right did not move Main right"; status=1; }
-# Closing the changed window asks; Return answers Yes, its default.
-xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
-xdotool key alt+F4
-question=$(titled '^Close$') || { echo "$name: closing the moved window asked nothing"; status=1; }
-[ -n "$question" ] && xdotool key Return
-designer_menu FILE_SAVE_OPTION -4533 || exit 1
-sleep 1
+close_store_save || exit 1
 after=$(listed "~HuxWindow~MAIN")
 echo "$name: the lister's region of MAIN: $(region "$before") before, $(region "$after") after"
 read -r l0 t0 r0 b0 <<<"$(region "$before")"

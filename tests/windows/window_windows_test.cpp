@@ -173,6 +173,62 @@ TEST_F(WindowWindows, SizingTheFrameLaysOutTheBarAndTheClientWindow) {
   Release(window);
 }
 
+// A region set on a placed top-level window is its frame's new place and
+// size, read back as it was set; the client area follows the frame. The
+// frame can go back to where it stood first.
+TEST_F(WindowWindows, ARegionSetOnAPlacedFrameIsReadBackAsItWasSet) {
+  HuxWindow window(2, 2, 30, 8);
+  window.Add(Decoration(HUX_NUMID_BORDER));
+  window.Add(Decoration(HUX_NUMID_TITLE));
+  Make(window);
+  HWND frame = AsWindow(window.GetOSHandle(2));
+  const HuxRegionStruct first(window.region, 2);
+  const RECT firstClient = ClientRect(window.osHandle);
+  auto set = [&](const HuxRegionStruct& wanted) {
+    HuxEventStruct place(S_SET_REGION, 0u, 2, wanted.left, wanted.top, wanted.right, wanted.bottom);
+    window.HandleEvent(place);
+  };
+  auto frameAt = [&] {
+    RECT rect;
+    GetWindowRect(frame, &rect);
+    return HuxPixelRegion(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+  };
+  struct Case {
+    const char* what;
+    int32_t across, down, wider, taller;
+  };
+  const Case cases[] = {
+      {"moved", 16, 8, 0, 0},
+      {"moved back where it stood first", 0, 0, 0, 0},
+      {"moved again", 16, 8, 0, 0},
+      {"wider and taller", 16, 8, 40, 20},
+      {"narrower and shorter", 16, 8, -20, -10},
+      {"back where it stood first", 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HuxRegionStruct wanted = HuxPixelRegion(first.left + c.across, first.top + c.down,
+                                                  first.right + c.across + c.wider, first.bottom + c.down + c.taller);
+    set(wanted);
+    const HuxRegionStruct read(window.GetRegion(), 2);
+    EXPECT_EQ(read.left, wanted.left);
+    EXPECT_EQ(read.top, wanted.top);
+    EXPECT_EQ(read.right, wanted.right);
+    EXPECT_EQ(read.bottom, wanted.bottom);
+    const HuxRegionStruct shown = frameAt();
+    EXPECT_EQ(shown.left, wanted.left) << "the frame stands where the region says";
+    EXPECT_EQ(shown.top, wanted.top);
+    EXPECT_EQ(shown.right, wanted.right);
+    EXPECT_EQ(shown.bottom, wanted.bottom);
+    const RECT client = ClientRect(window.osHandle);
+    EXPECT_EQ(client.right - firstClient.right, c.wider) << "the client area follows the frame";
+    EXPECT_EQ(client.bottom - firstClient.bottom, c.taller);
+    EXPECT_EQ(window.clientRegion.right - window.clientRegion.left + 1, client.right);
+    EXPECT_EQ(window.clientRegion.bottom - window.clientRegion.top + 1, client.bottom);
+  }
+  Release(window);
+}
+
 // A bar added to a shown window takes its place at once, and the client
 // window gives way; taken away again, the client window has the whole area.
 TEST_F(WindowWindows, ABarAddedToAShownWindowMakesRoomForItself) {
