@@ -125,7 +125,7 @@ class DesignerSkeleton : public FrameworkClass, public DesignerObject {
       return new Twin(name, persistence);
     }
     return std::apply(
-        [plain](auto&&... arguments) -> HuxElement* {
+        [&](auto&&... arguments) -> HuxElement* {
           if (plain) return new Framework(arguments...);
           return new Twin(arguments...);
         },
@@ -164,13 +164,22 @@ class DesignerSkeleton : public FrameworkClass, public DesignerObject {
   using DesignerObject::GetCompareFunctionName;
   const char* GetUserFunctionName(HuxUserFunction, HuxObjectPersistence*) override { return userFunctionName; }
   const char* GetUserObjectName(void*, HuxObjectPersistence*) override { return userObjectName; }
-  // Overrides the window's when the framework class is a window.
+#if defined(__clang__)
+#pragma clang diagnostic push
+  // It overrides the window's only when the framework class is a window, so
+  // it cannot say override for every twin.
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
   const char* GetCompareFunctionName(HuxCompareFunction function, HuxObjectPersistence* persistence) {
     if constexpr (Row::keepsCompareName)
       return compareFunctionName;
     else
       return Framework::GetCompareFunctionName(function, persistence);
   }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+
 
   // The designer's key map, then the framework class's chain.
   static int32_t MapClassEvent(HuxWindowObject* object, HuxEventStruct& event) {
