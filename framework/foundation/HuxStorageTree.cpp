@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/HuxDiskFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 #include "foundation/HuxStorage.hpp"
 
 namespace {
@@ -39,14 +40,17 @@ int32_t HuxStorage::ReadFile() {
 
   int32_t treeOffset = 0;
   if (dataFile->Read(treeOffset) != 4) return HUX_FILE_ERROR_READ;
-  if (treeOffset < HUX_STORAGE_HEADER_SIZE || treeOffset > fileLength - smallestRecord ||
-      dataFile->Seek(treeOffset, 0) != 0)
+  if (treeOffset < HUX_STORAGE_HEADER_SIZE || treeOffset > fileLength - smallestRecord)
     return HUX_FILE_ERROR_READ;
+  // The tree is the file's tail: read in one piece, then parsed in memory.
+  HuxMemoryFile tree;
+  if (!tree.Fill(dataFile, treeOffset, fileLength - treeOffset)) return HUX_FILE_ERROR_READ;
   dataFileLength = fileLength;
 
   int32_t entriesLeft = (fileLength - treeOffset) / smallestRecord;
+  liveEntries.reserve(liveEntries.size() + static_cast<size_t>(entriesLeft));
   HuxDirectoryElement* top = nullptr;
-  int32_t failure = ReadEntry(nullptr, &top, 0, entriesLeft);
+  int32_t failure = ReadEntry(tree, nullptr, &top, 0, entriesLeft);
   if (failure == 0 && top == nullptr) failure = HUX_FILE_ERROR_READ;  // a root without a name
   if (failure != 0) {
     if (top != nullptr) {
@@ -65,17 +69,17 @@ int32_t HuxStorage::ReadFile() {
 // parent at once (or handed out through entry for the root), so that nothing
 // leaks when a later record fails. entry is null for the text that ends a
 // list of children.
-int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement** entry,
-                              int depth, int32_t& entriesLeft) {
+int32_t HuxStorage::ReadEntry(HuxFile& tree, HuxDirectoryElement* parent,
+                              HuxDirectoryElement** entry, int depth, int32_t& entriesLeft) {
   *entry = nullptr;
   // Only the length word 0 ends a list. Any other name that reads as empty
   // (a zero first byte, an empty text in 16-bit units) is damage: taken for
   // the end, it would hide the entries after it, and the next save drop them.
   uint16_t word = 0;
-  if (dataFile->Read(word) != 2 || dataFile->error != 0) return HUX_FILE_ERROR_READ;
+  if (tree.Read(word) != 2 || tree.error != 0) return HUX_FILE_ERROR_READ;
   if (word == 0) return 0;
   char* name = nullptr;
-  if (dataFile->Seek(-2, 1) != 0 || dataFile->Read(&name) <= 0 || dataFile->error != 0 ||
+  if (tree.Seek(-2, 1) != 0 || tree.Read(&name) <= 0 || tree.error != 0 ||
       name[0] == 0) {
     std::free(name);
     return HUX_FILE_ERROR_READ;
@@ -85,9 +89,9 @@ int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement**
   int32_t offset = 0;
   int32_t length = 0;
   uint16_t flags = 0;
-  bool read = dataFile->Read(&tag) > 0 && dataFile->Read(number) == 2 &&
-              dataFile->Read(offset) == 4 && dataFile->Read(length) == 4 &&
-              dataFile->Read(flags) == 2 && dataFile->error == 0;
+  bool read = tree.Read(&tag) > 0 && tree.Read(number) == 2 &&
+              tree.Read(offset) == 4 && tree.Read(length) == 4 &&
+              tree.Read(flags) == 2 && tree.error == 0;
   bool sound = read && depth <= HUX_STORAGE_MAXIMUM_DEPTH && --entriesLeft >= 0 && length >= 0 &&
                (length == 0 || (offset >= HUX_STORAGE_HEADER_SIZE &&
                                 offset <= dataFileLength - length));
@@ -108,7 +112,7 @@ int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement**
 
   for (;;) {
     HuxDirectoryElement* child = nullptr;
-    int32_t failure = ReadEntry(made, &child, depth + 1, entriesLeft);
+    int32_t failure = ReadEntry(tree, made, &child, depth + 1, entriesLeft);
     if (failure != 0) return failure;
     if (child == nullptr) return 0;
   }
@@ -141,27 +145,47 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
   offsets.assign(order.size(), -1);
   std::vector<uint8_t> block;
   int32_t position = HUX_STORAGE_HEADER_SIZE;
+  // Entries whose bytes follow each other in one file (as a saved file holds
+  // them, in pre-order) are copied as one run: one seek, then whole blocks.
+  HuxFile* runFile = nullptr;
+  int32_t runStart = 0;
+  int32_t runLength = 0;
+  auto copyRun = [&]() {
+    if (runLength == 0) return true;
+    if (runFile->Seek(runStart, 0) != 0) return false;
+    if (block.empty()) block.resize(copyBlock);
+    for (int32_t done = 0; done < runLength;) {
+      int32_t part = runLength - done < copyBlock ? runLength - done : copyBlock;
+      if (runFile->ReadData(block.data(), part) != part) return false;
+      if (file->WriteData(block.data(), part) != part) return false;
+      done += part;
+    }
+    return true;
+  };
   for (size_t i = 0; i < order.size(); ++i) {
     HuxDirectoryElement* entry = order[i];
     offsets[i] = entry->offset;
     if (entry->length <= 0) continue;
-    if (!KnownSpan(entry->file, entry->offset, entry->length) ||
-        entry->file->Seek(entry->offset, 0) != 0)
-      return HUX_FILE_ERROR_READ;
+    if (!KnownSpan(entry->file, entry->offset, entry->length)) return HUX_FILE_ERROR_READ;
     if (entry->length > INT32_MAX - position) return HUX_FILE_ERROR_WRITE;
-    if (block.empty()) block.resize(copyBlock);
-    for (int32_t done = 0; done < entry->length;) {
-      int32_t part = entry->length - done < copyBlock ? entry->length - done : copyBlock;
-      if (entry->file->ReadData(block.data(), part) != part) return HUX_FILE_ERROR_READ;
-      if (file->WriteData(block.data(), part) != part) return HUX_FILE_ERROR_WRITE;
-      done += part;
+    if (entry->file != runFile || entry->offset != runStart + runLength) {
+      if (!copyRun()) return file->error != 0 ? HUX_FILE_ERROR_WRITE : HUX_FILE_ERROR_READ;
+      runFile = entry->file;
+      runStart = entry->offset;
+      runLength = 0;
     }
+    runLength += entry->length;
     offsets[i] = position;
     position += entry->length;
   }
+  if (!copyRun()) return file->error != 0 ? HUX_FILE_ERROR_WRITE : HUX_FILE_ERROR_READ;
 
+  // The tree is put together in memory and written in one piece.
+  HuxMemoryFile tree;
   size_t index = 0;
-  WriteEntry(file, root, offsets, index);
+  WriteEntry(&tree, root, offsets, index);
+  if (tree.error != 0) return HUX_FILE_ERROR_WRITE;
+  file->WriteData(tree.buffer, tree.length);
   fileLength = file->Tell();
   file->Seek(treeOffsetPosition, 0);
   file->Write(position);
