@@ -154,9 +154,10 @@ class HuxStorage : public HuxFileSystem {
 
   // HuxStorageTree.cpp: the file's structure.
   int32_t ReadFile();  // header and tree of dataFile; 0 or the error code
+  struct TreeReading;
   // One record of the tree and its children, read from the tree's bytes.
-  int32_t ReadEntry(HuxFile& tree, HuxDirectoryElement* parent, HuxDirectoryElement** entry,
-                    int depth, int32_t& entriesLeft);
+  int32_t ReadEntry(TreeReading& tree, HuxDirectoryElement* parent, HuxDirectoryElement** entry,
+                    int depth);
   int32_t WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement*>& order,
                     std::vector<int32_t>& offsets, int32_t& fileLength);
   void WriteEntry(HuxFile* file, HuxDirectoryElement* entry, const std::vector<int32_t>& offsets,

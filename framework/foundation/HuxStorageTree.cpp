@@ -1,7 +1,7 @@
 // The storage data file's structure: the header, the entries' data and the
 // directory tree, read with every number checked and written byte for byte.
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "foundation/HuxDiskFile.hpp"
 #include "foundation/HuxMemoryFile.hpp"
@@ -26,6 +26,15 @@ void CollectPreOrder(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement
 }
 }  // namespace
 
+// The tree's bytes as they are parsed, the entries they can still hold, and
+// room for a name and a stringID of the longest length a text can have.
+struct HuxStorage::TreeReading {
+  HuxMemoryFile bytes;
+  int32_t entriesLeft = 0;
+  char name[HUX_FILE_TEXT_MAXIMUM + 1];
+  char tag[HUX_FILE_TEXT_MAXIMUM + 1];
+};
+
 int32_t HuxStorage::ReadFile() {
   int32_t fileLength = dataFile->GetLength();
   uint8_t header[treeOffsetPosition];
@@ -43,14 +52,14 @@ int32_t HuxStorage::ReadFile() {
   if (treeOffset < HUX_STORAGE_HEADER_SIZE || treeOffset > fileLength - smallestRecord)
     return HUX_FILE_ERROR_READ;
   // The tree is the file's tail: read in one piece, then parsed in memory.
-  HuxMemoryFile tree;
-  if (!tree.Fill(dataFile, treeOffset, fileLength - treeOffset)) return HUX_FILE_ERROR_READ;
+  auto tree = std::make_unique<TreeReading>();
+  if (!tree->bytes.Fill(dataFile, treeOffset, fileLength - treeOffset)) return HUX_FILE_ERROR_READ;
   dataFileLength = fileLength;
 
-  int32_t entriesLeft = (fileLength - treeOffset) / smallestRecord;
-  liveEntries.reserve(liveEntries.size() + static_cast<size_t>(entriesLeft));
+  tree->entriesLeft = (fileLength - treeOffset) / smallestRecord;
+  liveEntries.reserve(liveEntries.size() + static_cast<size_t>(tree->entriesLeft));
   HuxDirectoryElement* top = nullptr;
-  int32_t failure = ReadEntry(tree, nullptr, &top, 0, entriesLeft);
+  int32_t failure = ReadEntry(*tree, nullptr, &top, 0);
   if (failure == 0 && top == nullptr) failure = HUX_FILE_ERROR_READ;  // a root without a name
   if (failure != 0) {
     if (top != nullptr) {
@@ -69,41 +78,33 @@ int32_t HuxStorage::ReadFile() {
 // parent at once (or handed out through entry for the root), so that nothing
 // leaks when a later record fails. entry is null for the text that ends a
 // list of children.
-int32_t HuxStorage::ReadEntry(HuxFile& tree, HuxDirectoryElement* parent,
-                              HuxDirectoryElement** entry, int depth, int32_t& entriesLeft) {
+int32_t HuxStorage::ReadEntry(TreeReading& tree, HuxDirectoryElement* parent,
+                              HuxDirectoryElement** entry, int depth) {
   *entry = nullptr;
+  HuxFile& bytes = tree.bytes;
   // Only the length word 0 ends a list. Any other name that reads as empty
   // (a zero first byte, an empty text in 16-bit units) is damage: taken for
   // the end, it would hide the entries after it, and the next save drop them.
   uint16_t word = 0;
-  if (tree.Read(word) != 2 || tree.error != 0) return HUX_FILE_ERROR_READ;
+  if (bytes.Read(word) != 2 || bytes.error != 0) return HUX_FILE_ERROR_READ;
   if (word == 0) return 0;
-  char* name = nullptr;
-  if (tree.Seek(-2, 1) != 0 || tree.Read(&name) <= 0 || tree.error != 0 ||
-      name[0] == 0) {
-    std::free(name);
+  if (bytes.Seek(-2, 1) != 0 || bytes.Read(tree.name, sizeof tree.name) <= 0 ||
+      bytes.error != 0 || tree.name[0] == 0)
     return HUX_FILE_ERROR_READ;
-  }
-  char* tag = nullptr;
   uint16_t number = 0;
   int32_t offset = 0;
   int32_t length = 0;
   uint16_t flags = 0;
-  bool read = tree.Read(&tag) > 0 && tree.Read(number) == 2 &&
-              tree.Read(offset) == 4 && tree.Read(length) == 4 &&
-              tree.Read(flags) == 2 && tree.error == 0;
-  bool sound = read && depth <= HUX_STORAGE_MAXIMUM_DEPTH && --entriesLeft >= 0 && length >= 0 &&
+  bool read = bytes.Read(tree.tag, sizeof tree.tag) > 0 && bytes.Read(number) == 2 &&
+              bytes.Read(offset) == 4 && bytes.Read(length) == 4 && bytes.Read(flags) == 2 &&
+              bytes.error == 0;
+  bool sound = read && depth <= HUX_STORAGE_MAXIMUM_DEPTH && --tree.entriesLeft >= 0 &&
+               length >= 0 &&
                (length == 0 || (offset >= HUX_STORAGE_HEADER_SIZE &&
                                 offset <= dataFileLength - length));
-  if (!sound) {
-    std::free(name);
-    std::free(tag);
-    return HUX_FILE_ERROR_READ;
-  }
-  HuxDirectoryElement* made = NewEntry(name, flags, tag[0] != 0 ? tag : nullptr,
+  if (!sound) return HUX_FILE_ERROR_READ;
+  HuxDirectoryElement* made = NewEntry(tree.name, flags, tree.tag[0] != 0 ? tree.tag : nullptr,
                                        static_cast<int16_t>(number));
-  std::free(name);
-  std::free(tag);
   made->file = dataFile;
   made->offset = offset;
   made->length = length;
@@ -112,7 +113,7 @@ int32_t HuxStorage::ReadEntry(HuxFile& tree, HuxDirectoryElement* parent,
 
   for (;;) {
     HuxDirectoryElement* child = nullptr;
-    int32_t failure = ReadEntry(tree, made, &child, depth + 1, entriesLeft);
+    int32_t failure = ReadEntry(tree, made, &child, depth + 1);
     if (failure != 0) return failure;
     if (child == nullptr) return 0;
   }
