@@ -160,8 +160,8 @@ class HuxStorage : public HuxFileSystem {
                     int depth);
   int32_t WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement*>& order,
                     std::vector<int32_t>& offsets, int32_t& fileLength);
-  void WriteEntry(HuxFile* file, HuxDirectoryElement* entry, const std::vector<int32_t>& offsets,
-                  size_t& index);
+  int32_t LayOut(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order,
+                 std::vector<int32_t>& offsets, std::vector<uint8_t>& tree, int32_t& position);
 
   // HuxStorage.cpp: opening.
   void Open(const char* name, int16_t flags);

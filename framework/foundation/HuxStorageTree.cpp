@@ -19,10 +19,18 @@ constexpr uint8_t minorVersion = 0;
 constexpr int32_t smallestRecord = 3 + 2 + 2 + 4 + 4 + 2 + 2;
 constexpr int32_t copyBlock = 64 * 1024;
 
-void CollectPreOrder(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order) {
-  order.push_back(entry);
-  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next)
-    CollectPreOrder(static_cast<HuxDirectoryElement*>(e), order);
+// Appends to the tree's records in the file's encoding (that of HuxFile's
+// writes): integers little-endian, a text as its 16-bit length and bytes.
+void PutInteger(std::vector<uint8_t>& bytes, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+bool PutText(std::vector<uint8_t>& bytes, const char* text) {
+  size_t length = text != nullptr ? std::strlen(text) : 0;
+  if (length > static_cast<size_t>(HUX_FILE_TEXT_MAXIMUM)) return false;
+  PutInteger(bytes, static_cast<uint32_t>(length), 2);
+  bytes.insert(bytes.end(), text, text + length);
+  return true;
 }
 }  // namespace
 
@@ -142,10 +150,17 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
   file->Write(treeOffsetPosition);  // the place of the tree offset, until it is known
   if (file->error != 0) return HUX_FILE_ERROR_WRITE;
 
-  CollectPreOrder(root, order);
-  offsets.assign(order.size(), -1);
-  std::vector<uint8_t> block;
+  // One walk in pre-order lays out the data and puts the tree's records
+  // together in memory; the data is copied, then the tree written in one piece.
+  std::vector<uint8_t> tree;
   int32_t position = HUX_STORAGE_HEADER_SIZE;
+  order.reserve(liveEntries.size());  // every entry of the tree is live
+  offsets.reserve(liveEntries.size());
+  int32_t failure = LayOut(root, order, offsets, tree, position);
+  if (failure != 0) return failure;
+  if (tree.size() > static_cast<size_t>(INT32_MAX - position)) return HUX_FILE_ERROR_WRITE;
+
+  std::vector<uint8_t> block;
   // Entries whose bytes follow each other in one file (as a saved file holds
   // them, in pre-order) are copied as one run: one seek, then whole blocks.
   HuxFile* runFile = nullptr;
@@ -163,12 +178,8 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
     }
     return true;
   };
-  for (size_t i = 0; i < order.size(); ++i) {
-    HuxDirectoryElement* entry = order[i];
-    offsets[i] = entry->offset;
+  for (HuxDirectoryElement* entry : order) {
     if (entry->length <= 0) continue;
-    if (!KnownSpan(entry->file, entry->offset, entry->length)) return HUX_FILE_ERROR_READ;
-    if (entry->length > INT32_MAX - position) return HUX_FILE_ERROR_WRITE;
     if (entry->file != runFile || entry->offset != runStart + runLength) {
       if (!copyRun()) return file->error != 0 ? HUX_FILE_ERROR_WRITE : HUX_FILE_ERROR_READ;
       runFile = entry->file;
@@ -176,17 +187,10 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
       runLength = 0;
     }
     runLength += entry->length;
-    offsets[i] = position;
-    position += entry->length;
   }
   if (!copyRun()) return file->error != 0 ? HUX_FILE_ERROR_WRITE : HUX_FILE_ERROR_READ;
 
-  // The tree is put together in memory and written in one piece.
-  HuxMemoryFile tree;
-  size_t index = 0;
-  WriteEntry(&tree, root, offsets, index);
-  if (tree.error != 0) return HUX_FILE_ERROR_WRITE;
-  file->WriteData(tree.buffer, tree.length);
+  file->WriteData(tree.data(), static_cast<int32_t>(tree.size()));
   fileLength = file->Tell();
   file->Seek(treeOffsetPosition, 0);
   file->Write(position);
@@ -194,15 +198,31 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
   return 0;
 }
 
-void HuxStorage::WriteEntry(HuxFile* file, HuxDirectoryElement* entry,
-                            const std::vector<int32_t>& offsets, size_t& index) {
-  file->Write(entry->name);
-  file->Write(entry->stringID);
-  file->Write(static_cast<uint16_t>(entry->numberID));
-  file->Write(offsets[index++]);
-  file->Write(entry->length);
-  file->Write(entry->flags);
-  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next)
-    WriteEntry(file, static_cast<HuxDirectoryElement*>(e), offsets, index);
-  file->Write(static_cast<const char*>(nullptr));  // the empty text ends the children
+// Appends the entry and its subtree to order, their places in the new file
+// to offsets (the old offset for an entry without data), and their records
+// to the tree; position passes the data laid out so far. 0 or the error code.
+int32_t HuxStorage::LayOut(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order,
+                           std::vector<int32_t>& offsets, std::vector<uint8_t>& tree,
+                           int32_t& position) {
+  int32_t offset = entry->offset;
+  if (entry->length > 0) {
+    if (!KnownSpan(entry->file, entry->offset, entry->length)) return HUX_FILE_ERROR_READ;
+    if (entry->length > INT32_MAX - position) return HUX_FILE_ERROR_WRITE;
+    offset = position;
+    position += entry->length;
+  }
+  order.push_back(entry);
+  offsets.push_back(offset);
+  if (!PutText(tree, entry->name) || !PutText(tree, entry->stringID))
+    return HUX_FILE_ERROR_WRITE;
+  PutInteger(tree, static_cast<uint16_t>(entry->numberID), 2);
+  PutInteger(tree, static_cast<uint32_t>(offset), 4);
+  PutInteger(tree, static_cast<uint32_t>(entry->length), 4);
+  PutInteger(tree, entry->flags, 2);
+  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next) {
+    int32_t failure = LayOut(static_cast<HuxDirectoryElement*>(e), order, offsets, tree, position);
+    if (failure != 0) return failure;
+  }
+  PutInteger(tree, 0, 2);  // the empty text ends the children
+  return 0;
 }
