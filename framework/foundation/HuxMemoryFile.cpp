@@ -62,3 +62,13 @@ int32_t HuxMemoryFile::WriteData(const void* data, int32_t size) {
 }
 
 void HuxMemoryFile::Reset() { position = length = 0; }
+
+bool HuxMemoryFile::Fill(HuxFile* source, int32_t offset, int32_t count) {
+  length = position = 0;
+  if (source == nullptr || offset < 0 || count < 0) return false;
+  if (count == 0) return true;
+  if (!Reserve(count) || source->Seek(offset, 0) != 0) return false;
+  if (source->ReadData(buffer, count) != count) return false;
+  length = count;
+  return true;
+}

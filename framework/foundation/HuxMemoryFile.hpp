@@ -30,6 +30,9 @@ class HuxMemoryFile : public HuxFile {
   int32_t WriteData(const void* data, int32_t size) override;
 
   void Reset();  // empty again; the buffer stays
+  // Replaces the bytes with count bytes of the source from offset, in one
+  // read; false (and the file left empty) when they cannot all be read.
+  bool Fill(HuxFile* source, int32_t offset, int32_t count);
 
  protected:
   explicit HuxMemoryFile(uint16_t fileMode);

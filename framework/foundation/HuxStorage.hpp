@@ -124,7 +124,15 @@ class HuxStorage : public HuxFileSystem {
   // What the storage knows of its open streams and live entries, so that a
   // removed entry never leaves a stream or a find record pointing at it.
   std::vector<HuxStorageFile*> openStreams;
-  std::unordered_set<const HuxDirectoryElement*> liveEntries;
+  // Entries made one after another lie close together in memory; hashed by
+  // their address over the smallest block malloc hands out, they fall into
+  // neighbouring buckets, so reading a large tree stays within the cache.
+  struct EntryHash {
+    size_t operator()(const HuxDirectoryElement* entry) const {
+      return reinterpret_cast<uintptr_t>(entry) / 16;
+    }
+  };
+  std::unordered_set<const HuxDirectoryElement*, EntryHash> liveEntries;
   // A storage whose file could not be opened or read never saves: that would
   // put an empty tree in the place of a file it could not read.
   bool openFailed = false;
@@ -146,12 +154,14 @@ class HuxStorage : public HuxFileSystem {
 
   // HuxStorageTree.cpp: the file's structure.
   int32_t ReadFile();  // header and tree of dataFile; 0 or the error code
-  int32_t ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement** entry, int depth,
-                    int32_t& entriesLeft);
+  struct TreeReading;
+  // One record of the tree and its children, read from the tree's bytes.
+  int32_t ReadEntry(TreeReading& tree, HuxDirectoryElement* parent, HuxDirectoryElement** entry,
+                    int depth);
   int32_t WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement*>& order,
                     std::vector<int32_t>& offsets, int32_t& fileLength);
-  void WriteEntry(HuxFile* file, HuxDirectoryElement* entry, const std::vector<int32_t>& offsets,
-                  size_t& index);
+  int32_t LayOut(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order,
+                 std::vector<int32_t>& offsets, std::vector<uint8_t>& tree, int32_t& position);
 
   // HuxStorage.cpp: opening.
   void Open(const char* name, int16_t flags);

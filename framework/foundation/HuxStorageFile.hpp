@@ -20,10 +20,6 @@ class HuxStorageFile : public HuxMemoryFile {
   HuxStorageFile(uint16_t mode, HuxDirectoryElement* entry, HuxStorage* storage);
   ~HuxStorageFile() override;
 
-  // Replaces the bytes with count bytes of the source from offset; false
-  // (and the stream left empty) when they cannot all be read.
-  bool Fill(HuxFile* source, int32_t offset, int32_t count);
-
   // The memory file's write, marking the stream modified.
   int32_t WriteData(const void* data, int32_t size) override;
 

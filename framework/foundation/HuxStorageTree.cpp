@@ -1,9 +1,10 @@
 // The storage data file's structure: the header, the entries' data and the
 // directory tree, read with every number checked and written byte for byte.
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "foundation/HuxDiskFile.hpp"
+#include "foundation/HuxMemoryFile.hpp"
 #include "foundation/HuxStorage.hpp"
 
 namespace {
@@ -18,12 +19,29 @@ constexpr uint8_t minorVersion = 0;
 constexpr int32_t smallestRecord = 3 + 2 + 2 + 4 + 4 + 2 + 2;
 constexpr int32_t copyBlock = 64 * 1024;
 
-void CollectPreOrder(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order) {
-  order.push_back(entry);
-  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next)
-    CollectPreOrder(static_cast<HuxDirectoryElement*>(e), order);
+// Appends to the tree's records in the file's encoding (that of HuxFile's
+// writes): integers little-endian, a text as its 16-bit length and bytes.
+void PutInteger(std::vector<uint8_t>& bytes, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+bool PutText(std::vector<uint8_t>& bytes, const char* text) {
+  size_t length = text != nullptr ? std::strlen(text) : 0;
+  if (length > static_cast<size_t>(HUX_FILE_TEXT_MAXIMUM)) return false;
+  PutInteger(bytes, static_cast<uint32_t>(length), 2);
+  bytes.insert(bytes.end(), text, text + length);
+  return true;
 }
 }  // namespace
+
+// The tree's bytes as they are parsed, the entries they can still hold, and
+// room for a name and a stringID of the longest length a text can have.
+struct HuxStorage::TreeReading {
+  HuxMemoryFile bytes;
+  int32_t entriesLeft = 0;
+  char name[HUX_FILE_TEXT_MAXIMUM + 1];
+  char tag[HUX_FILE_TEXT_MAXIMUM + 1];
+};
 
 int32_t HuxStorage::ReadFile() {
   int32_t fileLength = dataFile->GetLength();
@@ -39,14 +57,17 @@ int32_t HuxStorage::ReadFile() {
 
   int32_t treeOffset = 0;
   if (dataFile->Read(treeOffset) != 4) return HUX_FILE_ERROR_READ;
-  if (treeOffset < HUX_STORAGE_HEADER_SIZE || treeOffset > fileLength - smallestRecord ||
-      dataFile->Seek(treeOffset, 0) != 0)
+  if (treeOffset < HUX_STORAGE_HEADER_SIZE || treeOffset > fileLength - smallestRecord)
     return HUX_FILE_ERROR_READ;
+  // The tree is the file's tail: read in one piece, then parsed in memory.
+  auto tree = std::make_unique<TreeReading>();
+  if (!tree->bytes.Fill(dataFile, treeOffset, fileLength - treeOffset)) return HUX_FILE_ERROR_READ;
   dataFileLength = fileLength;
 
-  int32_t entriesLeft = (fileLength - treeOffset) / smallestRecord;
+  tree->entriesLeft = (fileLength - treeOffset) / smallestRecord;
+  liveEntries.reserve(liveEntries.size() + static_cast<size_t>(tree->entriesLeft));
   HuxDirectoryElement* top = nullptr;
-  int32_t failure = ReadEntry(nullptr, &top, 0, entriesLeft);
+  int32_t failure = ReadEntry(*tree, nullptr, &top, 0);
   if (failure == 0 && top == nullptr) failure = HUX_FILE_ERROR_READ;  // a root without a name
   if (failure != 0) {
     if (top != nullptr) {
@@ -65,41 +86,33 @@ int32_t HuxStorage::ReadFile() {
 // parent at once (or handed out through entry for the root), so that nothing
 // leaks when a later record fails. entry is null for the text that ends a
 // list of children.
-int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement** entry,
-                              int depth, int32_t& entriesLeft) {
+int32_t HuxStorage::ReadEntry(TreeReading& tree, HuxDirectoryElement* parent,
+                              HuxDirectoryElement** entry, int depth) {
   *entry = nullptr;
+  HuxFile& bytes = tree.bytes;
   // Only the length word 0 ends a list. Any other name that reads as empty
   // (a zero first byte, an empty text in 16-bit units) is damage: taken for
   // the end, it would hide the entries after it, and the next save drop them.
   uint16_t word = 0;
-  if (dataFile->Read(word) != 2 || dataFile->error != 0) return HUX_FILE_ERROR_READ;
+  if (bytes.Read(word) != 2 || bytes.error != 0) return HUX_FILE_ERROR_READ;
   if (word == 0) return 0;
-  char* name = nullptr;
-  if (dataFile->Seek(-2, 1) != 0 || dataFile->Read(&name) <= 0 || dataFile->error != 0 ||
-      name[0] == 0) {
-    std::free(name);
+  if (bytes.Seek(-2, 1) != 0 || bytes.Read(tree.name, sizeof tree.name) <= 0 ||
+      bytes.error != 0 || tree.name[0] == 0)
     return HUX_FILE_ERROR_READ;
-  }
-  char* tag = nullptr;
   uint16_t number = 0;
   int32_t offset = 0;
   int32_t length = 0;
   uint16_t flags = 0;
-  bool read = dataFile->Read(&tag) > 0 && dataFile->Read(number) == 2 &&
-              dataFile->Read(offset) == 4 && dataFile->Read(length) == 4 &&
-              dataFile->Read(flags) == 2 && dataFile->error == 0;
-  bool sound = read && depth <= HUX_STORAGE_MAXIMUM_DEPTH && --entriesLeft >= 0 && length >= 0 &&
+  bool read = bytes.Read(tree.tag, sizeof tree.tag) > 0 && bytes.Read(number) == 2 &&
+              bytes.Read(offset) == 4 && bytes.Read(length) == 4 && bytes.Read(flags) == 2 &&
+              bytes.error == 0;
+  bool sound = read && depth <= HUX_STORAGE_MAXIMUM_DEPTH && --tree.entriesLeft >= 0 &&
+               length >= 0 &&
                (length == 0 || (offset >= HUX_STORAGE_HEADER_SIZE &&
                                 offset <= dataFileLength - length));
-  if (!sound) {
-    std::free(name);
-    std::free(tag);
-    return HUX_FILE_ERROR_READ;
-  }
-  HuxDirectoryElement* made = NewEntry(name, flags, tag[0] != 0 ? tag : nullptr,
+  if (!sound) return HUX_FILE_ERROR_READ;
+  HuxDirectoryElement* made = NewEntry(tree.name, flags, tree.tag[0] != 0 ? tree.tag : nullptr,
                                        static_cast<int16_t>(number));
-  std::free(name);
-  std::free(tag);
   made->file = dataFile;
   made->offset = offset;
   made->length = length;
@@ -108,7 +121,7 @@ int32_t HuxStorage::ReadEntry(HuxDirectoryElement* parent, HuxDirectoryElement**
 
   for (;;) {
     HuxDirectoryElement* child = nullptr;
-    int32_t failure = ReadEntry(made, &child, depth + 1, entriesLeft);
+    int32_t failure = ReadEntry(tree, made, &child, depth + 1);
     if (failure != 0) return failure;
     if (child == nullptr) return 0;
   }
@@ -137,31 +150,47 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
   file->Write(treeOffsetPosition);  // the place of the tree offset, until it is known
   if (file->error != 0) return HUX_FILE_ERROR_WRITE;
 
-  CollectPreOrder(root, order);
-  offsets.assign(order.size(), -1);
-  std::vector<uint8_t> block;
+  // One walk in pre-order lays out the data and puts the tree's records
+  // together in memory; the data is copied, then the tree written in one piece.
+  std::vector<uint8_t> tree;
   int32_t position = HUX_STORAGE_HEADER_SIZE;
-  for (size_t i = 0; i < order.size(); ++i) {
-    HuxDirectoryElement* entry = order[i];
-    offsets[i] = entry->offset;
-    if (entry->length <= 0) continue;
-    if (!KnownSpan(entry->file, entry->offset, entry->length) ||
-        entry->file->Seek(entry->offset, 0) != 0)
-      return HUX_FILE_ERROR_READ;
-    if (entry->length > INT32_MAX - position) return HUX_FILE_ERROR_WRITE;
+  order.reserve(liveEntries.size());  // every entry of the tree is live
+  offsets.reserve(liveEntries.size());
+  int32_t failure = LayOut(root, order, offsets, tree, position);
+  if (failure != 0) return failure;
+  if (tree.size() > static_cast<size_t>(INT32_MAX - position)) return HUX_FILE_ERROR_WRITE;
+
+  std::vector<uint8_t> block;
+  // Entries whose bytes follow each other in one file (as a saved file holds
+  // them, in pre-order) are copied as one run: one seek, then whole blocks.
+  HuxFile* runFile = nullptr;
+  int32_t runStart = 0;
+  int32_t runLength = 0;
+  auto copyRun = [&]() {
+    if (runLength == 0) return true;
+    if (runFile->Seek(runStart, 0) != 0) return false;
     if (block.empty()) block.resize(copyBlock);
-    for (int32_t done = 0; done < entry->length;) {
-      int32_t part = entry->length - done < copyBlock ? entry->length - done : copyBlock;
-      if (entry->file->ReadData(block.data(), part) != part) return HUX_FILE_ERROR_READ;
-      if (file->WriteData(block.data(), part) != part) return HUX_FILE_ERROR_WRITE;
+    for (int32_t done = 0; done < runLength;) {
+      int32_t part = runLength - done < copyBlock ? runLength - done : copyBlock;
+      if (runFile->ReadData(block.data(), part) != part) return false;
+      if (file->WriteData(block.data(), part) != part) return false;
       done += part;
     }
-    offsets[i] = position;
-    position += entry->length;
+    return true;
+  };
+  for (HuxDirectoryElement* entry : order) {
+    if (entry->length <= 0) continue;
+    if (entry->file != runFile || entry->offset != runStart + runLength) {
+      if (!copyRun()) return file->error != 0 ? HUX_FILE_ERROR_WRITE : HUX_FILE_ERROR_READ;
+      runFile = entry->file;
+      runStart = entry->offset;
+      runLength = 0;
+    }
+    runLength += entry->length;
   }
+  if (!copyRun()) return file->error != 0 ? HUX_FILE_ERROR_WRITE : HUX_FILE_ERROR_READ;
 
-  size_t index = 0;
-  WriteEntry(file, root, offsets, index);
+  file->WriteData(tree.data(), static_cast<int32_t>(tree.size()));
   fileLength = file->Tell();
   file->Seek(treeOffsetPosition, 0);
   file->Write(position);
@@ -169,15 +198,31 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
   return 0;
 }
 
-void HuxStorage::WriteEntry(HuxFile* file, HuxDirectoryElement* entry,
-                            const std::vector<int32_t>& offsets, size_t& index) {
-  file->Write(entry->name);
-  file->Write(entry->stringID);
-  file->Write(static_cast<uint16_t>(entry->numberID));
-  file->Write(offsets[index++]);
-  file->Write(entry->length);
-  file->Write(entry->flags);
-  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next)
-    WriteEntry(file, static_cast<HuxDirectoryElement*>(e), offsets, index);
-  file->Write(static_cast<const char*>(nullptr));  // the empty text ends the children
+// Appends the entry and its subtree to order, their places in the new file
+// to offsets (the old offset for an entry without data), and their records
+// to the tree; position passes the data laid out so far. 0 or the error code.
+int32_t HuxStorage::LayOut(HuxDirectoryElement* entry, std::vector<HuxDirectoryElement*>& order,
+                           std::vector<int32_t>& offsets, std::vector<uint8_t>& tree,
+                           int32_t& position) {
+  int32_t offset = entry->offset;
+  if (entry->length > 0) {
+    if (!KnownSpan(entry->file, entry->offset, entry->length)) return HUX_FILE_ERROR_READ;
+    if (entry->length > INT32_MAX - position) return HUX_FILE_ERROR_WRITE;
+    offset = position;
+    position += entry->length;
+  }
+  order.push_back(entry);
+  offsets.push_back(offset);
+  if (!PutText(tree, entry->name) || !PutText(tree, entry->stringID))
+    return HUX_FILE_ERROR_WRITE;
+  PutInteger(tree, static_cast<uint16_t>(entry->numberID), 2);
+  PutInteger(tree, static_cast<uint32_t>(offset), 4);
+  PutInteger(tree, static_cast<uint32_t>(entry->length), 4);
+  PutInteger(tree, entry->flags, 2);
+  for (HuxElement* e = entry->children.first; e != nullptr; e = e->next) {
+    int32_t failure = LayOut(static_cast<HuxDirectoryElement*>(e), order, offsets, tree, position);
+    if (failure != 0) return failure;
+  }
+  PutInteger(tree, 0, 2);  // the empty text ends the children
+  return 0;
 }
