@@ -21,8 +21,11 @@ constexpr int32_t copyBlock = 64 * 1024;
 
 // Appends to the tree's records in the file's encoding (that of HuxFile's
 // writes): integers little-endian, a text as its 16-bit length and bytes.
+// Little-endian, appended in one piece rather than a byte at a time.
 void PutInteger(std::vector<uint8_t>& bytes, uint32_t value, int width) {
-  for (int i = 0; i < width; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  uint8_t part[4];
+  for (int i = 0; i < width; ++i) part[i] = static_cast<uint8_t>(value >> (8 * i));
+  bytes.insert(bytes.end(), part, part + width);
 }
 
 bool PutText(std::vector<uint8_t>& bytes, const char* text) {
@@ -156,6 +159,9 @@ int32_t HuxStorage::WriteFile(HuxDiskFile* file, std::vector<HuxDirectoryElement
   int32_t position = HUX_STORAGE_HEADER_SIZE;
   order.reserve(liveEntries.size());  // every entry of the tree is live
   offsets.reserve(liveEntries.size());
+  // Room for an entry's fixed fields and short texts, so that the tree of a
+  // large document is seldom moved as it grows.
+  tree.reserve(liveEntries.size() * 32);
   int32_t failure = LayOut(root, order, offsets, tree, position);
   if (failure != 0) return failure;
   if (tree.size() > static_cast<size_t>(INT32_MAX - position)) return HUX_FILE_ERROR_WRITE;
