@@ -279,7 +279,7 @@ int32_t PaletteBottom() {
 
 HuxText* HelpBar() {
   const int32_t top = PaletteBottom() + 6;
-  auto* bar = Placed(new HuxText(0, 0, 1, 1, NamedText("Open or create a data file to begin.", "HELP_OBJECT_TEXT")),
+  auto* bar = Placed(new HuxText(0, 0, 1, 1, NamedText("Open or create a data file, then choose an object in the palette.", "HELP_OBJECT_TEXT")),
                      "HELP_OBJECT_STRING", kMargin, top, kClientRight, top + kHelpBarHeight - 1);
   bar->SetWordWrap(0);
   bar->SetViewOnly(1);
