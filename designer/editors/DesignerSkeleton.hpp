@@ -16,13 +16,16 @@
 //     static constexpr bool keepsCompareName = ...; // reads and writes "compareFunction"
 //     static constexpr bool dropsKeyboard = ...;    // unmapped keys answered -2, not passed on
 //     static constexpr const PropertyDescriptor* const* tables = ...;  // merged in order, null-ended; null: none
+//     static constexpr const PropertyRoute* routes = ...;  // the property handlers by ID range; null: none
 //     static auto Defaults() { return std::make_tuple(left, top, width, height, ...); }  // Read without a name
 //   };
 //   class DesignerFoo : public DesignerSkeleton<HuxFoo, DesignerFooRow> { ... };
 //
-// The twin may hide Route (the routing of one event after its mapping) and
-// Property (one property request) with its own, handling its own codes and
-// passing the rest to the skeleton's.
+// The twin may hide Route (the routing of one event after its mapping) with
+// its own, handling its own codes and passing the rest to the skeleton's.
+// Its property rows reach their handlers through the row's routes
+// (PropertyRoute.hpp); the user-function and user-object rows are the
+// skeleton's own.
 //
 // Without a main window (designerControl null: tools, tests) the designer
 // is not in test mode, new objects are named by the class name and a time
@@ -49,6 +52,7 @@
 #include "core/protocol/DesignerObject.hpp"
 #include "core/sheet/HuxPropertyList.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
+#include "core/sheet/PropertyRoute.hpp"
 #include "editors/DesignerDecorations.hpp"
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
@@ -96,10 +100,7 @@ inline HuxEventStruct Forwarded(const HuxEventStruct& event, int32_t code, HuxWi
   return copy;
 }
 // The request a property event carries; null when it carries no value.
-inline PropertyRequest* RequestOf(const HuxEventStruct& event) {
-  auto* request = static_cast<PropertyRequest*>(event.GetPayloadPointer());
-  return request != nullptr && request->value != nullptr ? request : nullptr;
-}
+inline PropertyRequest* RequestOf(const HuxEventStruct& event) { return PropertyRequestOf(event); }
 }  // namespace DesignerTwin
 
 template <class FrameworkClass, class Row>
@@ -234,9 +235,12 @@ class DesignerSkeleton : public FrameworkClass, public DesignerObject {
       case P_SET:
       case P_PREPARE_EDITOR:
       case P_CHANGED:
-      case P_BUTTON:
-        if (PropertyRequest* request = RequestOf(event)) static_cast<Twin*>(this)->Property(code, *request);
+      case P_BUTTON: {
+        HuxEventStruct copy = event;
+        copy.type = code;
+        Property(copy);
         return code;
+      }
       case S_ADD_CHILD:
         return AddChild(event);
       case S_REMOVE_CHILD:
@@ -258,22 +262,25 @@ class DesignerSkeleton : public FrameworkClass, public DesignerObject {
     }
   }
 
-  // The user-function and user-object rows; the common rows' handler and
-  // the class's own ranges come with the property tables.
-  void Property(int32_t code, PropertyRequest& request) {
-    PropertyValue& value = *request.value;
-    switch (request.propertyID) {
+  // The user-function and user-object rows, then the row's routes.
+  void Property(HuxEventStruct& event) {
+    PropertyRequest* request = PropertyRequestOf(event);
+    if (request == nullptr) return;
+    PropertyValue& value = *request->value;
+    switch (request->propertyID) {
       case DesignerTwin::kUserFunctionProperty:
-        if (code == P_SET) SetUserFunctionName(value.text);
-        if (code == P_GET) DesignerObject::GetUserFunctionName(value);
-        break;
+        if (event.type == P_SET) SetUserFunctionName(value.text);
+        if (event.type == P_GET) DesignerObject::GetUserFunctionName(value);
+        return;
       case DesignerTwin::kUserObjectProperty:
-        if (code == P_SET) SetUserObjectName(value.text);
-        if (code == P_GET) DesignerObject::GetUserObjectName(value);
-        break;
+        if (event.type == P_SET) SetUserObjectName(value.text);
+        if (event.type == P_GET) DesignerObject::GetUserObjectName(value);
+        return;
       default:
         break;
     }
+    if (PropertyHandler handler = FindPropertyHandler(Row::routes, request->propertyID))
+      handler(static_cast<HuxWindowObject&>(*this), event);
   }
 
  protected:

@@ -2,6 +2,9 @@
 
 #include "core/app/DesignerControl.hpp"
 #include "core/sheet/HuxPropertyTable.hpp"
+#include "core/sheet/PropertyValues.hpp"
+#include "editors/DesignerCommonProperties.hpp"
+#include "editors/DesignerWindowProperties.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxTitle.hpp"
@@ -9,6 +12,19 @@
 const int16_t windowChildren[] = {
     13, 4, 15, 3, 16, 24, 6, 12, 9, 2, 26, 25, 1005, 1008, 1017, 1011, 1010, 1009, 1015, 1004, 1024, 11, 23, 5,
     1018, 1013, 1007, 1012, 20, 30, 1, 7, 8, 1006, 17, 2010, 18, -1,
+};
+
+const PropertyDescriptor* const designerWindowTables[] = {commonTable, windowTable, nullptr};
+const PropertyRoute designerWindowRoutes[] = {
+    {524, 524, &DesignerWindow::TextProperty},
+    {500, 569, &HandleCommonProperty},
+    {230, 249, &DesignerWindow::WindowProperty},
+    {0, 0, nullptr},
+};
+const PropertyDescriptor* const designerWindowObjectTables[] = {commonTable, nullptr};
+const PropertyRoute designerWindowObjectRoutes[] = {
+    {500, 569, &HandleCommonProperty},
+    {0, 0, nullptr},
 };
 
 // ---------------------------------------------------------------- settings
@@ -46,9 +62,6 @@ uint8_t DesignedSettings::Designed(const HuxWindow& window, int index) const {
 // ---------------------------------------------------------------- window
 
 namespace {
-constexpr int16_t kTextProperty = 524;
-constexpr int16_t kFirstWindowProperty = 230;
-constexpr int16_t kLastWindowProperty = 249;
 constexpr int16_t kCompareFunctionProperty = 240;
 constexpr int16_t kFirstDecorationProperty = 241;
 constexpr int16_t kLastDecorationProperty = 245;
@@ -67,11 +80,6 @@ struct FlagRow {
 constexpr FlagRow kFlagRows[] = {
     {235, 0}, {230, 1}, {231, 2}, {234, 3}, {239, 4}, {232, 5}, {233, 6}, {236, 7},
 };
-
-void SetBoolean(PropertyValue& value, uint8_t flag) {
-  SetPropertyText(value, flag ? "True" : "False");
-  value.number = flag ? 1 : 0;
-}
 
 HuxNotebook* NotebookOf(HuxWindowObject& window) {
   HuxWindowObject* parent = window.parent;
@@ -135,29 +143,38 @@ int32_t DesignerWindow::Route(HuxEventStruct& event, int32_t code) {
   }
 }
 
-void DesignerWindow::Property(int32_t code, PropertyRequest& request) {
-  PropertyValue& value = *request.value;
-  const int16_t id = request.propertyID;
-  if (id == kTextProperty && code == P_GET) {
-    if (HuxNotebook* notebook = NotebookOf(*this)) {
-      SetPropertyText(value, notebook->GetTabText(notebook->HuxList::IndexOf(this)));
+void DesignerWindow::TextProperty(HuxWindowObject& object, HuxEventStruct& event) {
+  PropertyRequest* request = PropertyRequestOf(event);
+  if (request != nullptr && event.type == P_GET)
+    if (HuxNotebook* notebook = NotebookOf(object)) {
+      SetPropertyText(*request->value, notebook->GetTabText(notebook->HuxList::IndexOf(&object)));
       return;
     }
-  }
-  if (id < kFirstWindowProperty || id > kLastWindowProperty) return Skeleton::Property(code, request);
+  HandleCommonProperty(object, event);
+}
+
+void DesignerWindow::WindowProperty(HuxWindowObject& object, HuxEventStruct& event) {
+  auto& window = static_cast<DesignerWindow&>(object);
+  PropertyRequest* request = PropertyRequestOf(event);
+  if (request == nullptr) return;
+  PropertyValue& value = *request->value;
+  const int16_t id = request->propertyID;
+  const int32_t code = event.type;
   if (id == kCompareFunctionProperty) {
-    if (code == P_SET) SetCompareFunctionName(value.text);
-    if (code == P_GET) DesignerObject::GetCompareFunctionName(value);
+    if (code == P_SET) window.SetCompareFunctionName(value.text);
+    if (code == P_GET) window.DesignerObject::GetCompareFunctionName(value);
     return;
   }
-  if (code != P_GET) return;
-  for (const FlagRow& row : kFlagRows)
-    if (row.propertyID == id) return SetBoolean(value, designedSettings.Designed(*this, row.index));
-  // A notebook's page keeps the notebook's decorations.
-  if (id >= kFirstDecorationProperty && id <= kLastDecorationProperty && designerControl != nullptr &&
-      designerControl->propertySheet != nullptr)
-    if (HuxPropertyTable* page = designerControl->propertySheet->FindPage(kWindowPage))
-      page->SetEditorType(id, NotebookOf(*this) != nullptr ? kShownOnlyEditor : kChoiceEditor);
+  if (code == P_GET) {
+    for (const FlagRow& row : kFlagRows)
+      if (row.propertyID == id) return SetFlagValue(value, window.designedSettings.Designed(window, row.index) != 0);
+    // A notebook's page keeps the notebook's decorations.
+    if (id >= kFirstDecorationProperty && id <= kLastDecorationProperty && designerControl != nullptr &&
+        designerControl->propertySheet != nullptr)
+      if (HuxPropertyTable* page = designerControl->propertySheet->FindPage(kWindowPage))
+        page->SetEditorType(id, NotebookOf(window) != nullptr ? kShownOnlyEditor : kChoiceEditor);
+  }
+  HandleWindowProperty(window, event);
 }
 
 // ---------------------------------------------------------------- window object

@@ -29,6 +29,12 @@ class DesignerWindowObject;
 // windows, images, charts, the decorations, scrolled windows and window
 // objects (25 and 26 name no class).
 extern const int16_t windowChildren[];
+// The designed window's tables and property routes.
+extern const PropertyDescriptor* const designerWindowTables[];
+extern const PropertyRoute designerWindowRoutes[];
+// The window object's: the common rows only.
+extern const PropertyDescriptor* const designerWindowObjectTables[];
+extern const PropertyRoute designerWindowObjectRoutes[];
 
 struct DesignerWindowRow {
   using Framework = HuxWindow;
@@ -37,7 +43,8 @@ struct DesignerWindowRow {
   static constexpr bool plainInTestMode = true;
   static constexpr bool keepsCompareName = true;
   static constexpr bool dropsKeyboard = false;
-  static constexpr const PropertyDescriptor* const* tables = nullptr;
+  static constexpr const PropertyDescriptor* const* tables = designerWindowTables;
+  static constexpr const PropertyRoute* routes = designerWindowRoutes;
   static auto Defaults() { return std::make_tuple(0, 0, 40, 5); }
 };
 
@@ -48,7 +55,8 @@ struct DesignerWindowObjectRow {
   static constexpr bool plainInTestMode = false;
   static constexpr bool keepsCompareName = false;
   static constexpr bool dropsKeyboard = false;
-  static constexpr const PropertyDescriptor* const* tables = nullptr;
+  static constexpr const PropertyDescriptor* const* tables = designerWindowObjectTables;
+  static constexpr const PropertyRoute* routes = designerWindowObjectRoutes;
   static auto Defaults() { return std::make_tuple(0, 0, 15, 1); }
 };
 
@@ -95,7 +103,11 @@ class DesignerWindow : public DesignerSkeleton<HuxWindow, DesignerWindowRow> {
   int32_t Write(HuxObjectPersistence* persistence) override;
 
   int32_t Route(HuxEventStruct& event, int32_t code);
-  void Property(int32_t code, PropertyRequest& request);
+  // The rows a designed window answers itself: the Text row of a
+  // notebook's page, and the window rows it keeps aside (the designed
+  // settings, the compare-function name, the decorations of a page).
+  static void TextProperty(HuxWindowObject& object, HuxEventStruct& event);
+  static void WindowProperty(HuxWindowObject& object, HuxEventStruct& event);
 };
 
 class DesignerWindowObject : public DesignerSkeleton<HuxWindowObject, DesignerWindowObjectRow> {

@@ -43,6 +43,7 @@ struct Row {
   static constexpr bool keepsCompareName = false;
   static constexpr bool dropsKeyboard = drops;
   static constexpr const PropertyDescriptor* const* tables = nullptr;
+  static constexpr const PropertyRoute* routes = nullptr;
   static auto Defaults() { return std::make_tuple(0, 0, 10, 1); }
 };
 

@@ -9,6 +9,7 @@
 #include "core/app/DesignerGlobals.hpp"
 #include "core/app/DesignerLog.hpp"
 #include "core/app/DesignerPending.hpp"
+#include "core/sheet/HuxPropertySheet.hpp"
 #include "foundation/HuxData.hpp"
 #include "objects/HuxWindowManager.hpp"
 
@@ -17,14 +18,14 @@ const DesignerControl::Command DesignerControl::commands[] = {
     {D_GENERATE_CODE, D_GENERATE_CODE, &DesignerControl::LaterCommand},
     {D_APPLICATION_DATA, D_APPLICATION_DATA, &DesignerControl::LaterCommand},
     {D_UNDO, D_UNDO, &DesignerControl::Undo},
-    {D_PASTE, D_PASTE, &DesignerControl::LaterCommand},
-    {D_COPY, D_COPY, &DesignerControl::LaterCommand},
-    {D_CUT, D_CUT, &DesignerControl::LaterCommand},
-    {D_TAB_ORDER, D_TAB_ORDER, &DesignerControl::LaterCommand},
+    {D_PASTE, D_PASTE, &DesignerControl::Paste},
+    {D_COPY, D_COPY, &DesignerControl::CopyOrCut},
+    {D_CUT, D_CUT, &DesignerControl::CopyOrCut},
+    {D_TAB_ORDER, D_TAB_ORDER, &DesignerControl::TabOrder},
     {D_MINIMIZE_ALL_WINDOWS, D_MINIMIZE_ALL_WINDOWS, &DesignerControl::MinimizeAll},
     {D_RESTORE_ALL_WINDOWS, D_RESTORE_ALL_WINDOWS, &DesignerControl::RestoreAll},
     {D_CLOSE_ALL_WINDOWS, D_CLOSE_ALL_WINDOWS, &DesignerControl::CloseAll},
-    {D_ACTIVATE_WINDOW, D_ACTIVATE_WINDOW, &DesignerControl::LaterCommand},
+    {D_ACTIVATE_WINDOW, D_ACTIVATE_WINDOW, &DesignerControl::ActivateWindow},
     {D_NEW_DIALOG_WINDOW, D_NEW_WINDOW, &DesignerControl::NewWindow},
     {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, &DesignerControl::ChangePassword},
     {D_FILE_OPEN_RECENT, D_FILE_OPEN_RECENT, &DesignerControl::FileCommand},
@@ -38,7 +39,7 @@ const DesignerControl::Command DesignerControl::commands[] = {
     {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, &DesignerControl::LaterCommand},
     {D_REMOVE_CHANGE, D_REMOVE_CHANGE, &DesignerControl::RemoveChange},
     {D_ADD_CHANGE, D_ADD_CHANGE, &DesignerControl::AddChange},
-    {D_DELETE, D_DELETE, &DesignerControl::LaterCommand},
+    {D_DELETE, D_DELETE, &DesignerControl::Delete},
     {D_PALETTE_CHOICE, D_PALETTE_CHOICE, &DesignerControl::PaletteChoice},
     {S_POINTER_ENTERED, S_POINTER_ENTERED, &DesignerControl::PointerEntered},
     {S_QUERY_EXIT, S_QUERY_CLOSE, &DesignerControl::QueryClose},
@@ -80,17 +81,18 @@ int32_t DesignerControl::LaterCommand(HuxEventStruct& event) {
 }
 
 int32_t DesignerControl::TestMode(HuxEventStruct& event) {
-  DesignerPending::Record("RunTestMode");
+  RunTestMode();
   return event.type;
 }
 
+// The main window's Undo is the sheet's.
 int32_t DesignerControl::Undo(HuxEventStruct& event) {
-  if (propertySheet != nullptr) DesignerPending::Record("P_UNDO");
+  if (propertySheet != nullptr) propertySheet->SendSelf(P_UNDO);
   return event.type;
 }
 
 int32_t DesignerControl::NewWindow(HuxEventStruct& event) {
-  DesignerPending::Record("CreateNewWindow " + std::to_string(event.type));
+  if (documentStorage != nullptr) CreateNewWindow(event.type);
   return event.type;
 }
 

@@ -110,9 +110,19 @@ class DesignerControl : public HuxWindow {
   void RemoveHighlight();
   void SwapPaletteSelection();
   void UpdatePasteOptions();
+  // A new object for the code: for D_PASTE a copy of the clipboard object
+  // under a new name, for D_PLACE_OBJECT one of the palette's type made by
+  // the document's read function; null otherwise.
+  HuxWindowObject* MakeNewObject(int32_t code);
   // Places a new object of the palette's type (or the clipboard copy) at the
   // position in the selection.
   void PlaceObject(const HuxPositionStruct& position, int32_t code);
+  // A new designed top-level window of the kind the code names
+  // (D_NEW_DIALOG_WINDOW to D_NEW_WINDOW).
+  void CreateNewWindow(int32_t code);
+  // Test mode: the document's windows run as plain framework windows until
+  // End Test, the last of them closed, or S_EXIT.
+  void RunTestMode();
   // Deletes the stored object at the path, with its open window.
   void DeleteObject(const char* path);
 
@@ -157,6 +167,11 @@ class DesignerControl : public HuxWindow {
   // The commands, by the rows of the table.
   int32_t LaterCommand(HuxEventStruct& event);
   int32_t TestMode(HuxEventStruct& event);
+  int32_t Paste(HuxEventStruct& event);
+  int32_t CopyOrCut(HuxEventStruct& event);
+  int32_t Delete(HuxEventStruct& event);
+  int32_t TabOrder(HuxEventStruct& event);
+  int32_t ActivateWindow(HuxEventStruct& event);
   int32_t Undo(HuxEventStruct& event);
   int32_t MinimizeAll(HuxEventStruct& event);
   int32_t RestoreAll(HuxEventStruct& event);

@@ -28,3 +28,8 @@ void DesignerControl::RenameWindowListEntry(HuxWindowObject* old, HuxWindowObjec
 void DesignerControl::PlaceObject(const HuxPositionStruct&, int32_t code) {
   DesignerPending::Record("PlaceObject " + std::to_string(code));
 }
+
+int32_t DesignerControl::ActivateWindow(HuxEventStruct& event) {
+  DesignerPending::Record("command " + std::to_string(event.type));
+  return event.type;
+}

@@ -3,17 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-char* SetPropertyText(PropertyValue& value, const char* text) {
-  std::free(value.text);
-  value.text = nullptr;
-  if (text != nullptr) {
-    const size_t size = std::strlen(text) + 1;
-    value.text = static_cast<char*>(std::malloc(size));
-    if (value.text != nullptr) std::memcpy(value.text, text, size);
-  }
-  return value.text;
-}
-
 HuxPropertyElement::HuxPropertyElement(const PropertyDescriptor& row) : descriptor(new PropertyDescriptor(row)) {}
 
 HuxPropertyElement::~HuxPropertyElement() { delete descriptor; }

@@ -1,23 +1,70 @@
-// One page of the property sheet: the rows of one page number and their
-// value slots. For now a page keeps only whether it is enabled; its rows,
-// editors and drawing come with the sheet's pages.
+// One page of the property sheet: a table whose rows are the page's
+// property descriptors and whose visible records (HuxPropertyRecord) show a
+// label and a value with the row's editor. The page keeps one value slot
+// per row; the edited object fills the slots (P_GET) and takes them on
+// apply (P_SET), always through the sheet (the page's root window).
+// A disabled page shows every value embossed, gives no editors and applies
+// nothing.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
-#include "objects/HuxWindow.hpp"
+#include "core/sheet/HuxPropertyList.hpp"
+#include "core/sheet/PropertyTypes.hpp"
+#include "objects/HuxTable.hpp"
 
-class HuxPropertyTable : public HuxWindow {
+class HuxPropertyElement;
+class HuxPropertySheet;
+
+class HuxPropertyTable : public HuxTable {
  public:
+  HuxPropertyList rows;                // the page's rows in display order
+  std::vector<PropertyValue> values;   // one per row once prepared; empty before
   uint8_t enabled = 1;
 
   HuxPropertyTable();
-  // A disabled page shows its values embossed, gives no editors and applies
-  // nothing.
-  void SetEnabled(uint8_t flag);
-  // The row's value asked of the edited object again (P_GET); index -1: the
-  // first row of that property ID.
-  void FetchValue(int16_t propertyID, int32_t index);
-  // The row's editor becomes one of that class, made anew and redrawn.
-  void SetEditorType(int16_t propertyID, int16_t editorType);
+  HuxPropertyTable(const HuxPropertyTable&) = delete;
+  HuxPropertyTable& operator=(const HuxPropertyTable&) = delete;
+  // The values' texts, then the rows, then the table.
+  ~HuxPropertyTable() override;
+
+  // Appends a row; the table owns it.
+  void AddRow(HuxPropertyElement* element);
+  int32_t RowCount() const { return static_cast<int32_t>(rows.Count()); }
+  // The descriptor of row i; null outside the rows.
+  const PropertyDescriptor* RowAt(int32_t index) const;
+  // The index of the first row of that property ID; -1 for none.
+  int32_t IndexOf(int16_t propertyID) const;
+
+  // The value slot of the first row of that ID; null for none.
+  PropertyValue* FindValue(int16_t propertyID);
+  // P_GET for the row (index -1: the first row of that ID) to the edited
+  // object, then the records showing it redrawn; the row's value, or null
+  // for no such row.
+  PropertyValue* FetchValue(int16_t propertyID, int32_t index);
+  void FetchAll();
+  // P_SET for every row but the read-only ones, in order; nothing on a
+  // disabled page.
+  virtual void ApplyRows();
+  // The first row of the request's ID takes its number and a copy of its
+  // text; the record showing it follows.
+  void SetValue(const PropertyRequest& request);
+  // The row's editor becomes one of that type, made anew and redrawn;
+  // answers the redraw's answer, or null when no record shows the row.
+  HuxWindowObject* SetEditorType(int16_t propertyID, int16_t editorType);
+  // Answers the flag; a change redraws a shown page.
+  uint8_t SetEnabled(uint8_t flag);
+
+  // The sheet this page lies in; null outside one.
+  HuxPropertySheet* Sheet();
+  // The property event for row i to the edited object through the sheet;
+  // -1 when there is nobody to ask.
+  int32_t SendRowEvent(int32_t code, int32_t index, PropertyValue* value, HuxWindowObject* editor = nullptr);
+
+ protected:
+  // The slots exist once the table is prepared, one per row.
+  void EnsureValues();
+  // The records that show the row take its value again and redraw.
+  virtual void ShowRow(int32_t index);
 };

@@ -162,11 +162,11 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_RESTORE_ALL_WINDOWS, D_RESTORE_ALL_WINDOWS, {}},
       {D_CLOSE_ALL_WINDOWS, S_DLG_YES, {}},
       {D_ACTIVATE_WINDOW, D_ACTIVATE_WINDOW, {"command -4565"}},
-      {D_NEW_DIALOG_WINDOW, D_NEW_DIALOG_WINDOW, {"CreateNewWindow -4564"}},
-      {D_NEW_MESSAGE_WINDOW, D_NEW_MESSAGE_WINDOW, {"CreateNewWindow -4563"}},
-      {D_NEW_MDI_WINDOW, D_NEW_MDI_WINDOW, {"CreateNewWindow -4562"}},
-      {D_NEW_SCROLLED_WINDOW, D_NEW_SCROLLED_WINDOW, {"CreateNewWindow -4561"}},
-      {D_NEW_WINDOW, D_NEW_WINDOW, {"CreateNewWindow -4560"}},
+      {D_NEW_DIALOG_WINDOW, D_NEW_DIALOG_WINDOW, {}},  // no document
+      {D_NEW_MESSAGE_WINDOW, D_NEW_MESSAGE_WINDOW, {}},  // no document
+      {D_NEW_MDI_WINDOW, D_NEW_MDI_WINDOW, {}},  // no document
+      {D_NEW_SCROLLED_WINDOW, D_NEW_SCROLLED_WINDOW, {}},  // no document
+      {D_NEW_WINDOW, D_NEW_WINDOW, {}},  // no document
       {D_CHANGE_PASSWORD, D_CHANGE_PASSWORD, {}},  // no document
       {D_FILE_OPEN_RECENT, D_FILE_OPEN_RECENT, {}},  // no entry carried
       {D_FILE_NEW, D_FILE_NEW, {}},  // the file dialog cancelled
