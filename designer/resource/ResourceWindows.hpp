@@ -23,6 +23,9 @@ const std::vector<HelpTopic>& DesignerControlTopics();
 // The object browser "HuxBrowser" with its tree list "TreeList"; null until
 // it is built.
 HuxWindow* BuildBrowserWindow();
+// The hierarchy editor "HuxHierarchyEditor": its tree list "TreeList" and
+// the buttons of its commands ("AddButton", "DeleteButton" and the others).
+HuxWindow* BuildHierarchyEditor();
 // The password dialogs "VerifyPassword" and "ChangePassword".
 HuxWindow* BuildVerifyPassword();
 HuxWindow* BuildChangePassword();

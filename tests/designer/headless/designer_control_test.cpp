@@ -157,7 +157,7 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_PASTE, D_PASTE, {"command -4582"}},
       {D_COPY, D_COPY, {"command -4581"}},
       {D_CUT, D_CUT, {"command -4580"}},
-      {D_TAB_ORDER, D_TAB_ORDER, {"command -4569"}},
+      {D_TAB_ORDER, D_TAB_ORDER, {}},  // no selection
       {D_MINIMIZE_ALL_WINDOWS, D_MINIMIZE_ALL_WINDOWS, {}},
       {D_RESTORE_ALL_WINDOWS, D_RESTORE_ALL_WINDOWS, {}},
       {D_CLOSE_ALL_WINDOWS, S_DLG_YES, {}},
