@@ -255,9 +255,12 @@ void HuxPropertyRecord::SyncEditor() {
       break;
     case kFormattedEditor:
       if (auto* formatted = dynamic_cast<HuxFormattedString*>(editor)) {
+        // Its data is given only without a native window.
+        const uint8_t active = formatted->ownOSWindow;
         Subtract(formatted);
         formatted->SetExpandedData(new HuxStringData(OrEmpty(value->text)));
         Add(formatted);
+        if (active) formatted->SetOwnOSWindow(1);
       }
       break;
     case kSpinEditor:
@@ -358,19 +361,23 @@ uint8_t HuxPropertyRecord::DeactivateField(HuxWindowObject* field) {
   HuxWindowObject* editor = Editor();
   const PropertyDescriptor* row = Row();
   PropertyValue* value = Value();
-  if (IsChanged() && editor != nullptr && row != nullptr && value != nullptr && row->editorType != kShownOnlyEditor) {
-    PropertyValue old{CopyText(value->text), value->number};
-    const bool changed = TakeEditorValue(*editor, *row, *value);
-    SetChanged(0);
+  if (!IsChanged() || editor == nullptr || row == nullptr || value == nullptr ||
+      row->editorType == kShownOnlyEditor)
+    return HuxTableRecord::DeactivateField(field);
+  PropertyValue old{CopyText(value->text), value->number};
+  const bool changed = TakeEditorValue(*editor, *row, *value);
+  SetChanged(0);
+  TakeRow();
+  // The editor stops being edited before the object hears of the change:
+  // its handler may give the row another editor.
+  const uint8_t answer = HuxTableRecord::DeactivateField(field);
+  if (changed) {
+    // The new value is in the row already, where the object reads it.
+    Page()->SendRowEvent(P_CHANGED, rowIndex, &old);
     TakeRow();
-    if (changed) {
-      // The new value is in the row already, where the object reads it.
-      Page()->SendRowEvent(P_CHANGED, rowIndex, &old);
-      TakeRow();
-    }
-    std::free(old.text);
   }
-  return HuxTableRecord::DeactivateField(field);
+  std::free(old.text);
+  return answer;
 }
 
 // ---------------------------------------------------------------- events
@@ -412,7 +419,8 @@ int32_t HuxPropertyRecord::HandleEvent(HuxEventStruct& event) {
       const int32_t answer = HuxTableRecord::HandleEvent(event);
       HuxRegionStruct place(region, 2);
       place.bottom = place.top + RowHeight() - 1;
-      if (auto* table = dynamic_cast<HuxTable*>(parent)) place.right = table->clientRegion.right;
+      if (auto* table = dynamic_cast<HuxTable*>(parent))
+        place.right = table->clientRegion.right - table->clientRegion.left;
       region = place;
       return answer;
     }

@@ -50,6 +50,9 @@ class RecordingObject : public HuxWindowObject {
   std::vector<std::string> events;
   std::vector<HuxWindowObject*> prepared;  // the targets of P_PREPARE_EDITOR
   HuxPropertySheet* sheet = nullptr;
+  // When set, a change makes the changed row read-only, as a handler that
+  // switches a row's editor does.
+  bool retypeOnChange = false;
 
   int32_t HandleEvent(HuxEventStruct& event) override {
     if (event.type > P_GET || event.type < P_RESTORE) return HuxWindowObject::HandleEvent(event);
@@ -76,6 +79,8 @@ class RecordingObject : public HuxWindowObject {
         const PropertyValue* now = sheet != nullptr ? sheet->FindValue(request->propertyID) : nullptr;
         events.push_back("changed " + id + " old " + Shown(*request->value) + " new " +
                          (now != nullptr ? Shown(*now) : "-"));
+        if (retypeOnChange && sheet != nullptr)
+          if (HuxPropertyTable* page = sheet->FindPage(96)) page->SetEditorType(request->propertyID, 4000);
         return P_CHANGED;
       }
       case P_BUTTON:
@@ -425,6 +430,22 @@ TEST_F(PropertyRows, ARowLeftWithoutBeingEditedTakesNothing) {
   EXPECT_STREQ(sheet.FindValue(500)->text, "old");
 }
 
+TEST_F(PropertyRows, AChangeHandlerMayReplaceTheEditorOfTheRowBeingLeft) {
+  object.answers[500] = {"old", 0};
+  object.retypeOnChange = true;
+  Build({Row(500, "Text", kTextKind, kTextEditor)});
+  Show();
+  HuxPropertyRecord* record = Record(0);
+  ASSERT_NE(record, nullptr);
+  HuxWindowObject* editor = record->Editor();
+  record->ActivateField(editor);
+  TypeText(*editor, "new");
+  record->DeactivateField(editor);  // the editor is gone once the object has heard
+  EXPECT_EQ(object.Only("changed"), std::vector<std::string>{"changed 500 old old/0 new new/0"});
+  EXPECT_EQ(record->Editor(), nullptr);
+  EXPECT_STREQ(record->valueText, "new");
+}
+
 // ---------------------------------------------------------------- read-only rows and disabled pages
 
 class DrawnRows : public PropertyRows {
@@ -615,6 +636,30 @@ TEST_F(PropertyRows, TheLogTellsWhereEachShownRowIsEdited) {
   const HuxRegionStruct editor(Record(0)->Editor()->region, 2);
   EXPECT_EQ(editor.left, Record(0)->ValueColumn().left);
   EXPECT_EQ(editor.bottom, Record(0)->ValueColumn().bottom);
+}
+
+TEST_F(PropertyRows, TheLogTellsTheShownRowsAgainWhenTheyScroll) {
+  filetest::TempDirectory temp;
+  const std::string logPath = temp.Path("rows.log");
+  filetest::EnvironmentGuard log("VORN_DESIGNER_LOG", logPath.c_str());
+  DesignerLog::Open();
+  std::vector<PropertyDescriptor> rows;
+  for (int16_t id = 500; id < 530; ++id) rows.push_back(Row(id, "Row", kTextKind, kTextEditor));
+  Build(rows);
+  Show();
+  const int32_t shown = Page()->Count();
+  ASSERT_LT(shown, 30) << "not every row fits";
+  HuxEventStruct scroll(-300, 0, 0, 0, 0, 0, 5);
+  Page()->HandleEvent(scroll);
+  DesignerLog::Close();
+  const std::string text = filetest::ReadFile(logPath);
+  std::vector<std::string> rowLines;
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    if (text.compare(start, 4, "row ") == 0) rowLines.push_back(text.substr(start, end - start));
+  ASSERT_EQ(rowLines.size(), static_cast<size_t>(2 * shown)) << text;
+  EXPECT_EQ(rowLines[0].rfind("row 500 ", 0), 0u);
+  EXPECT_EQ(rowLines[static_cast<size_t>(shown)].rfind("row 505 ", 0), 0u) << "the first row shown after the scroll";
+  EXPECT_EQ(rowLines[static_cast<size_t>(shown)].substr(8), rowLines[0].substr(8)) << "in the first row's place";
 }
 
 }  // namespace
