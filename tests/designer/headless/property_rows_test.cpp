@@ -537,6 +537,35 @@ TEST_F(DrawnRows, NoValueIsDrawnWhileTheSheetEditsNothing) {
   EXPECT_EQ(DrawnTexts(*Record(0)).size(), 1u) << "only the label";
 }
 
+TEST_F(DrawnRows, TheFocusFrameIsSunkenAndTakenAwayRaised) {
+  Build({Row(500, "Text", kTextKind, kTextEditor)});
+  Show();
+  HuxRegionStruct place = HuxPixelRegion(0, 16, 319, 31);
+  auto frame = [&](int32_t code) {
+    display.drawn.clear();
+    Page()->DrawFocus(place, code);
+    return objecttest::Only(display.drawn, "line");
+  };
+  const std::vector<std::string> sunken = frame(S_FOCUS_GAINED);
+  const std::vector<std::string> raised = frame(-13);
+  ASSERT_EQ(sunken.size(), 4u);
+  ASSERT_EQ(raised.size(), 4u);
+  auto colour = [](const std::string& line) { return line.substr(line.find(" fg")); };
+  auto where = [](const std::string& line) { return line.substr(0, line.find(" fg")); };
+  EXPECT_EQ(where(sunken[0]), "line 0,16,319,16 w1") << "the top";
+  EXPECT_EQ(where(sunken[1]), "line 0,16,0,31 w1") << "the left";
+  EXPECT_EQ(where(sunken[2]), "line 0,31,319,31 w1") << "the bottom";
+  EXPECT_EQ(where(sunken[3]), "line 319,16,319,31 w1") << "the right";
+  EXPECT_EQ(colour(sunken[0]), colour(sunken[1]));
+  EXPECT_EQ(colour(sunken[2]), colour(sunken[3]));
+  EXPECT_EQ(colour(sunken[0]), colour(raised[2])) << "the colours exchanged";
+  EXPECT_EQ(colour(sunken[2]), colour(raised[0]));
+  const HuxPaletteStruct dark = PropertyDarkLine(*Page());
+  EXPECT_EQ(colour(sunken[0]), " fg " + (dark.colorForeground == -3 ? "#" + std::to_string(dark.rgbForeground)
+                                                                     : std::to_string(dark.colorForeground)))
+      << "top and left dark for the focus";
+}
+
 TEST_F(PropertyRows, ATableWhoseFirstRowEndsItBuildsNoRows) {
   Build({});
   EXPECT_EQ(Page(), nullptr);
