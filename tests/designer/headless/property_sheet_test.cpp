@@ -508,8 +508,10 @@ TEST_F(SheetTest, TheButtonsLieInTheRowBelowTheNotebookApplyLeftOfTheMiddle) {
 }
 #endif
 
-TEST(SheetWithoutItsWindow, IsFramedTitledAndUsable) {
-  objecttest::GlobalsScope globals;
+// Clean globals, and the texts' services released afterwards.
+class SheetWithoutItsWindow : public designertest::AppTest {};
+
+TEST_F(SheetWithoutItsWindow, IsFramedTitledAndUsable) {
   HuxObjectPersistence* saved = resourcePersistence;
   resourcePersistence = nullptr;
   {
