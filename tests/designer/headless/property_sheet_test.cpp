@@ -21,6 +21,7 @@
 #include "core/sheet/PropertyRoute.hpp"
 #include "core/sheet/PropertyRows.hpp"
 #include "designer_app_support.hpp"
+#include "designer_twin_support.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxGeometryManager.hpp"
@@ -533,6 +534,40 @@ TEST_F(SheetWithoutItsWindow, IsFramedTitledAndUsable) {
     sheet.Reset();
   }
   resourcePersistence = saved;
+}
+
+// With the designer's protocol: an apply on a button in a shown window
+// stores its undo copy and enables the main window's Undo; a later change
+// is undone by the copy, which takes the button's place and becomes the
+// edited object; the change the apply counted is taken back.
+class SheetProtocolTest : public designertest::ProtocolTest {};
+
+TEST_F(SheetProtocolTest, UndoAfterAnApplyPutsTheStoredCopyInTheObjectsPlace) {
+  Open();
+  designertest::TwinWindow* window = Shown(designertest::NewWindow("MAIN"));
+  designertest::TwinButton* button = designertest::NewButton("OK");
+  window->Add(button);
+  button->SendSelf(D_STORE);
+  const PropertyDescriptor rows[] = {Row(501, kRegionPage), kEndOfTable};
+  HuxPropertyList list(rows);
+  sheet->BuildPages(&list);
+  sheet->SetWindowObject(button);
+  ASSERT_NE(button->osHandle, nullptr);
+  const int32_t changesBefore = window->changeCount;
+  sheet->SendSelf(P_APPLY);
+  EXPECT_EQ(window->changeCount, changesBefore + 1) << "the apply counts a change";
+  EXPECT_EQ(control->FindByStringID("UNDO_OPTION")->disabled, 0);
+  button->SetText("Changed");
+
+  sheet->SendSelf(P_UNDO);
+  auto* restored = dynamic_cast<HuxButton*>(window->FindByStringID("OK"));
+  ASSERT_NE(restored, nullptr);
+  EXPECT_STREQ(restored->GetText(), "OK");
+  EXPECT_EQ(sheet->editedObject, restored);
+  EXPECT_EQ(control->selection, restored);
+  EXPECT_EQ(window->changeCount, changesBefore) << "the undone apply's change is taken back";
+  EXPECT_EQ(control->FindByStringID("UNDO_OPTION")->disabled, 1);
+  EXPECT_EQ(window->Count(), 1) << "the copy replaced the button";
 }
 
 }  // namespace
