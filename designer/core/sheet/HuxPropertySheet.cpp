@@ -84,7 +84,7 @@ void HuxPropertySheet::BuildPages(HuxPropertyList* list) {
   }
   auto* notebook = new HuxPropertyNotebook();
   while (list != nullptr && list->first != nullptr) {
-    // Remove answers the element after the one it takes.
+    // Remove answers the element after the one taken out.
     auto* element = static_cast<HuxPropertyElement*>(list->first);
     list->Remove(element);
     const PropertyDescriptor& row = *element->descriptor;
