@@ -70,7 +70,12 @@ class Unpinned : public HuxWindowObject {
 
 int Beeps() { return HuxHeadless::state.beepCount; }
 
-using CommonRows = objecttest::ObjectTest;
+// Texts and time stamps start the internationalisation service, which ends
+// with the test.
+class CommonRows : public objecttest::ObjectTest {
+ protected:
+  void TearDown() override { i18ntest::ResetI18n(); }
+};
 
 // ---------------------------------------------------------------- conventions
 
