@@ -41,6 +41,17 @@ HuxElement* ReadButton(const char* name, HuxObjectPersistence* persistence) {
   return button;
 }
 
+HuxElement* ReadUnnamedButton(const char*, HuxObjectPersistence*);
+
+// A class whose read function names nothing.
+class UnnamedButton : public TwinButton {
+ public:
+  using TwinButton::TwinButton;
+  HuxObjectReadFunction GetReadFunction() const override { return &ReadUnnamedButton; }
+};
+
+HuxElement* ReadUnnamedButton(const char*, HuxObjectPersistence*) { return new UnnamedButton(0, 0, 15, 1, "button"); }
+
 // A class no designed window takes (a pop-up item belongs in a menu).
 HuxElement* ReadPopUpItem(const char*, HuxObjectPersistence*) {
   auto* item = new HuxPopUpItem("Item");
@@ -299,6 +310,7 @@ TEST_F(EditingTest, NamesThatThePlaceHoldsGetASuffixWithinSixtyThreeCharacters) 
   } cases[] = {
       {&ReadButton, {"HuxButton11195412" "0", "HuxButton11195412" "0_2", "HuxButton11195412" "0_3"}},
       {&ReadLongNamedButton, {std::string(63, 'B'), std::string(61, 'B') + "_2", std::string(61, 'B') + "_3"}},
+      {&ReadUnnamedButton, {"HuxButton11195412" "0", "HuxButton11195412" "0_2"}},
   };
   for (const Case& c : cases) {
     Open();
