@@ -439,6 +439,10 @@ TEST_F(EditingTest, DeletingAsksFirstAndOnlyYesDeletesLettingGoOfTheSelectionIns
     const int beeps = Beeps();
     EXPECT_EQ(Send(D_DELETE), D_DELETE);
     EXPECT_EQ(DeleteQuestions(), 1) << c.answer;
+    ASSERT_FALSE(HuxHeadless::state.modalWindows.empty());
+    EXPECT_EQ(HuxHeadless::state.modalWindows.back().message,
+              "About to delete object B and all of its subobjects, if any.\n"
+              "Are you sure you want to delete the object?");
     EXPECT_EQ(Beeps(), beeps + 1);
     EXPECT_EQ(Entry("~HuxWindow~W~B") == nullptr, c.deleted) << c.answer;
     EXPECT_EQ(window->FindByStringID("B") == nullptr, c.deleted);
