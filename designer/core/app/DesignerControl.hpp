@@ -11,8 +11,10 @@
 // commands), DesignerClosing.cpp (the closing query, closing all designed
 // windows), DesignerBackup.cpp (the backup and undo copies, derived names,
 // object paths), DesignerSelection.cpp (selection, palette choice, time
-// stamps), DesignerDocuments.cpp (the configuration file and the document
-// operations).
+// stamps), DesignerPlacing.cpp (new objects and windows), DesignerClipboard.cpp
+// (copy, cut, paste), DesignerDeleting.cpp (delete), DesignerWindowList.cpp
+// (the Window menu's list), DesignerDocuments.cpp (the configuration file and
+// the document operations).
 #pragma once
 
 #include <cstddef>
@@ -162,6 +164,13 @@ class DesignerControl : public HuxWindow {
   void PrepareConfigFile();
 
   void StoreCopy(const char* root, HuxWindowObject* object);
+
+  // Deleting: the browser's item of the path taken out and deleted; a
+  // top-level window closed for good; the selection and the sheet's object
+  // let go when they lie at or below the path.
+  void RemoveBrowserItem(const char* path);
+  void CloseDeletedWindow(HuxWindowObject* window);
+  void ReleaseObjectsBelow(const char* path);
   HuxWindowObject* ReadCopy(const char* root, const char* path);
 
   // The commands, by the rows of the table.
