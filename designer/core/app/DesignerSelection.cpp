@@ -65,13 +65,6 @@ void CloseHierarchyEditor(HuxWindowObject* editor) {
   delete editor;
 }
 
-// The full path of what the editor works on; empty for another window of
-// that name.
-std::string EditedPath(HuxWindowObject* editor) {
-  auto* hierarchy = dynamic_cast<HuxHierarchyEditor*>(editor);
-  return hierarchy != nullptr ? hierarchy->path : std::string();
-}
-
 // The outermost window of the object, past a sub-window's own root.
 HuxWindowObject* OutermostWindow(HuxWindowObject* object) {
   HuxWindowObject* root = object->GetRootWindow();
@@ -80,6 +73,15 @@ HuxWindowObject* OutermostWindow(HuxWindowObject* object) {
 }
 
 bool IsSpinControl(HuxWindowObject* object) { return object != nullptr && object->IsA(kSpinControlClass); }
+
+// Whether the editor works on the window: its own copy of what it edits
+// (hierarchy mode selects the objects of the copy), or the window at its
+// path (the tab order of a designed window).
+bool EditorWorksOn(HuxWindowObject* editor, HuxWindowObject* root, const std::string& rootPath) {
+  auto* hierarchy = dynamic_cast<HuxHierarchyEditor*>(editor);
+  if (hierarchy == nullptr || root == nullptr) return false;
+  return root == hierarchy->object || rootPath == hierarchy->path;
+}
 }  // namespace
 
 void DesignerControl::SelectObject(HuxWindowObject* object) {
@@ -87,7 +89,7 @@ void DesignerControl::SelectObject(HuxWindowObject* object) {
   HuxWindowObject* editor = OpenHierarchyEditor();
   if (editor != nullptr && object != nullptr) {
     HuxWindowObject* root = OutermostWindow(object);
-    if (root == nullptr || EditedPath(editor) != GetObjectPath(root, true)) {
+    if (!EditorWorksOn(editor, root, root != nullptr ? GetObjectPath(root, true) : "")) {
       CloseHierarchyEditor(editor);
       editor = nullptr;
     }

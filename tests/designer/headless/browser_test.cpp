@@ -604,7 +604,10 @@ TEST_F(BrowserTest, ATreeListOrItsItemOpensTheHierarchyEditorOnTheTreeList) {
   // Edited when it opened (and again as its root item takes the focus).
   ASSERT_FALSE(Edited().empty());
   for (const std::string& edited : Edited()) EXPECT_EQ(edited, "TREE");
-  EXPECT_EQ(PendingCount("AddWindowListEntry HuxHierarchyEditor"), 1);
+  int listed = 0;
+  for (HuxWindowObject* window : designertest::ListedWindows(*control))
+    listed += window == WindowsNamed("HuxHierarchyEditor")[0];
+  EXPECT_EQ(listed, 1) << "in the Window menu's list";
   std::unique_ptr<HuxWindowObject> backup(control->ReadBackup("~HuxWindow~MAIN~TREE"));
   EXPECT_EQ(backup, nullptr) << "no backup copy";
 }

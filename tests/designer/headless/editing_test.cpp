@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/browser/HuxBrowser.hpp"
+#include "core/hierarchy/HuxHierarchyEditor.hpp"
 #include "core/protocol/ObjectContainer.hpp"
 #include "core/ui/CoolButton.hpp"
 #include "designer_twin_support.hpp"
@@ -76,23 +77,19 @@ HuxElement* ReadLongNamedButton(const char*, HuxObjectPersistence*) {
   return button;
 }
 
-// A hierarchy editor as far as the main window knows one: a top-level
-// window of that name, which answers with the path of the window it edits
-// and notes a store.
-class FakeEditor : public HuxWindow {
+// A hierarchy editor in tab-order mode on the window at the path, noting a
+// store instead of writing.
+class FakeEditor : public HuxHierarchyEditor {
  public:
-  FakeEditor(std::string path, bool* stored) : HuxWindow(0, 0, 10, 5), path(std::move(path)), stored(stored) {
-    SetStringID("HuxHierarchyEditor");
-  }
+  FakeEditor(const std::string& path, bool* stored)
+      : HuxHierarchyEditor(0, 0, path.c_str(), nullptr, kTabOrderMode, nullptr), stored(stored) {}
   int32_t HandleEvent(HuxEventStruct& event) override {
-    if (event.type == D_GET_PATH) {
-      std::snprintf(static_cast<char*>(event.GetPayloadPointer()), DesignerControl::kPathSize, "%s", path.c_str());
+    if (event.type == D_STORE) {
+      *stored = true;
       return event.type;
     }
-    if (event.type == D_STORE) *stored = true;
-    return HuxWindow::HandleEvent(event);
+    return HuxHierarchyEditor::HandleEvent(event);
   }
-  std::string path;
   bool* stored;
 };
 
