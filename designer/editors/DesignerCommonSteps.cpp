@@ -14,11 +14,11 @@
 #include "core/sheet/HuxPropertySheet.hpp"
 #include "core/sheet/PropertyChoices.hpp"
 #include "core/sheet/PropertyValues.hpp"
+#include "editors/DesignerDocumentEntries.hpp"
 #include "foundation/HuxPaletteData.hpp"
 #include "foundation/HuxPlatformServices.hpp"
 #include "objects/HuxButton.hpp"
-#include "objects/HuxListWindow.hpp"
-#include "objects/HuxRecordEntries.hpp"
+#include "objects/HuxComboBox.hpp"
 #include "objects/HuxString.hpp"
 #include "objects/HuxWindowObject.hpp"
 
@@ -37,8 +37,6 @@ constexpr int8_t kSystemMonochrome = -2;
 // The derived-name events carry a buffer of this size.
 constexpr size_t kDerivedNameBuffer = 256;
 // A help-context choice: a flat button of 30 by 1 cells, text on the left.
-constexpr int32_t kChoiceWidth = 30;
-constexpr int32_t kLeftJustified = 0;
 const char kHelpDirectory[] = "HuxHelpSystem";
 
 HuxPropertySheet* Sheet() { return designerControl != nullptr ? designerControl->propertySheet : nullptr; }
@@ -92,15 +90,6 @@ void SetRowNumber(HuxPropertySheet& sheet, int16_t propertyID, int32_t number) {
   PropertyValue value{nullptr, number};
   sheet.SetValue(PropertyRequest{propertyID, &value});
 }
-
-// A choice of the help-context list.
-HuxButton* Choice(const char* text) {
-  auto* button = new HuxButton(0, 0, kChoiceWidth, 1, text, nullptr, HuxButton::kFlat);
-  button->SetHzJustify(kLeftJustified);
-  return button;
-}
-
-bool IsEntryName(const std::string& name) { return name != "." && name != ".."; }
 
 }  // namespace
 
@@ -212,23 +201,10 @@ void DerivedName(HuxWindowObject& object, int32_t code, PropertyValue& value) {
 }
 
 void FillHelpContexts(HuxWindowObject* editor) {
-  auto* list = dynamic_cast<HuxListWindow*>(editor);
+  auto* list = dynamic_cast<HuxComboBox*>(editor);
   if (list == nullptr) return;
-  list->SetAutoSort(1);
-  list->DeleteAll();
-  HuxButton* none = Choice(kNoneText);
-  none->SetBordered(0);
-  list->Add(none);
-  HuxDesignerStorage* storage = designerControl != nullptr ? designerControl->documentStorage : nullptr;
-  if (storage == nullptr || !TryChangeDirectory(*storage, "~") || !TryChangeDirectory(*storage, kHelpDirectory))
-    return;
-  for (bool directories : {true, false})
-    for (const HuxTaggedEntry& entry : HuxDirectoryEntries(*storage, directories)) {
-      if (!IsEntryName(entry.name)) continue;
-      HuxButton* choice = Choice(entry.name.c_str());
-      choice->SetAutoSize(0);
-      list->Add(choice);
-    }
+  StartChoices(*list);
+  AddEntryChoices(*list, kHelpDirectory);
 }
 
 void MakeVariableNameEditor(HuxWindowObject* editor) {
