@@ -9,9 +9,25 @@
 # the kind ("place": NAME is the path's end; "item": NAME the whole path);
 # designer_click_box KIND NAME [double] clicks its middle. designer_menu
 # ENTRY CODE chooses File's entry with real clicks and waits for the
-# command; designer_recent N opens File and presses the recent entry's
-# number. designer_click_caption TITLE clicks a window's caption (the log's
-# window line), designer_shoot FILE takes a screenshot.
+# command, designer_menu_of MENU ENTRY CODE another menu's; designer_recent
+# N opens File and presses the recent entry's number.
+# designer_click_caption TITLE clicks a window's caption (the log's window
+# line), designer_shoot FILE takes a screenshot. designer_titled PATTERN
+# waits for a window of that title and echoes its X window; designer_type
+# WINDOW TEXT types into it with real keys. designer_run_in DIRECTORY makes
+# the directory anew and enters it (the designer writes backup.vrn and
+# vdesign.cfg into its current directory) and names the log to the
+# designer; designer_windows_path FILE echoes the file's Windows name.
+
+designer_windows_path() {  # FILE
+  winepath -w "$1" 2>/dev/null || echo "$1"
+}
+
+designer_run_in() {  # DIRECTORY
+  rm -rf "$1" && mkdir -p "$1" && cd "$1" || return 1
+  VORN_DESIGNER_LOG=$(designer_windows_path "$log")
+  export VORN_DESIGNER_LOG
+}
 
 designer_mark() {
   mark=$(wc -l <"$log")
@@ -44,11 +60,15 @@ designer_click_box() {  # KIND NAME [double]
 }
 
 designer_menu() {  # ENTRY CODE
+  designer_menu_of FILE_OPT "$@"
+}
+
+designer_menu_of() {  # MENU ENTRY CODE
   designer_mark
-  designer_click_box place FILE_OPT || return 1
-  designer_wait_line "^place .*FILE_OPT~$1 " || return 1
-  designer_click_box place "FILE_OPT~$1" || return 1
-  designer_wait_line "^command $2\$"
+  designer_click_box place "$1" || return 1
+  designer_wait_line "^place .*$1~$2 " || return 1
+  designer_click_box place "$1~$2" || return 1
+  designer_wait_line "^command $3\$"
 }
 
 designer_recent() {  # N
@@ -71,4 +91,20 @@ designer_click_caption() {  # TITLE (a pattern)
 designer_shoot() {  # FILE
   sleep 0.7
   import -window root "$1" || { echo "$name: screenshot $1 failed"; status=1; }
+}
+
+designer_titled() {  # TITLE (an anchored pattern): waits up to 20 s for a window of that title; echoes its X window
+  local window
+  for _ in $(seq 1 200); do
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+designer_type() {  # WINDOW TEXT: the text typed with real keys into the window's focused field
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.3
+  xdotool type --delay 40 "$2"
 }
