@@ -262,18 +262,19 @@ class DesignerSkeleton : public FrameworkClass, public DesignerObject {
     }
   }
 
-  // The user-function and user-object rows, then the row's routes.
+  // The user-function and user-object rows (a name that is no identifier
+  // beeps and keeps the old one), then the row's routes.
   void Property(HuxEventStruct& event) {
     PropertyRequest* request = PropertyRequestOf(event);
     if (request == nullptr) return;
     PropertyValue& value = *request->value;
     switch (request->propertyID) {
       case DesignerTwin::kUserFunctionProperty:
-        if (event.type == P_SET) SetUserFunctionName(value.text);
+        if (event.type == P_SET && AcceptFunctionName(value.text)) SetUserFunctionName(value.text);
         if (event.type == P_GET) DesignerObject::GetUserFunctionName(value);
         return;
       case DesignerTwin::kUserObjectProperty:
-        if (event.type == P_SET) SetUserObjectName(value.text);
+        if (event.type == P_SET && AcceptFunctionName(value.text)) SetUserObjectName(value.text);
         if (event.type == P_GET) DesignerObject::GetUserObjectName(value);
         return;
       default:

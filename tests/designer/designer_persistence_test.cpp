@@ -2,6 +2,7 @@
 // bound once, kept in the storage and loaded from it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "designer_store_support.hpp"
 #include "editors/DesignerWindows.hpp"
+#include "foundation/HuxStringData.hpp"
+#include "objects/HuxBorder.hpp"
+#include "objects/HuxButton.hpp"
+#include "objects/HuxChartStub.hpp"
+#include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxWindow.hpp"
 
 namespace {
@@ -207,6 +213,107 @@ TEST_F(DerivedMap, RecordsThatBreakTheRuleAreNotLoaded) {
   // Loading again replaces the map rather than adding to it.
   EXPECT_TRUE(persistence->LoadDerivedList());
   EXPECT_EQ(Records(*persistence).size(), 2u);
+}
+
+// Readers of the designer's own kind for a test's table: each reads the
+// framework object, as a twin's reader would read its twin.
+HuxElement* OwnButtonReader(const char* name, HuxObjectPersistence* persistence) {
+  return HuxButton::Read(name, persistence);
+}
+HuxData* OwnStringReader(const char* name, HuxDataPersistence* persistence) {
+  return HuxStringData::Read(name, persistence);
+}
+HuxElement* OtherButtonReader(const char* name, HuxObjectPersistence* persistence) {
+  return HuxButton::Read(name, persistence);
+}
+
+const HuxReadFunctionStruct kOwnObjectRows[] = {
+    {2, "HuxButton", OwnButtonReader},
+    {1007, "HuxWindow", HuxWindow::Read},
+    {},
+};
+const HuxReadFunctionStruct kOwnDataRows[] = {
+    {3105, "HuxStringData", OwnStringReader},
+    {},
+};
+
+using DesignerReaders = DerivedMap;
+
+// A framework object registers its class with its own reader as it is
+// written; the rows that lead to the designer's readers stay.
+TEST_F(DesignerReaders, WritingAFrameworkObjectKeepsTheDesignersReaders) {
+  auto storage = NewStorage();
+  HuxDesignerPersistence persistence(storage.get(), kOwnDataRows, kOwnObjectRows);
+  HuxWindow window(0, 0, 20, 5);
+  window.SetStringID("Main");
+  auto* button = new HuxButton(1, 1, 8, 1, "OK", nullptr, HuxButton::kNative);
+  button->SetStringID("OK");
+  window.Add(button);
+  ASSERT_EQ(window.Write(&persistence), 0);
+  EXPECT_EQ(persistence.GetObjectReadFunction(0, "HuxButton"), OwnButtonReader);
+  EXPECT_EQ(persistence.GetObjectReadFunction(0, "HuxWindow"), HuxWindow::Read);
+  HuxStringData text("words");
+  text.SetStringID("Words");
+  ASSERT_EQ(text.Write(&persistence), 0);
+  EXPECT_EQ(persistence.GetDataReadFunction(0, "HuxStringData"), OwnStringReader);
+  // A class no row names yet gets the framework's reader as before.
+  EXPECT_EQ(persistence.GetObjectReadFunction(0, "HuxBorder"), nullptr);
+  persistence.AddObjectClass("HuxBorder", 1, HuxBorder::Read);
+  EXPECT_EQ(persistence.GetObjectReadFunction(0, "HuxBorder"), HuxBorder::Read);
+}
+
+// Which add takes the row's place: a designer's reader over the framework's
+// and over another designer's; never the framework's or none over a
+// designer's.
+TEST_F(DesignerReaders, OnlyADesignersReaderReplacesADesignersReader) {
+  struct Case {
+    const char* name;
+    HuxObjectReadFunction added;
+    HuxObjectReadFunction button;  // the HuxButton row afterwards
+  };
+  const Case cases[] = {
+      {"the framework's", HuxButton::Read, OwnButtonReader},
+      {"none", nullptr, OwnButtonReader},
+      {"another of the designer's", OtherButtonReader, OtherButtonReader},
+  };
+  auto storage = NewStorage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HuxDesignerPersistence persistence(storage.get(), nullptr, kOwnObjectRows);
+    persistence.AddObjectClass("HuxButton", 2, c.added);
+    persistence.AddObjectClass("HuxWindow", 1007, c.added);
+    EXPECT_EQ(persistence.GetObjectReadFunction(0, "HuxButton"), c.button);
+    // The HuxWindow row holds the framework's reader: any add replaces it.
+    EXPECT_EQ(persistence.GetObjectReadFunction(0, "HuxWindow"), c.added);
+  }
+  for (HuxObjectReadFunction framework : {HuxButton::Read, HuxWindowObject::Read, HuxChart::Read})
+    EXPECT_TRUE(HuxDesignerPersistence::IsFrameworkReader(framework));
+  for (HuxObjectReadFunction own : {OwnButtonReader, DesignerWindow::Read, DesignerWindowObject::Read})
+    EXPECT_FALSE(HuxDesignerPersistence::IsFrameworkReader(own));
+}
+
+// The designer's own tables: a designed window holding a plain window
+// object is written, and read back, the object as the designed twin.
+TEST_F(DesignerReaders, ADesignedWindowHoldingAPlainObjectReadsBackDesigned) {
+  auto storage = NewStorage();
+  auto persistence = NewPersistence(*storage);
+  DesignerWindow window(0, 0, 20, 5);
+  window.SetStringID("Main");
+  auto* plain = new HuxWindowObject(1, 1, 5, 1);
+  plain->SetStringID("Plain");
+  window.Add(plain);
+  ASSERT_EQ(storage->MakeDirectory("~HuxWindow", nullptr, 0), 0);
+  ASSERT_EQ(storage->ChangeDirectory("~HuxWindow", nullptr, 0), 0);
+  ASSERT_EQ(window.Write(persistence.get()), 0);
+  EXPECT_EQ(persistence->GetObjectReadFunction(0, "HuxWindowObject"), DesignerWindowObject::Read);
+  ASSERT_EQ(storage->ChangeDirectory("~HuxWindow", nullptr, 0), 0);
+  HuxPersistenceLevel level(persistence.get(), "HuxWindow", 0, 2);
+  std::unique_ptr<HuxElement> read(DesignerWindow::Read("Main", persistence.get()));
+  auto* readWindow = dynamic_cast<HuxWindow*>(read.get());
+  ASSERT_NE(readWindow, nullptr);
+  HuxWindowObject* object = readWindow->FindByStringID("Plain");
+  ASSERT_NE(object, nullptr);
+  EXPECT_NE(dynamic_cast<DesignerWindowObject*>(object), nullptr);
 }
 
 }  // namespace

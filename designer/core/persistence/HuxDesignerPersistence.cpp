@@ -7,6 +7,8 @@
 #include "core/persistence/DesignerNames.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
+#include "objects/HuxFramework.hpp"
+#include "objects/HuxFrameworkClassRows.hpp"
 #include "objects/HuxRecordEntries.hpp"
 
 const char HuxDesignerPersistence::mapDirectory[] = "HuxDerivedObject";
@@ -15,6 +17,30 @@ namespace {
 
 // Where ResolveClassName answers; shared, as the designer's callers expect.
 char resolvedName[HuxDesignerPersistence::nameSize];
+
+// Every class of the framework with its own reader, the chart placeholder
+// and the plain window object included.
+#define FRAMEWORK_READER_ROW(id, Class) {id, Class::className, Class::Read},
+constexpr HuxReadFunctionStruct frameworkReaders[] = {
+    HUX_FRAMEWORK_OBJECT_ROWS(FRAMEWORK_READER_ROW, FRAMEWORK_READER_ROW)
+    HUX_FRAMEWORK_DATA_ROWS(FRAMEWORK_READER_ROW)
+    {},
+};
+#undef FRAMEWORK_READER_ROW
+
+template <class Function>
+bool IsFrameworkRead(Function readFunction, Function (HuxReadFunction::*get)() const) {
+  for (const HuxReadFunctionStruct* row = frameworkReaders; row->className != nullptr; ++row)
+    if ((row->readFunction.*get)() == readFunction) return true;
+  return false;
+}
+
+// The row's reader is the designer's and the new one would take its place.
+template <class Function>
+bool KeepsDesignerReader(Function current, Function replacement) {
+  return current != nullptr && current != replacement && !HuxDesignerPersistence::IsFrameworkReader(current) &&
+         (replacement == nullptr || HuxDesignerPersistence::IsFrameworkReader(replacement));
+}
 
 bool IsBaseNameValid(const char* name) {
   return name != nullptr && name[0] != 0 && std::strlen(name) < HuxDesignerPersistence::nameSize;
@@ -49,6 +75,28 @@ HuxDesignerPersistence::~HuxDesignerPersistence() { delete derivedList; }
 
 bool HuxDesignerPersistence::IsDerivedNameValid(const char* name) {
   return IsStorageName(name);
+}
+
+bool HuxDesignerPersistence::IsFrameworkReader(HuxObjectReadFunction readFunction) {
+  return IsFrameworkRead(readFunction, &HuxReadFunction::GetObjectReadFunction);
+}
+
+bool HuxDesignerPersistence::IsFrameworkReader(HuxDataReadFunction readFunction) {
+  return IsFrameworkRead(readFunction, &HuxReadFunction::GetDataReadFunction);
+}
+
+void HuxDesignerPersistence::AddObjectClass(const char* className, int16_t classID,
+                                            HuxObjectReadFunction readFunction) {
+  if (className != nullptr &&
+      KeepsDesignerReader(HuxObjectPersistence::GetObjectReadFunction(0, className), readFunction))
+    return;
+  HuxObjectPersistence::AddObjectClass(className, classID, readFunction);
+}
+
+void HuxDesignerPersistence::AddDataClass(const char* className, int16_t classID,
+                                          HuxDataReadFunction readFunction) {
+  if (className != nullptr && KeepsDesignerReader(GetDataReadFunction(0, className), readFunction)) return;
+  HuxObjectPersistence::AddDataClass(className, classID, readFunction);
 }
 
 HuxFileSystem* HuxDesignerPersistence::FirstFileSystem() const {

@@ -38,6 +38,17 @@ class HuxDesignerPersistence : public HuxObjectPersistence {
   // Deletes the map; the file systems are unlinked, never deleted.
   ~HuxDesignerPersistence() override;
 
+  // A row whose reader is a designer's own (any reader but the framework
+  // classes' Read) is never replaced by a framework reader or by none: a
+  // framework object registers its class as it is written, and the
+  // persistence must go on reading that class with the designer's reader.
+  // Every other add is the base's.
+  void AddObjectClass(const char* className, int16_t classID, HuxObjectReadFunction readFunction) override;
+  void AddDataClass(const char* className, int16_t classID, HuxDataReadFunction readFunction) override;
+  // Whether the reader is the Read of one of the framework's classes.
+  static bool IsFrameworkReader(HuxObjectReadFunction readFunction);
+  static bool IsFrameworkReader(HuxDataReadFunction readFunction);
+
   // The base's read function for the class name the map leads to.
   HuxObjectReadFunction GetObjectReadFunction(int16_t classID, const char* className) const override;
 

@@ -16,6 +16,7 @@
 #include "core/sheet/HuxPropertyTable.hpp"
 #include "foundation/HuxDevice.hpp"
 #include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxWindowObject.hpp"
 
@@ -31,6 +32,9 @@ constexpr int16_t kRegionPage = 80;
 constexpr int16_t kRegionRows[] = {525, 526, 527, 528};
 // D_GET_DERIVED_NAME's buffer holds at least this many bytes.
 constexpr size_t kDerivedNameBuffer = DesignerObject::kNameLength + 1;
+
+bool IsIdentifierStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsIdentifierPart(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
 
 char* CopyName(const char* text) {
   if (text == nullptr || *text == '\0' || std::strcmp(text, "<none>") == 0) return nullptr;
@@ -274,3 +278,18 @@ void DesignerObject::GetCompareFunctionName(PropertyValue& value) const {
 void DesignerObject::SetUserFunctionName(const char* text) { Replace(userFunctionName, text); }
 void DesignerObject::SetUserObjectName(const char* text) { Replace(userObjectName, text); }
 void DesignerObject::SetCompareFunctionName(const char* text) { Replace(compareFunctionName, text); }
+
+bool DesignerObject::IsFunctionName(const char* text) {
+  if (text == nullptr || *text == '\0' || std::strcmp(text, "<none>") == 0) return true;
+  if (!IsIdentifierStart(*text)) return false;
+  size_t length = 1;
+  for (const char* c = text + 1; *c != '\0'; ++c, ++length)
+    if (!IsIdentifierPart(*c) || length >= kNameLength) return false;
+  return true;
+}
+
+bool DesignerObject::AcceptFunctionName(const char* text) {
+  if (IsFunctionName(text)) return true;
+  SoundBeep();
+  return false;
+}

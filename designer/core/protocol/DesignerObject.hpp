@@ -66,4 +66,13 @@ class DesignerObject {
   void SetUserFunctionName(const char* text);
   void SetUserObjectName(const char* text);
   void SetCompareFunctionName(const char* text);
+
+  // What may name a user function, a user object or a compare function,
+  // which become names in the generated code: an identifier (a letter or
+  // "_", then letters, digits and "_") of at most kNameLength characters;
+  // "<none>", an empty text and null (which clear the name) pass too.
+  static bool IsFunctionName(const char* text);
+  // The check of a name row's P_SET: true when the text may be set; else a
+  // beep and false, and the caller keeps the old name.
+  static bool AcceptFunctionName(const char* text);
 };

@@ -51,6 +51,12 @@ void Snapshot(DesignerObject& mixin, HuxWindowObject& object);
 void Applied(DesignerObject& mixin, HuxWindowObject& object);
 void Restore(DesignerObject& mixin, HuxWindowObject& object, HuxEventStruct& event);
 
+// Another object of the same parent directory in memory holds the name: a
+// child or support object of the object's parent (the one it was taken
+// from while an apply has it detached), or for a top-level object another
+// designed window of its class directory. The mix-in may be null.
+bool NameTakenInMemory(const DesignerObject* mixin, HuxWindowObject& object, const char* name);
+
 // Store into and revert from the open document, and the close question.
 void Store(DesignerObject& mixin, HuxWindowObject& object);
 void Revert(DesignerObject& mixin, HuxWindowObject& object);

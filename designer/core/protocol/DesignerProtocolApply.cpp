@@ -37,33 +37,11 @@ HuxWindowObject& Unit(HuxWindowObject& object) {
   return parent != nullptr && parent->IsA(HuxSpinControl::classID) ? *parent : object;
 }
 
-// Another object of the same parent directory in memory holds the name: a
-// child or support object of the parent (the one it is taken from while it
-// is detached), or for a top-level object another designed window of its
-// class directory.
-bool NameTakenInMemory(const DesignerObject& mixin, HuxWindowObject& object) {
-  const char* name = object.stringID;
-  HuxWindowObject* parentObject = object.parent != nullptr ? object.parent : mixin.snapshotParent;
-  if (HuxWindow* parent = AsWindow(parentObject)) {
-    for (HuxObjectRange<> objects : {parent->SupportObjects(), parent->Children()})
-      for (HuxWindowObject* other : objects)
-        if (other != &object && SameText(other->stringID, name)) return true;
-    return false;
-  }
-  HuxWindow* manager = Manager();
-  if (manager == nullptr) return false;
-  const std::string directory = DesignerProtocol::AskedPath(object, false);
-  for (HuxWindowObject* other : manager->Children())
-    if (other != &object && SameText(other->stringID, name) && other->SendSelf(D_IS_DESIGNER_OBJECT) == 0 &&
-        DesignerProtocol::AskedPath(*other, false) == directory)
-      return true;
-  return false;
-}
-
 // The new name is taken and the document's entry follows it; false when
 // the name cannot be taken. An object never stored has no entry to move.
 bool TakeNewName(const DesignerObject& mixin, HuxWindowObject& object) {
-  if (!IsStorageName(object.stringID) || NameTakenInMemory(mixin, object)) return false;
+  if (!IsStorageName(object.stringID) || DesignerProtocol::NameTakenInMemory(&mixin, object, object.stringID))
+    return false;
   HuxDesignerStorage* document = designerControl != nullptr ? designerControl->documentStorage : nullptr;
   const std::string& from = mixin.snapshotPath;
   if (document == nullptr || from.empty() || document->ResolvePath(from.c_str()) == nullptr) return true;
@@ -92,6 +70,25 @@ void Reattach(DesignerObject& mixin, HuxWindowObject& object) {
 }
 
 }  // namespace
+
+bool DesignerProtocol::NameTakenInMemory(const DesignerObject* mixin, HuxWindowObject& object, const char* name) {
+  HuxWindowObject* parentObject = object.parent;
+  if (parentObject == nullptr && mixin != nullptr && mixin->detached) parentObject = mixin->snapshotParent;
+  if (HuxWindow* parent = AsWindow(parentObject)) {
+    for (HuxObjectRange<> objects : {parent->SupportObjects(), parent->Children()})
+      for (HuxWindowObject* other : objects)
+        if (other != &object && SameText(other->stringID, name)) return true;
+    return false;
+  }
+  HuxWindow* manager = Manager();
+  if (manager == nullptr) return false;
+  const std::string directory = DesignerProtocol::AskedPath(object, false);
+  for (HuxWindowObject* other : manager->Children())
+    if (other != &object && SameText(other->stringID, name) && other->SendSelf(D_IS_DESIGNER_OBJECT) == 0 &&
+        DesignerProtocol::AskedPath(*other, false) == directory)
+      return true;
+  return false;
+}
 
 void DesignerProtocol::Snapshot(DesignerObject& mixin, HuxWindowObject& object) {
   if (designerControl != nullptr) designerControl->StoreUndo(&object);

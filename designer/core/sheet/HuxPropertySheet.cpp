@@ -84,7 +84,9 @@ void HuxPropertySheet::BuildPages(HuxPropertyList* list) {
   }
   auto* notebook = new HuxPropertyNotebook();
   while (list != nullptr && list->first != nullptr) {
-    auto* element = static_cast<HuxPropertyElement*>(list->Remove(list->first));
+    // Remove answers the element after the one taken out.
+    auto* element = static_cast<HuxPropertyElement*>(list->first);
+    list->Remove(element);
     const PropertyDescriptor& row = *element->descriptor;
     HuxPropertyTable* table = notebook->FindPage(row.page);
     if (table == nullptr) {
