@@ -53,7 +53,7 @@
 #include "core/sheet/HuxPropertyList.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
 #include "core/sheet/PropertyRoute.hpp"
-#include "editors/DesignerDecorations.hpp"
+#include "editors/DesignerWindowProperties.hpp"
 #include "foundation/HuxInputCodes.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxPersistenceLevel.hpp"

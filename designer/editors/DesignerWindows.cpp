@@ -1,10 +1,14 @@
 #include "editors/DesignerWindows.hpp"
 
+#include <cstring>
+
 #include "core/app/DesignerControl.hpp"
 #include "core/sheet/HuxPropertyTable.hpp"
+#include "core/sheet/PropertyRows.hpp"
 #include "core/sheet/PropertyValues.hpp"
 #include "editors/DesignerCommonProperties.hpp"
 #include "editors/DesignerWindowProperties.hpp"
+#include "foundation/HuxPlatformServices.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxTitle.hpp"
@@ -59,15 +63,18 @@ uint8_t DesignedSettings::Designed(const HuxWindow& window, int index) const {
   return designTimeLive ? values[index] : window.*fields[index];
 }
 
+bool DesignedSettings::SetDesigned(int index, uint8_t value) {
+  if (!designTimeLive) return false;
+  values[index] = value != 0 ? 1 : 0;
+  return true;
+}
+
 // ---------------------------------------------------------------- window
 
 namespace {
 constexpr int16_t kCompareFunctionProperty = 240;
 constexpr int16_t kFirstDecorationProperty = 241;
 constexpr int16_t kLastDecorationProperty = 245;
-constexpr int16_t kWindowPage = 130;
-constexpr int16_t kChoiceEditor = 1008;
-constexpr int16_t kShownOnlyEditor = 4000;
 // Shift+Tab and Tab, the window's navigation keys.
 constexpr int32_t kPreviousField = 1054;
 constexpr int32_t kNextField = 1055;
@@ -84,6 +91,20 @@ constexpr FlagRow kFlagRows[] = {
 HuxNotebook* NotebookOf(HuxWindowObject& window) {
   HuxWindowObject* parent = window.parent;
   return parent != nullptr && parent->IsA(HuxNotebook::classID) ? static_cast<HuxNotebook*>(parent) : nullptr;
+}
+
+// The compare-function name becomes a name in the generated code: a letter
+// or an underscore, then letters, digits and underscores, at most 63
+// characters in all.
+bool IsIdentifierName(const char* text) {
+  const size_t length = std::strlen(text);
+  if (length == 0 || length > DesignerObject::kNameLength) return false;
+  for (size_t i = 0; i < length; ++i) {
+    const char c = text[i];
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    if (!letter && (i == 0 || c < '0' || c > '9')) return false;
+  }
+  return true;
 }
 }  // namespace
 
@@ -161,19 +182,29 @@ void DesignerWindow::WindowProperty(HuxWindowObject& object, HuxEventStruct& eve
   const int16_t id = request->propertyID;
   const int32_t code = event.type;
   if (id == kCompareFunctionProperty) {
-    if (code == P_SET) window.SetCompareFunctionName(value.text);
+    // Anything else than a name or none beeps and keeps the name.
+    if (code == P_SET) {
+      if (IsNoneText(value.text) || IsIdentifierName(value.text))
+        window.SetCompareFunctionName(value.text);
+      else
+        SoundBeep();
+    }
     if (code == P_GET) window.DesignerObject::GetCompareFunctionName(value);
     return;
   }
-  if (code == P_GET) {
-    for (const FlagRow& row : kFlagRows)
-      if (row.propertyID == id) return SetFlagValue(value, window.designedSettings.Designed(window, row.index) != 0);
-    // A notebook's page keeps the notebook's decorations.
-    if (id >= kFirstDecorationProperty && id <= kLastDecorationProperty && designerControl != nullptr &&
-        designerControl->propertySheet != nullptr)
-      if (HuxPropertyTable* page = designerControl->propertySheet->FindPage(kWindowPage))
-        page->SetEditorType(id, NotebookOf(window) != nullptr ? kShownOnlyEditor : kChoiceEditor);
+  // The flag rows show and set the designed settings; while the window is
+  // shown those are kept aside and the live ones stay the design-time ones.
+  for (const FlagRow& row : kFlagRows) {
+    if (row.propertyID != id) continue;
+    if (code == P_GET) return SetFlagValue(value, window.designedSettings.Designed(window, row.index) != 0);
+    if (code == P_SET && window.designedSettings.SetDesigned(row.index, value.number != 0 ? 1 : 0)) return;
+    break;
   }
+  // A notebook's page keeps the notebook's decorations.
+  if (code == P_GET && id >= kFirstDecorationProperty && id <= kLastDecorationProperty &&
+      designerControl != nullptr && designerControl->propertySheet != nullptr)
+    if (HuxPropertyTable* page = designerControl->propertySheet->FindPage(kWindowPage.number))
+      page->SetEditorType(id, NotebookOf(window) != nullptr ? kShownOnlyEditor : kChoiceEditor);
   HandleWindowProperty(window, event);
 }
 

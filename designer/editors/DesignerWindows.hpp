@@ -81,6 +81,9 @@ struct DesignedSettings {
   void ShowDesigned(HuxWindow& window);
   // The designed value of the setting, whichever values are live.
   uint8_t Designed(const HuxWindow& window, int index) const;
+  // While the design-time values are live the designed value is set aside
+  // (and the live one stays); false, with nothing done, otherwise.
+  bool SetDesigned(int index, uint8_t value);
 };
 
 class DesignerWindow : public DesignerSkeleton<HuxWindow, DesignerWindowRow> {

@@ -15,6 +15,7 @@
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "designer_store_support.hpp"
+#include "editors/DesignerButtons.hpp"
 #include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
 
@@ -32,7 +33,7 @@ struct Row {
 const std::vector<Row> kObjectRows = {
     {24, "HuxBignum", HuxBignum::Read},
     {1, "HuxBorder", HuxBorder::Read},
-    {2, "HuxButton", HuxButton::Read},
+    {2, "HuxButton", DesignerButton::Read, true},
     {30, "HuxChart", HuxChart::Read},
     {1008, "HuxComboBox", HuxComboBox::Read},
     {3, "HuxDate", HuxDate::Read},

@@ -6,6 +6,7 @@
 #include "core/persistence/DesignerTables.hpp"
 
 #include "core/documents/DesignerApplicationData.hpp"
+#include "editors/DesignerButtons.hpp"
 #include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
 #include "objects/HuxFrameworkClassRows.hpp"
@@ -17,6 +18,10 @@ struct DesignerReader {
   static constexpr auto function = FrameworkClass::Read;
 };
 
+template <>
+struct DesignerReader<HuxButton> {
+  static constexpr auto function = DesignerButton::Read;
+};
 template <>
 struct DesignerReader<HuxWindow> {
   static constexpr auto function = DesignerWindow::Read;
