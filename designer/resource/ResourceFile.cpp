@@ -17,8 +17,8 @@ int32_t WriteResourceFile(const std::string& path) {
   HuxStorage storage(path.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
   if (storage.error != 0) return 1;
   HuxObjectPersistence persistence(&storage);
-  HuxWindow* (*const windows[])() = {BuildDesignerControl, BuildBrowserWindow, BuildVerifyPassword,
-                                     BuildChangePassword};
+  HuxWindow* (*const windows[])() = {BuildDesignerControl, BuildBrowserWindow, BuildPropertySheetWindow,
+                                     BuildVerifyPassword, BuildChangePassword};
   for (auto build : windows) {
     std::unique_ptr<HuxWindow> window(build());
     if (window != nullptr && window->Write(&persistence) != 0) return 2;

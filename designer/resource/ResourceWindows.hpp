@@ -23,6 +23,9 @@ const std::vector<HelpTopic>& DesignerControlTopics();
 // The object browser "HuxBrowser" with its tree list "TreeList"; null until
 // it is built.
 HuxWindow* BuildBrowserWindow();
+// The property sheet "HuxPropertySheet", its first child "APPLY_BUTTON"
+// (P_APPLY), then "UNDO_BUTTON" (P_UNDO).
+HuxWindow* BuildPropertySheetWindow();
 // The password dialogs "VerifyPassword" and "ChangePassword".
 HuxWindow* BuildVerifyPassword();
 HuxWindow* BuildChangePassword();

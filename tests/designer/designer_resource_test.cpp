@@ -3,8 +3,9 @@
 // framework's tables and the tool-bar button class, with every child the
 // main window looks up, each command's item and button sending its code,
 // the menus that end with a separator, the tool-bar pictures, the object
-// palette and the help topics; the password dialogs with their masked
-// fields, OK and Cancel; and the builder giving the same bytes on every run.
+// palette and the help topics; the property sheet's window with Apply and
+// Undo; the password dialogs with their masked fields, OK and Cancel; and
+// the builder giving the same bytes on every run.
 #ifdef VORN_DESIGNER_RESOURCE
 
 #include <gtest/gtest.h>
@@ -371,6 +372,41 @@ TEST_F(DesignerResource, TheBrowserIsALockedWindowFilledByItsTreeList) {
   EXPECT_EQ(tree->GetFirstItem(), nullptr);
   EXPECT_NE(tree->FindVerticalScrollBar(), nullptr);
   EXPECT_NE(tree->FindHorizontalScrollBar(), nullptr);
+}
+
+// The sheet is placed in cells at run time and keeps the type it is read
+// with; its buttons are laid out along its bottom, inside the row of cells
+// the notebook leaves free.
+TEST_F(DesignerResource, ThePropertySheetIsALockedToolWindowWithApplyThenUndo) {
+  std::unique_ptr<HuxWindow> sheet(static_cast<HuxWindow*>(HuxWindow::Read("HuxPropertySheet", persistence.get())));
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_EQ(sheet->error, 0);
+  EXPECT_STREQ(sheet->GetText(), "Property Sheet");
+  EXPECT_EQ(sheet->locked, 1) << "the designer keeps its sheet: it cannot be closed";
+  EXPECT_EQ(sheet->coordinateType, 0) << "in cells";
+  EXPECT_NE(sheet->FindBorder(), nullptr);
+  EXPECT_NE(sheet->FindSystemButton(), nullptr);
+  EXPECT_NE(sheet->FindMinimizeButton(), nullptr);
+  struct Expected {
+    const char* name;
+    const char* text;
+    int32_t code;
+  } expected[] = {{"APPLY_BUTTON", "Apply", P_APPLY}, {"UNDO_BUTTON", "Undo", P_UNDO}};
+  std::vector<HuxWindowObject*> children;
+  for (HuxWindowObject* child : sheet->Children()) children.push_back(child);
+  ASSERT_EQ(children.size(), std::size(expected)) << "the two buttons, Apply first";
+  for (size_t i = 0; i < children.size(); ++i) {
+    auto* button = dynamic_cast<HuxButton*>(children[i]);
+    ASSERT_NE(button, nullptr) << expected[i].name;
+    EXPECT_STREQ(button->stringID, expected[i].name);
+    EXPECT_STREQ(button->GetText(), expected[i].text) << expected[i].name;
+    EXPECT_EQ(button->value, expected[i].code) << expected[i].name;
+    EXPECT_EQ(button->sendMessage, 1) << expected[i].name;
+    EXPECT_EQ(button->autoSize, 0) << expected[i].name << " keeps the size it is laid out with";
+    const HuxRegionStruct region = button->GetRegion();
+    EXPECT_EQ(region.coordinateType, 1) << expected[i].name << " in mini cells";
+    EXPECT_LT(region.bottom - region.top + 1, 10) << expected[i].name << " lower than a cell";
+  }
 }
 
 // A picture for each folder and for every class the designer reads, each

@@ -72,6 +72,7 @@ constexpr int32_t D_TEST_MODE = -4600;
 constexpr int32_t D_END_TEST_MODE = -4601;
 
 // The property sheet and its rows.
+constexpr int32_t P_APPLY = -5000;
 constexpr int32_t P_UNDO = -5001;
 constexpr int32_t P_GET = -5010;
 constexpr int32_t P_SET = -5011;

@@ -41,6 +41,15 @@ HuxPropertyTable* HuxPropertyNotebook::FindPage(int16_t pageNumber) {
   return nullptr;
 }
 
+// Sized as the notebook is, less one row of cells at the bottom, where the
+// sheet's buttons lie.
 int32_t HuxPropertyNotebook::HandleEvent(HuxEventStruct& event) {
-  return HuxNotebook::HandleEvent(event);
+  const int32_t answer = HuxNotebook::HandleEvent(event);
+  if (event.type == S_COMPUTE_SIZE) {
+    constexpr int32_t kPixel = 2;
+    HuxRegionStruct area(region, kPixel);
+    area.bottom -= HuxDisplay::cellHeight;
+    region = area;
+  }
+  return answer;
 }

@@ -1,19 +1,32 @@
 #include "core/sheet/HuxPropertySheet.hpp"
 
 #include <cstdio>
+#include <cstring>
 
+#include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
+#include "core/app/DesignerGlobals.hpp"
 #include "core/sheet/HuxPropertyList.hpp"
 #include "core/sheet/HuxPropertyNotebook.hpp"
 #include "core/sheet/HuxPropertyTable.hpp"
 #include "foundation/HuxData.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxBorder.hpp"
+#include "objects/HuxConstraint.hpp"
 #include "objects/HuxDisplay.hpp"
+#include "objects/HuxGeometryManager.hpp"
 #include "objects/HuxTitle.hpp"
 
 namespace {
 constexpr int32_t kAvailableRegion = 2;
+constexpr char kApplyButton[] = "APPLY_BUTTON";
+constexpr char kUndoButton[] = "UNDO_BUTTON";
+// The main window's Undo command and its tool button.
+const char* const kMainUndo[] = {"UNDO_OPTION", "UNDO_BUTTON"};
+// Constraint sides.
+constexpr int32_t kLeft = 0;
+constexpr int32_t kRight = 2;
+constexpr int32_t kBottom = 3;
 
 // The sheet's region in cells: below the browser, a third of the screen
 // wide and a third of it high.
@@ -37,41 +50,103 @@ HuxWindow* MakePage(const char* title) {
   page->Add(new HuxTitle(new HuxStringData(title != nullptr ? title : "")));
   return page;
 }
+
+HuxAttachment* Attachment(HuxWindowObject* object, int32_t side, int32_t offset) {
+  auto* attachment = new HuxAttachment(object, side);
+  attachment->SetOffset(offset);
+  return attachment;
+}
 }  // namespace
 
-HuxPropertySheet::HuxPropertySheet() : HuxWindow(0, 0, 1, 1) {
+HuxPropertySheet::HuxPropertySheet() : HuxWindow("HuxPropertySheet", resourcePersistence) {
+  if (error != 0) BuildLeastFrame();
+  if (stringID == nullptr || *stringID == '\0') SetStringID("HuxPropertySheet");
+  Place();
+  LayOutButtons();
+  Reset();
+}
+
+// A resource without the sheet's window: a frame and a title, in cells.
+void HuxPropertySheet::BuildLeastFrame() {
+  region.coordinateType = 0;
+  coordinateType = 0;
+  Add(new HuxBorder());
+  Add(new HuxTitle("Property Sheet"));
+}
+
+// In the coordinate type the window was read with.
+void HuxPropertySheet::Place() {
   const HuxRegionStruct cells = SheetRegion();
   region.left = cells.left;
   region.top = cells.top;
   region.right = cells.right > cells.left ? cells.right : cells.left;
   region.bottom = cells.bottom > cells.top ? cells.bottom : cells.top;
+  clientRegion.coordinateType = region.coordinateType;
   clientRegion.left = 0;
   clientRegion.top = 0;
   clientRegion.right = region.right - region.left;
   clientRegion.bottom = region.bottom - region.top;
-  stringID = nullptr;
-  SetStringID("HuxPropertySheet");
-  Add(new HuxBorder());
-  Add(new HuxTitle("Property Sheet"));
-  Reset();
+}
+
+// Both buttons one unit above the bottom; Apply's right edge at 48 percent
+// of the width, Undo 10 units to the right of it.
+void HuxPropertySheet::LayOutButtons() {
+  HuxWindowObject* apply = Child(kApplyButton);
+  HuxWindowObject* undo = Child(kUndoButton);
+  auto* manager = new HuxGeometryManager();
+  manager->Add(Attachment(apply, kBottom, 1));
+  manager->Add(Attachment(undo, kBottom, 1));
+  auto* relative = new HuxRelativeConstraint(apply, kRight);
+  relative->SetOffset(48);
+  manager->Add(relative);
+  HuxAttachment* beside = Attachment(undo, kLeft, 10);
+  beside->SetReference(apply);
+  beside->SetOpposite(1);
+  manager->Add(beside);
+  Add(manager);
+}
+
+HuxWindowObject* HuxPropertySheet::Child(const char* name) {
+  for (HuxWindowObject* child : Children())
+    if (child->stringID != nullptr && std::strcmp(child->stringID, name) == 0) return child;
+  return nullptr;
+}
+
+void HuxPropertySheet::SetChildDisabled(const char* name, uint8_t flag) {
+  if (HuxWindowObject* child = Child(name)) child->SetDisabled(flag);
+}
+
+void HuxPropertySheet::SetUndoDisabled(uint8_t flag) {
+  SetChildDisabled(kUndoButton, flag);
+  if (designerControl != nullptr) designerControl->SetOptionsDisabled(kMainUndo, 2, flag);
 }
 
 HuxPropertyNotebook* HuxPropertySheet::Notebook() {
   return dynamic_cast<HuxPropertyNotebook*>(static_cast<HuxWindowObject*>(first));
 }
 
-void HuxPropertySheet::Reset() {
-  editedObject = nullptr;
-  editedData = nullptr;
+void HuxPropertySheet::RemoveNotebook() {
   if (HuxPropertyNotebook* notebook = Notebook()) {
     Subtract(notebook);
     delete notebook;
   }
+}
+
+void HuxPropertySheet::ClearHelpField() {
+  if (helpField != nullptr) helpField->SetText("");
+}
+
+void HuxPropertySheet::Reset() {
+  editedObject = nullptr;
+  editedData = nullptr;
+  RemoveNotebook();
+  SetChildDisabled(kApplyButton, 1);
+  SetUndoDisabled(1);
   SetText("Property Sheet");
   auto* notebook = new HuxPropertyNotebook();
   notebook->Add(MakePage("No object"));
   Add(notebook, static_cast<HuxWindowObject*>(first));
-  if (helpField != nullptr) helpField->SetText("");
+  ClearHelpField();
 }
 
 void HuxPropertySheet::BuildPages(HuxPropertyList* list) {
@@ -79,9 +154,9 @@ void HuxPropertySheet::BuildPages(HuxPropertyList* list) {
   if (HuxPropertyNotebook* old = Notebook()) {
     if (old->currentPage >= 0)
       shownPage = HuxPropertyNotebook::PageNumberOf(static_cast<HuxWindowObject*>(old->GetAt(old->currentPage)));
-    Subtract(old);
-    delete old;
+    RemoveNotebook();
   }
+  SetChildDisabled(kApplyButton, 0);
   auto* notebook = new HuxPropertyNotebook();
   while (list != nullptr && list->first != nullptr) {
     // Remove answers the element after the one taken out.
@@ -104,10 +179,11 @@ void HuxPropertySheet::BuildPages(HuxPropertyList* list) {
       select = i;
   notebook->SelectPage(select);
   Add(notebook, static_cast<HuxWindowObject*>(first));
-  if (helpField != nullptr) helpField->SetText("");
+  ClearHelpField();
 }
 
 void HuxPropertySheet::SetWindowObject(HuxWindowObject* object) {
+  if (object != editedObject) SetUndoDisabled(1);
   editedObject = object;
   editedData = nullptr;
   if (object == nullptr)
@@ -118,6 +194,7 @@ void HuxPropertySheet::SetWindowObject(HuxWindowObject* object) {
 }
 
 void HuxPropertySheet::SetDataObject(HuxData* data) {
+  if (data != editedData) SetUndoDisabled(1);
   editedData = data;
   editedObject = nullptr;
   if (data == nullptr)
@@ -127,11 +204,17 @@ void HuxPropertySheet::SetDataObject(HuxData* data) {
   FetchAllPages();
 }
 
+std::vector<HuxPropertyTable*> HuxPropertySheet::Tables() {
+  std::vector<HuxPropertyTable*> tables;
+  if (HuxPropertyNotebook* notebook = Notebook())
+    for (HuxElement* page = notebook->first; page != nullptr; page = page->next)
+      if (HuxPropertyTable* table = HuxPropertyNotebook::TableOf(static_cast<HuxWindowObject*>(page)))
+        tables.push_back(table);
+  return tables;
+}
+
 void HuxPropertySheet::FetchAllPages() {
-  HuxPropertyNotebook* notebook = Notebook();
-  if (notebook == nullptr) return;
-  for (HuxElement* page = notebook->first; page != nullptr; page = page->next)
-    if (HuxPropertyTable* table = HuxPropertyNotebook::TableOf(static_cast<HuxWindowObject*>(page))) table->FetchAll();
+  for (HuxPropertyTable* table : Tables()) table->FetchAll();
 }
 
 void HuxPropertySheet::ShowTitle(const char* stringID, const char* className) {
@@ -147,20 +230,13 @@ HuxPropertyTable* HuxPropertySheet::FindPage(int16_t page) {
 }
 
 PropertyValue* HuxPropertySheet::FindValue(int16_t propertyID) {
-  HuxPropertyNotebook* notebook = Notebook();
-  if (notebook == nullptr) return nullptr;
-  for (HuxElement* page = notebook->first; page != nullptr; page = page->next)
-    if (HuxPropertyTable* table = HuxPropertyNotebook::TableOf(static_cast<HuxWindowObject*>(page)))
-      if (PropertyValue* value = table->FindValue(propertyID)) return value;
+  for (HuxPropertyTable* table : Tables())
+    if (PropertyValue* value = table->FindValue(propertyID)) return value;
   return nullptr;
 }
 
 int32_t HuxPropertySheet::SetValue(const PropertyRequest& request) {
-  HuxPropertyNotebook* notebook = Notebook();
-  if (notebook == nullptr) return 0;
-  for (HuxElement* page = notebook->first; page != nullptr; page = page->next)
-    if (HuxPropertyTable* table = HuxPropertyNotebook::TableOf(static_cast<HuxWindowObject*>(page)))
-      table->SetValue(request);
+  for (HuxPropertyTable* table : Tables()) table->SetValue(request);
   return 0;
 }
 
@@ -170,8 +246,63 @@ int32_t HuxPropertySheet::SendToObject(HuxEventStruct& event) {
   return -1;
 }
 
+int32_t HuxPropertySheet::SendToObject(int32_t code, void* payload) {
+  HuxEventStruct event(code, 0);
+  event.SetPayloadPointer(payload);
+  return SendToObject(event);
+}
+
 void HuxPropertySheet::ShowHelpText(const char* text) {
   if (helpField != nullptr) helpField->SetText(text);
 }
 
-int32_t HuxPropertySheet::HandleEvent(HuxEventStruct& event) { return HuxWindow::HandleEvent(event); }
+// Every row of every enabled page is sent, changed or not, between the
+// object's snapshot and its re-attachment. Only a window object that is
+// shown can be undone.
+void HuxPropertySheet::Apply() {
+  if (editedObject == nullptr && editedData == nullptr) return;
+  SendToObject(P_SNAPSHOT, nullptr);
+  HuxPropertyNotebook* notebook = Notebook();
+  for (HuxPropertyTable* table : Tables()) {
+    // A handler that rebuilt the pages took the rest of them away.
+    if (Notebook() != notebook) break;
+    table->ApplyRows();
+  }
+  SendToObject(P_APPLIED, nullptr);
+  if (editedObject != nullptr && editedObject->osHandle != nullptr) SetUndoDisabled(0);
+}
+
+// The object replaces itself by its undo copy; the copy is then edited
+// anew and the change the apply counted is taken back. Without a copy the
+// object stays as it is.
+void HuxPropertySheet::Undo() {
+  SetUndoDisabled(1);
+  if (editedObject == nullptr && editedData == nullptr) return;
+  void* copy = nullptr;
+  SendToObject(P_RESTORE, &copy);
+  if (copy == nullptr) return;
+  HuxEventStruct edit(D_EDIT, 0);
+  if (editedObject != nullptr) {
+    delete editedObject;
+    editedObject = nullptr;
+    static_cast<HuxWindowObject*>(copy)->HandleEvent(edit);
+  } else {
+    delete editedData;
+    editedData = nullptr;
+    static_cast<HuxData*>(copy)->HandleEvent(edit);
+  }
+  SendToObject(D_REMOVE_CHANGE, nullptr);
+}
+
+int32_t HuxPropertySheet::HandleEvent(HuxEventStruct& event) {
+  switch (event.type) {
+    case P_APPLY:
+      Apply();
+      return event.type;
+    case P_UNDO:
+      Undo();
+      return event.type;
+    default:
+      return HuxWindow::HandleEvent(event);
+  }
+}

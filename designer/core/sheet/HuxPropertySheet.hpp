@@ -6,9 +6,16 @@
 // through the property events, each carrying a PropertyRequest
 // (SendToObject). Apply sends every row; Undo brings back the copy the
 // object stored of itself before the last apply.
+//
+// The window is "HuxPropertySheet" of the designer's resource file: its
+// children "APPLY_BUTTON" and "UNDO_BUTTON" send P_APPLY and P_UNDO, and
+// the current notebook always stands in front of them. Without that window
+// (a resource that lacks it) the sheet is a framed, titled window without
+// buttons, and works the same.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/sheet/PropertyTypes.hpp"
 #include "objects/HuxWindow.hpp"
@@ -26,17 +33,20 @@ class HuxPropertySheet : public HuxWindow {
   HuxData* editedData = nullptr;            // the same; at most one of the two is set
   HuxWindowObject* helpField = nullptr;     // shows the current row's help line; none by default
 
-  // Placed on the screen's left below the object browser; empty.
+  // Read from the designer's resource, placed on the screen's left below
+  // the object browser, its buttons laid out along its bottom; empty.
   HuxPropertySheet();
 
-  // Empty: nothing edited, the page "No object", Apply and Undo disabled,
-  // the title "Property Sheet".
+  // Empty: nothing edited, the page "No object", Apply and Undo disabled
+  // (the main window's Undo too), the title "Property Sheet".
   void Reset();
   // The notebook rebuilt from the list, which is emptied (its rows move into
   // the pages); the page shown before stays shown when it is still there.
   void BuildPages(HuxPropertyList* list);
   // The object becomes the edited one and every row is fetched; the title
-  // reads "stringID - <class name>" ("Properties" for null).
+  // reads "stringID - <class name>" ("Properties" for null). Another object
+  // than the one edited disables Undo: an undo copy belongs to the object
+  // it was made for.
   virtual void SetWindowObject(HuxWindowObject* object);
   virtual void SetDataObject(HuxData* data);
   // The current notebook; null before the first Reset.
@@ -53,10 +63,25 @@ class HuxPropertySheet : public HuxWindow {
   int32_t SendToObject(HuxEventStruct& event);
   void ShowHelpText(const char* text);
 
-  // P_APPLY and P_UNDO; the rest is the window's.
+  // P_APPLY and P_UNDO, answering their code; the rest is the window's.
   int32_t HandleEvent(HuxEventStruct& event) override;
 
  private:
+  void BuildLeastFrame();
+  void Place();
+  void LayOutButtons();
+  // The sheet's own child of that name, not searched in depth.
+  HuxWindowObject* Child(const char* name);
+  void SetChildDisabled(const char* name, uint8_t flag);
+  // The sheet's Undo button and the main window's Undo command and button.
+  void SetUndoDisabled(uint8_t flag);
+  void RemoveNotebook();
+  void ClearHelpField();
   void ShowTitle(const char* stringID, const char* className);
   void FetchAllPages();
+  // The pages' tables in notebook order.
+  std::vector<HuxPropertyTable*> Tables();
+  int32_t SendToObject(int32_t code, void* payload);
+  void Apply();
+  void Undo();
 };
