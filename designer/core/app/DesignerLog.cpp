@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/sheet/HuxPropertyRecord.hpp"
+#include "core/sheet/HuxPropertyTable.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
@@ -17,6 +19,8 @@ std::FILE* logFile = nullptr;
 // The rows last written, so that a tree's rows are written when they change.
 const HuxTreeList* rowsList = nullptr;
 std::string rowsWritten;
+// The property rows last written.
+std::string propertyRowsWritten;
 
 void Line(const std::string& line) {
   if (logFile == nullptr) return;
@@ -76,20 +80,33 @@ std::string ItemPath(HuxTreeItem& item) {
   return path;
 }
 
-// The part of the item's row inside the list's client area, scrolled as
-// drawn; false when none of it is there.
-bool RowBox(HuxTreeList& list, HuxTreeItem& item, HuxScreenBox& box) {
-  const HuxRegionStruct area = list.GetDrawRegion(nullptr);
-  const HuxRegionStruct row = item.GetDrawRegion(nullptr);
+// The part of a region drawn in the window inside its client area, on the
+// screen; false when none of it is there.
+bool ScreenPart(HuxWindowObject& window, const HuxRegionStruct& row, HuxScreenBox& box) {
+  const HuxRegionStruct area = window.GetDrawRegion(nullptr);
   int32_t left = row.left > area.left ? row.left : area.left;
   int32_t top = row.top > area.top ? row.top : area.top;
   const int32_t right = (row.right < area.right ? row.right : area.right) + 1;
   const int32_t bottom = (row.bottom < area.bottom ? row.bottom : area.bottom) + 1;
   if (left >= right || top >= bottom) return false;
   const int32_t width = right - left, height = bottom - top;
-  HuxClientToScreen(list.osHandle, left, top);
+  HuxClientToScreen(window.osHandle, left, top);
   box = {left, top, left + width, top + height};
   return true;
+}
+
+// The part of the item's row inside the list's client area, scrolled as
+// drawn; false when none of it is there.
+bool RowBox(HuxTreeList& list, HuxTreeItem& item, HuxScreenBox& box) {
+  return ScreenPart(list, item.GetDrawRegion(nullptr), box);
+}
+
+// A property row's value column, where a click starts editing it.
+bool ValueBox(HuxPropertyTable& table, HuxPropertyRecord& record, HuxScreenBox& box) {
+  const HuxRegionStruct shown = record.GetDrawRegion(nullptr);
+  const HuxRegionStruct column = record.ValueColumn();
+  return ScreenPart(table, HuxPixelRegion(shown.left + column.left, shown.top + column.top,
+                                          shown.left + column.right, shown.top + column.bottom), box);
 }
 
 void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
@@ -124,6 +141,7 @@ void DesignerLog::Close() {
   logFile = nullptr;
   rowsList = nullptr;
   rowsWritten.clear();
+  propertyRowsWritten.clear();
   if (huxMenuShown == &MenuShown) huxMenuShown = nullptr;
 }
 
@@ -159,6 +177,22 @@ void DesignerLog::TreeRows(HuxTreeList& list) {
   rowsList = &list;
   rowsWritten = rows;
   if (rows.empty()) return;
+  rows.pop_back();
+  Line(rows);
+}
+
+void DesignerLog::PropertyRows(HuxPropertyTable& table) {
+  if (logFile == nullptr || table.osHandle == nullptr) return;
+  std::string rows;
+  for (HuxWindowObject* object : table.Children()) {
+    auto* record = dynamic_cast<HuxPropertyRecord*>(object);
+    const PropertyDescriptor* row = record != nullptr ? record->Row() : nullptr;
+    HuxScreenBox box;
+    if (row != nullptr && ValueBox(table, *record, box))
+      rows += "row " + std::to_string(row->propertyID) + " " + Box(box) + "\n";
+  }
+  if (rows.empty() || rows == propertyRowsWritten) return;
+  propertyRowsWritten = rows;
   rows.pop_back();
   Line(rows);
 }

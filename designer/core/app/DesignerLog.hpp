@@ -13,11 +13,17 @@
 //                            joined by "~" (its storage path without the
 //                            leading "~"); all shown rows again whenever
 //                            one of them comes, goes or moves
+//   row ID L T R B           a row of the property sheet shown; ID its
+//                            property ID, the place its value column (where
+//                            a click starts editing the value); all shown
+//                            rows of the page again whenever one of them
+//                            comes, goes or moves
 // Places are screen pixels, right and bottom exclusive.
 #pragma once
 
 #include <cstdint>
 
+class HuxPropertyTable;
 class HuxTreeList;
 class HuxWindow;
 
@@ -32,4 +38,6 @@ void WindowPlaced(HuxWindow& window);
 void Command(int32_t code);
 // The tree list's shown rows, when they differ from those last written.
 void TreeRows(HuxTreeList& list);
+// The page's shown rows, when they differ from those last written.
+void PropertyRows(HuxPropertyTable& table);
 }  // namespace DesignerLog

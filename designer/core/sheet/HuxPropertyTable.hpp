@@ -15,6 +15,7 @@
 #include "objects/HuxTable.hpp"
 
 class HuxPropertyElement;
+class HuxPropertyRecord;
 class HuxPropertySheet;
 
 class HuxPropertyTable : public HuxTable {
@@ -23,6 +24,8 @@ class HuxPropertyTable : public HuxTable {
   std::vector<PropertyValue> values;   // one per row once prepared; empty before
   uint8_t enabled = 1;
 
+  // No grid and no gap between the records (HuxPropertyRecord), region
+  // type 2, a vertical scroll bar.
   HuxPropertyTable();
   HuxPropertyTable(const HuxPropertyTable&) = delete;
   HuxPropertyTable& operator=(const HuxPropertyTable&) = delete;
@@ -62,9 +65,35 @@ class HuxPropertyTable : public HuxTable {
   // -1 when there is nobody to ask.
   int32_t SendRowEvent(int32_t code, int32_t index, PropertyValue* value, HuxWindowObject* editor = nullptr);
 
+  // The table's callbacks: a record given a row takes its label and value
+  // and makes its editor; storing does nothing (values reach the object on
+  // leaving a row and on apply).
+  int32_t FillRecord(HuxTableRecord* record, HuxWindowObject* label);
+  int32_t StoreRecord(HuxTableRecord* record, HuxWindowObject* label);
+  using HuxTable::FillRecord;
+  using HuxTable::StoreRecord;
+
+  // Preparing makes the value slots and the rows; sizing repaints the
+  // column at the old right edge; scrolling keeps an edited editor on its
+  // row; every layout writes the shown rows to the test log.
+  int32_t HandleEvent(HuxEventStruct& event) override;
+  // A one-pixel frame: sunken for the focus, raised to take it away.
+  int32_t DrawFocus(HuxRegionStruct& region, int32_t code) override;
+  // The window's colours, not the framework table's.
+  void MapSystemColors(HuxPaletteStruct& palette, uint16_t type, uint16_t state) override;
+  const HuxPaletteStruct* MapPalette(uint16_t type, uint16_t state) override;
+
  protected:
+  friend class HuxPropertyRecord;
   // The slots exist once the table is prepared, one per row.
   void EnsureValues();
   // The records that show the row take its value again and redraw.
   virtual void ShowRow(int32_t index);
+
+ private:
+  HuxPropertyRecord* RecordOf(int32_t index) const;
+  // The region the table had when last sized, in pixels; unset before.
+  HuxRegionStruct sizedRegion;
+  bool sized = false;
+  int32_t Sized(HuxEventStruct& event);
 };
