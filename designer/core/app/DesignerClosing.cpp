@@ -5,7 +5,7 @@
 
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
-#include "core/app/DesignerPending.hpp"
+#include "core/sheet/HuxPropertySheet.hpp"
 #include "core/ui/YesToAllDialog.hpp"
 #include "objects/HuxWindowManager.hpp"
 
@@ -35,7 +35,7 @@ int32_t DesignerControl::QueryClose(HuxEventStruct& event) {
 }
 
 int32_t DesignerControl::CloseAllWindows() {
-  if (propertySheet != nullptr) DesignerPending::Record("HuxPropertySheet::Reset");
+  if (propertySheet != nullptr) propertySheet->Reset();
   SelectObject(nullptr);
   SelectData(nullptr);
   int32_t answer = S_DLG_YES;

@@ -162,6 +162,13 @@ class DesignerControl : public HuxWindow {
   void PrepareConfigFile();
 
   void StoreCopy(const char* root, HuxWindowObject* object);
+
+  // Deleting: the browser's item of the path taken out and deleted; a
+  // top-level window closed for good; the selection and the sheet's object
+  // let go when they lie at or below the path.
+  void RemoveBrowserItem(const char* path);
+  void CloseDeletedWindow(HuxWindowObject* window);
+  void ReleaseObjectsBelow(const char* path);
   HuxWindowObject* ReadCopy(const char* root, const char* path);
 
   // The commands, by the rows of the table.

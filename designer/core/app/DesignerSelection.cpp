@@ -1,6 +1,8 @@
-// The selection as far as the main window keeps it: one window object or
-// one data object, the selected object shown in the selection palette, the
-// object type chosen in the palette, and the time stamps new names end with.
+// The selection: one window object or one data object, the selected object
+// shown in the selection palette and in the browser, the commands it
+// enables, the object type chosen in the palette, and the time stamps new
+// names end with. A hierarchy editor stays open only while the selection
+// lies in the window it edits.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -8,7 +10,9 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
-#include "core/app/DesignerPending.hpp"
+#include "core/browser/HuxBrowser.hpp"
+#include "core/persistence/HuxDesignerPersistence.hpp"
+#include "core/protocol/ObjectContainer.hpp"
 #include "core/ui/DesignerHelpTips.hpp"
 #include "foundation/HuxData.hpp"
 #include "foundation/HuxPaletteData.hpp"
@@ -20,6 +24,12 @@ const char* const kEditOptions[] = {
     "DELETE_OBJECT_OPTION", "CUT_OBJECT_OPTION",  "COPY_OBJECT_OPTION",
     "CUT_OBJECT_BUTTON",    "COPY_OBJECT_BUTTON", "TAB_ORDER_OPTION",
 };
+// Those a whole window or a spin control's field cannot take, those that
+// copy, and those that cut.
+const char* const kObjectOptions[] = {"DELETE_OBJECT_OPTION", "CUT_OBJECT_OPTION", "COPY_OBJECT_OPTION",
+                                      "CUT_OBJECT_BUTTON", "COPY_OBJECT_BUTTON"};
+const char* const kCopyOptions[] = {"DELETE_OBJECT_OPTION", "COPY_OBJECT_OPTION", "COPY_OBJECT_BUTTON"};
+const char* const kCutOptions[] = {"CUT_OBJECT_OPTION", "CUT_OBJECT_BUTTON"};
 const char* const kPasteOptions[] = {"PASTE_OPTION", "PASTE_OBJECT_BUTTON"};
 
 // Copies what fits of the text, always ended.
@@ -29,8 +39,62 @@ void CopyBounded(char (&buffer)[size], const char* text) {
 }
 }  // namespace
 
+namespace {
+constexpr int16_t kSpinControlClass = 1017;
+constexpr const char* kHierarchyEditor = "HuxHierarchyEditor";
+
+// The classes whose windows have a tab order to edit.
+const char* const kTabOrderClasses[] = {"HuxWindow", "HuxScrolledWindow", "HuxDialogWindow", "HuxMDIWindow",
+                                        "HuxMessageWindow"};
+
+// The hierarchy editor, a top-level window of the window manager; null
+// when none is open.
+HuxWindowObject* OpenHierarchyEditor() {
+  auto* manager = dynamic_cast<HuxWindow*>(applicationWindowManager);
+  if (manager == nullptr) return nullptr;
+  for (HuxWindowObject* window : manager->Children())
+    if (window->stringID != nullptr && std::strcmp(window->stringID, kHierarchyEditor) == 0) return window;
+  return nullptr;
+}
+
+// The editor stores what it edits and goes.
+void CloseHierarchyEditor(HuxWindowObject* editor) {
+  editor->SendSelf(D_STORE);
+  if (auto* manager = dynamic_cast<HuxWindow*>(applicationWindowManager)) manager->Subtract(editor);
+  delete editor;
+}
+
+// The path of the window the editor works on, as it answers D_GET_PATH;
+// empty when it does not say.
+std::string EditedPath(HuxWindowObject* editor) {
+  char path[DesignerControl::kPathSize] = {};
+  HuxEventStruct ask(D_GET_PATH, 0);
+  ask.SetPayloadPointer(path);
+  editor->HandleEvent(ask);
+  path[sizeof path - 1] = '\0';
+  return path;
+}
+
+// The outermost window of the object, past a sub-window's own root.
+HuxWindowObject* OutermostWindow(HuxWindowObject* object) {
+  HuxWindowObject* root = object->GetRootWindow();
+  if (root != nullptr && root->parent != nullptr) root = root->parent->GetRootWindow();
+  return root;
+}
+
+bool IsSpinControl(HuxWindowObject* object) { return object != nullptr && object->IsA(kSpinControlClass); }
+}  // namespace
+
 void DesignerControl::SelectObject(HuxWindowObject* object) {
   if (object != nullptr) SelectData(nullptr);
+  HuxWindowObject* editor = OpenHierarchyEditor();
+  if (editor != nullptr && object != nullptr) {
+    HuxWindowObject* root = OutermostWindow(object);
+    if (root == nullptr || EditedPath(editor) != GetObjectPath(root, true)) {
+      CloseHierarchyEditor(editor);
+      editor = nullptr;
+    }
+  }
   if (selection != nullptr) {
     RemoveHighlight();
     selection->SendSelf(D_DESELECT);
@@ -41,19 +105,39 @@ void DesignerControl::SelectObject(HuxWindowObject* object) {
     return;
   }
   HighlightSelection();
-  DesignerPending::Record("SelectObject");
+  if (browser != nullptr) browser->SelectItem(std::string(GetObjectPath(object, true)).c_str());
+
+  HuxWindowObject* root = OutermostWindow(object);
+  const char* rootClass = root != nullptr ? root->GetClassName() : nullptr;
+  if (rootClass != nullptr && documentPersistence != nullptr) rootClass = documentPersistence->ResolveClassName(rootClass);
+  bool tabOrder = false;
+  for (const char* name : kTabOrderClasses) tabOrder = tabOrder || (rootClass != nullptr && std::strcmp(rootClass, name) == 0);
+  if (HuxWindowObject* option = FindByStringID("TAB_ORDER_OPTION")) option->SetDisabled(tabOrder ? 0 : 1);
+
+  const bool whole = object->parent == nullptr || IsSpinControl(object->parent);
+  if (editor == nullptr && whole) {
+    SetOptionsDisabled(kObjectOptions, sizeof kObjectOptions / sizeof *kObjectOptions, 1);
+    return;
+  }
+  SetOptionsDisabled(kCopyOptions, sizeof kCopyOptions / sizeof *kCopyOptions, 0);
+  if (editor == nullptr && dynamic_cast<ObjectContainer*>(object->parent) == nullptr)
+    SetOptionsDisabled(kCutOptions, sizeof kCutOptions / sizeof *kCutOptions, 0);
 }
 
 // A data object that answers D_DESELECT with D_DESTROY_DATA goes.
 void DesignerControl::SelectData(HuxData* data) {
-  if (data != nullptr) SelectObject(nullptr);
+  if (data != nullptr) {
+    SelectObject(nullptr);
+    if (HuxWindowObject* editor = OpenHierarchyEditor()) CloseHierarchyEditor(editor);
+  }
   if (currentData != nullptr && currentData != data) {
+    RemoveHighlight();
     HuxEventStruct deselect(D_DESELECT, 0);
     if (currentData->HandleEvent(deselect) == D_DESTROY_DATA) delete currentData;
   }
   currentData = data;
   SetOptionsDisabled(kEditOptions, sizeof kEditOptions / sizeof *kEditOptions, 1);
-  if (data != nullptr) DesignerPending::Record("SelectData");
+  if (data != nullptr && browser != nullptr) browser->SelectItem(std::string(GetDataPath(data, true)).c_str());
 }
 
 void DesignerControl::HighlightSelection() {

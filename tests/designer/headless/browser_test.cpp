@@ -230,9 +230,18 @@ class BrowserTest : public designertest::ControlTest {
       if (window->stringID != nullptr && std::string(window->stringID) == name) found.push_back(window);
     return found;
   }
-  int PendingCount(const std::string& call) {
+  // The entries of the window list standing for a window of that name.
+  int Listed(const std::string& name) {
     int count = 0;
-    for (const std::string& noted : DesignerPending::Calls()) count += noted == call;
+    for (HuxWindowObject* window : designertest::ListedWindows(*control))
+      count += window != nullptr && window->stringID != nullptr && name == window->stringID;
+    return count;
+  }
+  // The delete questions asked since the modal record was cleared.
+  static int DeleteQuestions() {
+    int count = 0;
+    for (const HuxHeadlessModalWindow& window : HuxHeadless::state.modalWindows)
+      count += window.title == "Delete" && window.className == "HuxMessageWindow";
     return count;
   }
 
@@ -421,19 +430,26 @@ TEST_F(BrowserTest, DeleteGoesToTheMainWindowForObjectsButNotForFoldersOrParts) 
     const char* path;
     bool deleted;
   };
+  // Answered No: the question is all that shows the delete was asked for.
   for (const Case& c : {Case{"~HuxWindow~MAIN~GROUP1", true}, Case{"~HuxWindow", false}}) {
-    DesignerPending::Clear();
+    HuxHeadless::state.modalWindows.clear();
+    HuxHeadless::state.modalAnswers.clear();
+    HuxHeadlessQueueModalAnswer(S_DLG_NO);
     browser->SelectItem(c.path);
     EXPECT_EQ(browser->HandleEvent(key), HuxBrowser::kDeleteEvent) << c.path;
-    EXPECT_EQ(PendingCount(std::string("DeleteObject ") + c.path), c.deleted ? 1 : 0) << c.path;
+    EXPECT_EQ(DeleteQuestions(), c.deleted ? 1 : 0) << c.path;
   }
+  EXPECT_NE(Document().ResolvePath("~HuxWindow~MAIN~GROUP1"), nullptr) << "No keeps it";
   // The parts of a combo box go only with it.
   HuxBrowseItem& group = Item("~HuxWindow~MAIN~GROUP1");
   group.SetClassName("HuxComboBox");
-  DesignerPending::Clear();
+  HuxHeadless::state.modalWindows.clear();
+  HuxHeadless::state.modalAnswers.clear();
+  HuxHeadlessQueueModalAnswer(S_DLG_NO);
   browser->SelectItem("~HuxWindow~MAIN~GROUP1~OK");
   browser->HandleEvent(key);
-  EXPECT_TRUE(DesignerPending::Calls().empty());
+  EXPECT_EQ(DeleteQuestions(), 0);
+  HuxHeadless::state.modalAnswers.clear();
 }
 
 // ---------------------------------------------------------------- opening
@@ -447,13 +463,13 @@ TEST_F(BrowserTest, ATopLevelWindowOpensByItselfOnceAndIsBroughtForwardAfterward
   EXPECT_EQ(dynamic_cast<ObjectContainer*>(opened[0]), nullptr);
   EXPECT_EQ(Manager().Children().begin().operator*(), opened[0]) << "at the front";
   EXPECT_EQ(Edited(), std::vector<std::string>{"MAIN"});
-  EXPECT_EQ(PendingCount("AddWindowListEntry MAIN"), 1);
+  EXPECT_EQ(Listed("MAIN"), 1);
   std::unique_ptr<HuxWindowObject> backup(control->ReadBackup("~HuxWindow~MAIN"));
   EXPECT_NE(backup, nullptr) << "a backup copy";
   DoubleClick(main);
   EXPECT_EQ(WindowsNamed("MAIN").size(), 1u) << "already open";
   EXPECT_EQ(Edited(), (std::vector<std::string>{"MAIN", "MAIN"})) << "edited again";
-  EXPECT_EQ(PendingCount("AddWindowListEntry MAIN"), 1);
+  EXPECT_EQ(Listed("MAIN"), 1);
 }
 
 // A dialog window and a window of the same name are two objects.
@@ -643,15 +659,18 @@ TEST_F(BrowserTest, DeletingARecordOfTheClassMapTakesItOutEverywhereOnlyWhenAnsw
   EXPECT_STREQ(control->documentPersistence->FindDerivedBase("MyGroup"), "HuxGroup");
 }
 
-TEST_F(BrowserTest, OtherPathsAreStillNotedForTheEditingCommands) {
-  DesignerPending::Clear();
-  control->DeleteObject("~HuxWindow~MAIN");
-  control->DeleteObject("~HuxDerivedObject~a~b");
+TEST_F(BrowserTest, OtherPathsAreObjectsAskedAboutAndNoPathAsksNothing) {
+  HuxHeadless::state.modalWindows.clear();
   control->DeleteObject("");
   control->DeleteObject(nullptr);
-  EXPECT_EQ(DesignerPending::Calls(),
-            (std::vector<std::string>{"DeleteObject ~HuxWindow~MAIN", "DeleteObject ~HuxDerivedObject~a~b"}));
   EXPECT_TRUE(HuxHeadless::state.modalWindows.empty()) << "nothing asked";
+  for (const char* path : {"~HuxWindow~MAIN", "~HuxDerivedObject~a~b"}) {
+    HuxHeadless::state.modalWindows.clear();
+    HuxHeadlessQueueModalAnswer(S_DLG_NO);
+    control->DeleteObject(path);
+    EXPECT_EQ(DeleteQuestions(), 1) << path;
+  }
+  EXPECT_NE(Document().ResolvePath("~HuxWindow~MAIN"), nullptr) << "No keeps it";
 }
 
 // ---------------------------------------------------------------- the test log

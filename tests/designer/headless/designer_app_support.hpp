@@ -70,6 +70,12 @@ inline void WriteResource(const std::string& path, int32_t coordinateType = 2) {
   fileMenu->Add(new HuxPopUpItem("New"));
   fileMenu->Add(new HuxPopUpItem("", HuxPopUpItem::kSeparator));
   window.Add(fileMenu);
+  // The window menu: its commands, a separator, then the window list.
+  auto* windowMenu = new HuxPullDownItem("Window");
+  windowMenu->SetStringID("WINDOW_OPTION");
+  windowMenu->Add(new HuxPopUpItem("Close All"));
+  windowMenu->Add(new HuxPopUpItem("", HuxPopUpItem::kSeparator));
+  window.Add(windowMenu);
   auto* help = new HuxButton(0, top, 30, 1, "help");
   help->SetStringID("HELP_OBJECT_STRING");
   window.Add(help);
@@ -96,6 +102,40 @@ inline std::vector<std::string> RecentEntries(HuxWindow& control) {
                         (item->userText != nullptr ? item->userText : ""));
   }
   return entries;
+}
+
+// The window list after the last separator of the Window menu: each
+// entry's text and the name of the window it stands for.
+inline std::vector<std::string> WindowListEntries(HuxWindow& control) {
+  std::vector<std::string> entries;
+  auto* windowMenu = dynamic_cast<HuxMenuItem*>(control.FindByStringID("WINDOW_OPTION"));
+  if (windowMenu == nullptr) return {"(no WINDOW_OPTION)"};
+  for (HuxWindowObject* item : windowMenu->menu.Children()) {
+    auto* popUp = dynamic_cast<HuxPopUpItem*>(item);
+    if (popUp != nullptr && popUp->menuType == HuxPopUpItem::kSeparator) {
+      entries.clear();
+      continue;
+    }
+    auto* window = static_cast<HuxWindowObject*>(item->userObject);
+    entries.push_back(std::string(item->GetText() != nullptr ? item->GetText() : "") + "|" +
+                      (window != nullptr && window->stringID != nullptr ? window->stringID : "(none)"));
+  }
+  return entries;
+}
+
+// The windows the entries of the window list stand for, in order.
+inline std::vector<HuxWindowObject*> ListedWindows(HuxWindow& control) {
+  std::vector<HuxWindowObject*> windows;
+  auto* windowMenu = dynamic_cast<HuxMenuItem*>(control.FindByStringID("WINDOW_OPTION"));
+  if (windowMenu == nullptr) return windows;
+  for (HuxWindowObject* item : windowMenu->menu.Children()) {
+    auto* popUp = dynamic_cast<HuxPopUpItem*>(item);
+    if (popUp != nullptr && popUp->menuType == HuxPopUpItem::kSeparator)
+      windows.clear();
+    else
+      windows.push_back(static_cast<HuxWindowObject*>(item->userObject));
+  }
+  return windows;
 }
 
 // A designed top-level window: it answers D_IS_DESIGNER_OBJECT with 0, and

@@ -154,14 +154,14 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_GENERATE_CODE, D_GENERATE_CODE, {"command -4591"}},
       {D_APPLICATION_DATA, D_APPLICATION_DATA, {"command -4590"}},
       {D_UNDO, D_UNDO, {}},  // no property sheet
-      {D_PASTE, D_PASTE, {"command -4582"}},
-      {D_COPY, D_COPY, {"command -4581"}},
-      {D_CUT, D_CUT, {"command -4580"}},
+      {D_PASTE, D_PASTE, {}},  // no selection
+      {D_COPY, D_COPY, {}},  // no selection
+      {D_CUT, D_CUT, {}},  // no selection
       {D_TAB_ORDER, D_TAB_ORDER, {"command -4569"}},
       {D_MINIMIZE_ALL_WINDOWS, D_MINIMIZE_ALL_WINDOWS, {}},
       {D_RESTORE_ALL_WINDOWS, D_RESTORE_ALL_WINDOWS, {}},
       {D_CLOSE_ALL_WINDOWS, S_DLG_YES, {}},
-      {D_ACTIVATE_WINDOW, D_ACTIVATE_WINDOW, {"command -4565"}},
+      {D_ACTIVATE_WINDOW, D_ACTIVATE_WINDOW, {}},  // no entry carried
       {D_NEW_DIALOG_WINDOW, D_NEW_DIALOG_WINDOW, {}},  // no document
       {D_NEW_MESSAGE_WINDOW, D_NEW_MESSAGE_WINDOW, {}},  // no document
       {D_NEW_MDI_WINDOW, D_NEW_MDI_WINDOW, {}},  // no document
@@ -176,7 +176,7 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_FILE_CLOSE, -1, {}},  // no document to close
       {D_NEW_IMAGE, D_NEW_IMAGE, {"command -4526"}},
       {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, {"command -4524"}},
-      {D_DELETE, D_DELETE, {"command -4513"}},
+      {D_DELETE, D_DELETE, {}},  // no selection
       {D_PALETTE_CHOICE, D_PALETTE_CHOICE, {}},  // no document
       {S_QUERY_CLOSE, 0, {}},
       {S_QUERY_EXIT, 0, {}},

@@ -65,12 +65,6 @@ class DesignerObjectTest : public designertest::ProtocolTest {
     return false;
   }
 
-  bool Called(const std::string& call) const {
-    for (const std::string& noted : DesignerPending::Calls())
-      if (noted == call) return true;
-    return false;
-  }
-
   TwinWindow* dialog = nullptr;
   TwinGroup* group = nullptr;
   TwinButton* ok = nullptr;
@@ -406,6 +400,7 @@ TEST_F(DesignerObjectTest, ClosingAsksOnlyAboutAChangedObjectAndStoresOrRevertsB
   };
   for (const Case& c : cases) {
     MakeDialog();
+    control->AddWindowListEntry(dialog);
     StoreAndBackUp(dialog);
     ok->SetText("Changed");
     if (c.changed) ok->SendSelf(D_ADD_CHANGE);
@@ -420,7 +415,7 @@ TEST_F(DesignerObjectTest, ClosingAsksOnlyAboutAChangedObjectAndStoresOrRevertsB
       EXPECT_EQ(HuxHeadless::state.modalWindows[0].title, "Close");
     }
     EXPECT_EQ(StoredText("~HuxWindow~Dialog", "OK"), c.okText) << c.reply;
-    EXPECT_EQ(Called("RemoveWindowListEntry Dialog"), c.listed) << c.reply;
+    EXPECT_EQ(designertest::WindowListEntries(*control).empty(), c.listed) << c.reply;
     EXPECT_EQ(sheet->editedObject == nullptr, c.listed) << "the sheet lets go of the closed window's object";
     EXPECT_EQ(control->selection == nullptr, c.listed) << c.reply;
   }
@@ -474,15 +469,18 @@ TEST_F(DesignerObjectTest, AnApplyTakesATopLevelWindowOutOfTheWindowManagerAndBa
     const char* title;  // set during the apply; null: as it was
     bool renewed;
   } cases[] = {{nullptr, false}, {"New title", true}, {"New title", false}};
+  control->AddWindowListEntry(dialog);
   for (const Case& c : cases) {
-    DesignerPending::Clear();
+    const std::vector<std::string> listed = designertest::WindowListEntries(*control);
     dialog->SendSelf(P_SNAPSHOT);
     EXPECT_EQ(Manager().IndexOf(dialog), -1);
     EXPECT_TRUE(dialog->hasSnapshotTitle);
     if (c.title != nullptr) dialog->SetText(c.title);
     dialog->SendSelf(P_APPLIED);
     EXPECT_EQ(front->next, dialog) << "back behind the same window";
-    EXPECT_EQ(Called("RenameWindowListEntry Dialog Dialog"), c.renewed);
+    // A renewed entry shows the title alone.
+    EXPECT_EQ(designertest::WindowListEntries(*control),
+              c.renewed ? std::vector<std::string>{"New title|Dialog"} : listed);
   }
 }
 
@@ -596,16 +594,16 @@ TEST_F(DesignerObjectTest, UndoOfATopLevelWindowKeepsItsChangesAndItsWindowListE
   dialog->SendSelf(P_SNAPSHOT);
   dialog->SendSelf(P_APPLIED);
   dialog->SendSelf(D_ADD_CHANGE);
+  control->AddWindowListEntry(dialog);
   HuxWindowObject* restored = nullptr;
   HuxEventStruct undo(P_RESTORE, 0);
   undo.SetPayloadPointer(&restored);
-  DesignerPending::Clear();
   dialog->HandleEvent(undo);
   ASSERT_NE(restored, nullptr);
   EXPECT_EQ(Manager().IndexOf(dialog), -1);
   EXPECT_EQ(Manager().first, restored);
   EXPECT_EQ(Changes(restored), 2);
-  EXPECT_TRUE(Called("RenameWindowListEntry Dialog Dialog"));
+  EXPECT_EQ(designertest::ListedWindows(*control), std::vector<HuxWindowObject*>{restored});
   delete dialog;
 }
 
@@ -622,6 +620,15 @@ TEST_F(DesignerObjectTest, UndoWithoutASnapshotDoesNothing) {
 
 TEST_F(DesignerObjectTest, APressSelectsThenPlacesAndTheSecondaryButtonSwapsThePalette) {
   MakeDialog();
+  // The palette's type is made by its read function: each call is a place.
+  static int places;
+  places = 0;
+  const HuxObjectReadFunction counted = [](const char*, HuxObjectPersistence*) -> HuxElement* {
+    ++places;
+    return nullptr;
+  };
+  control->documentPersistence->AddObjectClass("HuxButton", 2, counted);
+  control->documentPersistence->AddObjectClass("HuxGroup", 23, counted);
   std::snprintf(control->paletteType, sizeof control->paletteType, "%s", "HuxButton");
   std::snprintf(control->previousPaletteType, sizeof control->previousPaletteType, "%s", "HuxGroup");
   struct Case {
@@ -637,12 +644,12 @@ TEST_F(DesignerObjectTest, APressSelectsThenPlacesAndTheSecondaryButtonSwapsTheP
       {D_PLACE_OBJECT, 0, 0, false, "HuxButton"},
   };
   for (const Case& c : cases) {
-    DesignerPending::Clear();
+    places = 0;
     ok->edits = 0;
     HuxEventStruct press(c.code, c.rawCode, 0, 16, 40);
     EXPECT_EQ(ok->HandleEvent(press), c.code);
     EXPECT_EQ(ok->edits, c.edits) << c.code;
-    EXPECT_EQ(Called("PlaceObject -4502"), c.placed) << c.code;
+    EXPECT_EQ(places == 1, c.placed) << c.code;
     EXPECT_STREQ(control->paletteType, c.paletteType) << c.code;
   }
   EXPECT_EQ(control->selection, ok);

@@ -32,10 +32,6 @@ class DesignerWindowsShown : public designertest::ControlTest {
     control->propertySheet = sheet;
     return sheet;
   }
-  static long Selections() {
-    const auto& calls = DesignerPending::Calls();
-    return std::count(calls.begin(), calls.end(), "SelectObject");
-  }
   HuxPropertySheet* sheet = nullptr;
 };
 
@@ -102,17 +98,16 @@ TEST_F(DesignerWindowsShown, EditPropertiesShowsTheObjectOnceAndSelectsIt) {
   DesignerWindow window(0, 0, 20, 5);
   auto* child = new DesignerWindowObject(0, 0, 5, 1);
   window.Add(child);
-  const long before = Selections();
   child->EditProperties();
   EXPECT_EQ(child->editMode, 1);
   EXPECT_EQ(sheet->editedObject, child);
   EXPECT_EQ(control->selection, child);
-  EXPECT_EQ(Selections(), before + 1);
-  // Shown already: only the edit mode is set.
+  // Shown already: only the edit mode is set. Selecting it again would
+  // deselect it first, which clears the edit mode.
   child->editMode = 0;
   child->EditProperties();
   EXPECT_EQ(child->editMode, 1);
-  EXPECT_EQ(Selections(), before + 1);
+  EXPECT_EQ(control->selection, child);
   control->SelectObject(nullptr);
 }
 
