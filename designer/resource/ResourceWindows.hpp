@@ -26,6 +26,9 @@ HuxWindow* BuildBrowserWindow();
 // The property sheet "HuxPropertySheet", its first child "APPLY_BUTTON"
 // (P_APPLY), then "UNDO_BUTTON" (P_UNDO).
 HuxWindow* BuildPropertySheetWindow();
+// The hierarchy editor "HuxHierarchyEditor": its tree list "TreeList" and
+// the buttons of its commands ("AddButton", "DeleteButton" and the others).
+HuxWindow* BuildHierarchyEditor();
 // The password dialogs "VerifyPassword" and "ChangePassword".
 HuxWindow* BuildVerifyPassword();
 HuxWindow* BuildChangePassword();

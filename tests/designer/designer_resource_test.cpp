@@ -409,6 +409,43 @@ TEST_F(DesignerResource, ThePropertySheetIsALockedToolWindowWithApplyThenUndo) {
   }
 }
 
+// The hierarchy editor's window: its tree list and one native button for
+// each of its commands, framed and titled.
+TEST_F(DesignerResource, TheHierarchyEditorHasItsTreeListAndAButtonForEachCommand) {
+  std::unique_ptr<HuxWindow> editor(static_cast<HuxWindow*>(HuxWindow::Read("HuxHierarchyEditor", persistence.get())));
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->error, 0);
+  EXPECT_NE(editor->FindBorder(), nullptr);
+  EXPECT_NE(editor->FindTitle(), nullptr);
+  EXPECT_NE(editor->FindSystemButton(), nullptr);
+  auto* tree = dynamic_cast<HuxTreeList*>(editor->FindByStringID("TreeList"));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->GetFirstItem(), nullptr);
+  struct Case {
+    const char* name;
+    int32_t code;
+    const char* text;
+  } cases[] = {
+      {"AddButton", D_HIERARCHY_ADD, "Add"},           {"DeleteButton", D_HIERARCHY_DELETE, "Delete"},
+      {"MoveUpButton", D_HIERARCHY_MOVE_UP, "Move Up"}, {"MoveDownButton", D_HIERARCHY_MOVE_DOWN, "Move Down"},
+      {"StoreButton", D_HIERARCHY_STORE, "Store"},     {"CloseButton", D_HIERARCHY_CLOSE, "Close"},
+  };
+  std::vector<HuxRegionStruct> placed = {tree->GetRegion()};
+  for (const Case& c : cases) {
+    auto* button = dynamic_cast<HuxButton*>(editor->FindByStringID(c.name));
+    ASSERT_NE(button, nullptr) << c.name;
+    EXPECT_EQ(button->value, c.code) << c.name;
+    EXPECT_EQ(button->sendMessage, 1) << c.name;
+    EXPECT_STREQ(button->GetText(), c.text) << c.name;
+    const HuxRegionStruct region = button->GetRegion();
+    for (const HuxRegionStruct& other : placed)
+      EXPECT_TRUE(region.right < other.left || other.right < region.left || region.bottom < other.top ||
+                  other.bottom < region.top)
+          << c.name << " lies over another object";
+    placed.push_back(region);
+  }
+}
+
 // A picture for each folder and for every class the designer reads, each
 // 16 by 16 in the standard colours; the two folders differ.
 TEST_F(DesignerResource, TheBrowserHasAPictureForTheFoldersAndEveryClass) {

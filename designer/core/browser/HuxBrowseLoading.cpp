@@ -11,6 +11,7 @@
 #include "core/app/DesignerGlobals.hpp"
 #include "core/browser/HuxBrowseItem.hpp"
 #include "core/browser/HuxBrowser.hpp"
+#include "core/hierarchy/HuxHierarchyEditor.hpp"
 #include "core/persistence/DesignerNames.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/protocol/ObjectContainer.hpp"
@@ -156,6 +157,27 @@ HuxWindowObject* Contain(HuxWindowObject* object, const std::string& parentPath,
   return container;
 }
 
+// The one hierarchy editor: the open one on the same path comes forward,
+// one on another path stores its object and goes first. It has no backup
+// copy: nothing of the document changes until it stores.
+void OpenHierarchyEditor(HuxWindowObject* object, const std::string& fullPath, HuxDesignerPersistence& persistence,
+                         HuxWindowManager& manager, HuxBrowseItem* above) {
+  auto* editor = new HuxHierarchyEditor(5, 5, fullPath.c_str(), object, HuxHierarchyEditor::kHierarchyMode,
+                                        &persistence);
+  if (editor->treeList == nullptr) {
+    delete editor;
+    SoundBeep();
+    return;
+  }
+  if (HuxHierarchyEditor::GiveWayTo(fullPath) || (above != nullptr && above->IsOfClass({"HuxSpinControl"}))) {
+    delete editor;
+    return;
+  }
+  manager.Add(editor, nullptr);
+  designerControl->AddWindowListEntry(editor);
+  object->SendSelf(D_EDIT);
+}
+
 void Load(HuxBrowseItem& item) {
   HuxBrowser* browser = item.browser;
   auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
@@ -191,17 +213,21 @@ void Load(HuxBrowseItem& item) {
 
   const bool topLevel = depth == 1 && unit->IsOfClass({"HuxWindow", "HuxScrolledWindow", "HuxDialogWindow",
                                                        "HuxMDIWindow", "HuxMessageWindow"});
-  // Tree lists and pull-down menus are edited in the hierarchy editor,
-  // which does not exist yet: nothing opens. A container needs the class
-  // directory and the window's name above the object.
-  if ((!topLevel && unit->IsOfClass({"HuxTreeList", "HuxPullDownMenu"})) ||
-      (!topLevel && parentPath.find('~', 1) == std::string::npos)) {
+  // Tree lists and pull-down menus are edited in the hierarchy editor. A
+  // container needs the class directory and the window's name above the
+  // object.
+  const bool hierarchy = !topLevel && unit->IsOfClass({"HuxTreeList", "HuxPullDownMenu"});
+  if (!topLevel && !hierarchy && parentPath.find('~', 1) == std::string::npos) {
     SoundBeep();
     return;
   }
   HuxWindowObject* object = ReadObject(readObject, className, name, *persistence);
   if (object == nullptr) {
     SoundBeep();
+    return;
+  }
+  if (hierarchy) {
+    OpenHierarchyEditor(object, fullPath, *persistence, *manager, above);
     return;
   }
   HuxWindowObject* window = topLevel ? object : Contain(object, parentPath, *manager);

@@ -72,6 +72,9 @@ bool EnterDirectory(const std::string& path, bool makeMissing);
 // top-level object), its old sub-objects removed first. False when nothing
 // was written whole.
 bool StoreEntry(HuxWindowObject& object);
+// The same at a parent path given ("~HuxWindow~MAIN"), for an object that
+// is not in its place (an editor's copy).
+bool StoreEntryAt(const std::string& parent, HuxWindowObject& object);
 // Puts the backup copy (owned; null: none) of the object back into the
 // document at the directory: renamed and re-tagged as the copy was, given
 // the region when one is passed, or removed when there is no copy. The

@@ -63,9 +63,10 @@ bool DesignerProtocol::EnterDirectory(const std::string& path, bool makeMissing)
 
 // A top-level object's parent is its class directory, made with its first
 // object; any other object's parent must be there already.
-bool DesignerProtocol::StoreEntry(HuxWindowObject& object) {
+bool DesignerProtocol::StoreEntry(HuxWindowObject& object) { return StoreEntryAt(AskedPath(object, false), object); }
+
+bool DesignerProtocol::StoreEntryAt(const std::string& parent, HuxWindowObject& object) {
   if (!IsStorageName(object.stringID)) return false;
-  const std::string parent = AskedPath(object, false);
   const bool topLevel = parent.find('~', 1) == std::string::npos;
   if (!EnterDirectory(parent, topLevel)) return false;
   Document()->ClearDirectory(object.stringID);

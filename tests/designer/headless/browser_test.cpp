@@ -1,8 +1,8 @@
 // The object browser over a small document: its levels read on expanding
 // (hidden entries, "Empty", derived names, pictures), the items the main
 // window adds, finds and selects, Delete, opening objects by a double click
-// (top-level windows, containers, what is open already, the hierarchy
-// editor's classes), the class-aware lookup of open objects, deleting a
+// (top-level windows, containers, what is open already, tree lists in the
+// hierarchy editor), the class-aware lookup of open objects, deleting a
 // record of the class map, and the rows in the test log.
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "core/backup/HuxDesignerStorage.hpp"
 #include "core/browser/HuxBrowseItem.hpp"
 #include "core/browser/HuxBrowser.hpp"
+#include "core/hierarchy/HuxHierarchyEditor.hpp"
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/protocol/ObjectContainer.hpp"
@@ -25,6 +26,7 @@
 #include "foundation/HuxFile.hpp"
 #include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxGroup.hpp"
+#include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 #include "foundation/HuxInputCodes.hpp"
@@ -163,6 +165,13 @@ class BrowserTest : public designertest::ControlTest {
       tree->SetStringID("TreeList");
       window.Add(tree);
       ASSERT_EQ(window.Write(&writing), 0);
+      HuxWindow editor(0, 0, 30, 20);
+      editor.SetStringID("HuxHierarchyEditor");
+      editor.AddDecorations(new HuxStringData("Hierarchy"));
+      auto* editorTree = new HuxTreeList(0, 0, 30, 20);
+      editorTree->SetStringID("TreeList");
+      editor.Add(editorTree);
+      ASSERT_EQ(editor.Write(&writing), 0);
       ASSERT_EQ(storage.Save(0), 0);
     }
     browserStorage.reset(new HuxStorage(path.c_str(), HUX_STORAGE_READ));
@@ -557,8 +566,8 @@ TEST_F(BrowserTest, WhatIsOpenInAContainerIsBroughtForwardAndWhatHoldsItIsRefuse
   }
 }
 
-TEST_F(BrowserTest, ItemsThatAreNoObjectOrBelongToTheHierarchyEditorOpenNothing) {
-  // A tree list inside MAIN and a geometry manager's entry.
+TEST_F(BrowserTest, ItemsThatAreNoObjectOrCannotBeReadOpenNothing) {
+  // A tree list entry without a record, a geometry manager's entry.
   Document().ChangeDirectory("~HuxWindow~MAIN", nullptr, 0);
   ASSERT_EQ(Document().MakeDirectory("TREE", "HuxTreeList", 1024), 0);
   ASSERT_EQ(Document().MakeDirectory("GEOMETRY", "HuxGeometryManager", 2003), 0);
@@ -580,6 +589,41 @@ TEST_F(BrowserTest, ItemsThatAreNoObjectOrBelongToTheHierarchyEditorOpenNothing)
   HuxEventStruct click(1002, 0);
   HuxBrowseItem::LoadObject(&Item("~HuxWindow~A"), click, 1002);
   EXPECT_EQ(Manager().Count(), 2);
+}
+
+// A tree list opens in the hierarchy editor, once; a tree item opens its
+// tree list's editor.
+TEST_F(BrowserTest, ATreeListOrItsItemOpensTheHierarchyEditorOnTheTreeList) {
+  Twin<HuxTreeList> tree(0, 0, 10, 5);
+  tree.SetStringID("TREE");
+  auto* item = new HuxTreeItem(nullptr, nullptr, "first");
+  item->SetStringID("FIRST");
+  item->Add(new HuxTreeItem(nullptr, nullptr, "inner"));
+  tree.Add(item);
+  Document().ChangeDirectory("~HuxWindow~MAIN", nullptr, 0);
+  {
+    HuxPersistenceLevel level(control->documentPersistence, "HuxTreeList", 1024, 2);
+    ASSERT_EQ(tree.Write(control->documentPersistence), 0);
+  }
+  Browser();
+  for (const char* path : {"~HuxWindow~MAIN~TREE", "~HuxWindow~MAIN~TREE~FIRST", "~HuxWindow~MAIN~TREE"}) {
+    HuxHeadless::state.beepCount = 0;
+    DoubleClick(Item(path));
+    EXPECT_EQ(HuxHeadless::state.beepCount, 0) << path;
+    std::vector<HuxWindowObject*> editors = WindowsNamed("HuxHierarchyEditor");
+    ASSERT_EQ(editors.size(), 1u) << path;
+    auto* editor = dynamic_cast<HuxHierarchyEditor*>(editors[0]);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->path, "~HuxWindow~MAIN~TREE") << path;
+    ASSERT_NE(editor->object, nullptr);
+    EXPECT_STREQ(editor->object->stringID, "TREE");
+  }
+  // Edited when it opened (and again as its root item takes the focus).
+  ASSERT_FALSE(Edited().empty());
+  for (const std::string& edited : Edited()) EXPECT_EQ(edited, "TREE");
+  EXPECT_EQ(PendingCount("AddWindowListEntry HuxHierarchyEditor"), 1);
+  std::unique_ptr<HuxWindowObject> backup(control->ReadBackup("~HuxWindow~MAIN~TREE"));
+  EXPECT_EQ(backup, nullptr) << "no backup copy";
 }
 
 // A data object edits at once; the one being edited is not read twice.

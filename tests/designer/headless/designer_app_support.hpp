@@ -242,4 +242,33 @@ class ControlTest : public AppTest {
   DesignerControl* control = nullptr;
 };
 
+#ifdef VORN_DESIGNER_RESOURCE
+// The designer's own resource file in place of the test's while it lives:
+// the windows the designer reads by name (the browser, the editors, the
+// dialogs) come from it.
+class DesignerResourceScope {
+ public:
+  DesignerResourceScope()
+      : storage(new HuxStorage(VORN_DESIGNER_RESOURCE, HUX_STORAGE_READ)),
+        persistence(new HuxObjectPersistence(storage.get(), frameworkDataTable, frameworkObjectTable)),
+        savedPersistence(resourcePersistence),
+        savedStorage(resourceStorage) {
+    resourcePersistence = persistence.get();
+    resourceStorage = storage.get();
+  }
+  ~DesignerResourceScope() {
+    resourcePersistence = savedPersistence;
+    resourceStorage = savedStorage;
+  }
+  DesignerResourceScope(const DesignerResourceScope&) = delete;
+  DesignerResourceScope& operator=(const DesignerResourceScope&) = delete;
+
+ private:
+  std::unique_ptr<HuxStorage> storage;
+  std::unique_ptr<HuxObjectPersistence> persistence;
+  HuxObjectPersistence* savedPersistence;
+  HuxStorage* savedStorage;
+};
+#endif
+
 }  // namespace designertest

@@ -157,7 +157,7 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_PASTE, D_PASTE, {}},  // no selection
       {D_COPY, D_COPY, {}},  // no selection
       {D_CUT, D_CUT, {}},  // no selection
-      {D_TAB_ORDER, D_TAB_ORDER, {"command -4569"}},
+      {D_TAB_ORDER, D_TAB_ORDER, {}},  // no selection
       {D_MINIMIZE_ALL_WINDOWS, D_MINIMIZE_ALL_WINDOWS, {}},
       {D_RESTORE_ALL_WINDOWS, D_RESTORE_ALL_WINDOWS, {}},
       {D_CLOSE_ALL_WINDOWS, S_DLG_YES, {}},

@@ -32,13 +32,7 @@ class DocumentFlowTest : public designertest::ControlTest {
     HuxDisplay::cellHeight = 20;
     Make();
     Show();
-    designerStorage.reset(new HuxStorage(VORN_DESIGNER_RESOURCE, HUX_STORAGE_READ));
-    designerResource.reset(
-        new HuxObjectPersistence(designerStorage.get(), frameworkDataTable, frameworkObjectTable));
-    savedPersistence = resourcePersistence;
-    savedStorage = resourceStorage;
-    resourcePersistence = designerResource.get();
-    resourceStorage = designerStorage.get();
+    resource.reset(new designertest::DesignerResourceScope());
   }
   // The windows the designer opened go before the main window; the
   // resource globals come back.
@@ -52,8 +46,7 @@ class DocumentFlowTest : public designertest::ControlTest {
       control->propertySheet = nullptr;
     }
     HuxHeadless::state.modalAnswers.clear();
-    resourcePersistence = savedPersistence;
-    resourceStorage = savedStorage;
+    resource.reset();
   }
 
   // The window as the document holds it, read by the framework's reader.
@@ -71,10 +64,7 @@ class DocumentFlowTest : public designertest::ControlTest {
   static int32_t Width(const HuxRegionStruct& region) { return region.right - region.left; }
   static int32_t Height(const HuxRegionStruct& region) { return region.bottom - region.top; }
 
-  std::unique_ptr<HuxStorage> designerStorage;
-  std::unique_ptr<HuxObjectPersistence> designerResource;
-  HuxObjectPersistence* savedPersistence = nullptr;
-  HuxStorage* savedStorage = nullptr;
+  std::unique_ptr<designertest::DesignerResourceScope> resource;
 };
 
 TEST_F(DocumentFlowTest, AWindowMovedByKeyIsStoredSavedAndReadBackWhereItWasMoved) {
