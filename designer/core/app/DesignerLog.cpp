@@ -149,9 +149,14 @@ bool DesignerLog::IsOpen() { return logFile != nullptr; }
 
 void DesignerLog::Ready(HuxWindow& window) {
   if (logFile == nullptr) return;
+  Shown(window);
+  Line("ready");
+}
+
+void DesignerLog::Shown(HuxWindow& window) {
+  if (logFile == nullptr) return;
   WindowPlaced(window);
   Places(window, window, window.stringID != nullptr ? window.stringID : "");
-  Line("ready");
 }
 
 void DesignerLog::WindowPlaced(HuxWindow& window) {

@@ -13,6 +13,7 @@
 
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
+#include "core/app/DesignerLog.hpp"
 #include "core/backup/HuxDesignerStorage.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "foundation/HuxEventManager.hpp"
@@ -91,9 +92,13 @@ void DesignerControl::RunTestMode() {
 
   for (HuxWindowObject* window : designer)
     if (IsCopied(window, this))
-      if (HuxWindowObject* copy = window->Duplicate()) manager->Add(copy, nullptr);
+      if (HuxWindowObject* copy = window->Duplicate()) {
+        manager->Add(copy, nullptr);
+        if (auto* shown = dynamic_cast<HuxWindow*>(copy)) DesignerLog::Shown(*shown);
+      }
   HuxWindow* testWindow = MakeTestWindow();
   manager->Add(testWindow, nullptr);
+  DesignerLog::Shown(*testWindow);
 
   HuxEventManager* events = windowObjectEventManager != nullptr ? windowObjectEventManager : HuxEventManager::eventManager;
   HuxEventStruct event;
