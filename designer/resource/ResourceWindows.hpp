@@ -20,6 +20,9 @@ HuxWindow* BuildDesignerControl();
 // The help topics of the main window's commands.
 const std::vector<HelpTopic>& DesignerControlTopics();
 
+// One topic per attribute key of the property tables that have topics.
+const std::vector<HelpTopic>& PropertyHelpTopics();
+
 // The object browser "HuxBrowser" with its tree list "TreeList"; null until
 // it is built.
 HuxWindow* BuildBrowserWindow();

@@ -25,6 +25,7 @@
 #include "core/app/DesignerEvents.hpp"
 #include "core/persistence/DesignerTables.hpp"
 #include "core/ui/CoolButton.hpp"
+#include "editors/DesignerHelpTables.hpp"
 #include "foundation/HuxBitmapData.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStorage.hpp"
@@ -280,6 +281,25 @@ TEST_F(DesignerResource, EveryHelpContextNamedHasItsTopic) {
     EXPECT_FALSE(topic.text.empty()) << context;
     EXPECT_EQ(topic.label, topic.title) << context << ": the index shows the title";
   }
+}
+
+// Each row's attribute key is its help context on the property sheet: every
+// key of the tables with topics has one, titled by the label of the first
+// row that has the key.
+TEST_F(DesignerResource, EveryPropertyRowKeyHasItsTopic) {
+  std::set<std::string> seen;
+  for (const PropertyDescriptor* const* table = helpTopicTables; *table != nullptr; ++table)
+    for (const PropertyDescriptor* row = *table; row->editorType != -1; ++row) {
+      ASSERT_NE(row->attributeKey, nullptr) << row->propertyID;
+      SCOPED_TRACE(row->attributeKey);
+      HuxHelpTopic topic;
+      ASSERT_TRUE(HuxHelpTopics::FindByName(storage.get(), row->attributeKey, topic));
+      EXPECT_FALSE(topic.text.empty());
+      if (seen.insert(row->attributeKey).second) {
+        EXPECT_EQ(topic.title, row->label);
+      }
+    }
+  EXPECT_TRUE(seen.count("QUICK_TIP")) << "the common rows are among them";
 }
 
 // The objects of one area lie side by side, none over another, inside the

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/protocol/ObjectContainer.hpp"
 #include "core/sheet/HuxPropertyList.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
 #include "core/sheet/PropertyChoices.hpp"
@@ -21,6 +22,7 @@
 #include "foundation/HuxPaletteData.hpp"
 #include "objects/HuxButton.hpp"
 #include "objects/HuxComboBox.hpp"
+#include "objects/HuxString.hpp"
 #include "objects/HuxVtList.hpp"
 
 namespace {
@@ -378,6 +380,41 @@ TEST_F(CommonSheet, TheRegionRowsShowTheSheetsCoordinateType) {
   Property(object, P_SET, 527, nullptr, 80, true);  // 80 pixels wide
   EXPECT_EQ(object.GetRegion().coordinateType, 2);
   EXPECT_EQ(object.GetRegion().right - object.GetRegion().left + 1, 80);
+}
+
+// Shown alone in a container, the object answers the region it has in its
+// own window, as it was when the container took it.
+TEST_F(CommonSheet, AnObjectInAContainerShowsItsRegionInItsOwnWindow) {
+  auto* object = new DesignerWindowObject(7, 4, 6, 2);
+  ObjectContainer container(0, 0, 40, 10, object, "HuxWindow~Main");
+  container.Add(object);
+  object->SetRegion(HuxRegionStruct());  // where the container shows it
+  EXPECT_EQ(Property(*object, P_GET, 525, nullptr, 0, true).number, 7);
+  EXPECT_EQ(Property(*object, P_GET, 526, nullptr, 0, true).number, 4);
+  EXPECT_EQ(Property(*object, P_GET, 527, nullptr, 0, true).number, 6);
+  EXPECT_EQ(Property(*object, P_GET, 528, nullptr, 0, true).number, 2);
+}
+
+// The StringID and derived-name rows' text field takes a variable name only:
+// it is set so while out of its window and put back last.
+TEST_F(CommonSheet, TheNameRowsMakeTheirTextFieldAVariableNameField) {
+  for (int16_t id : {559, 560}) {
+    SCOPED_TRACE(id);
+    DesignerWindowObject object(1, 1, 5, 1);
+    HuxWindow page(0, 0, 30, 10);
+    auto* field = new HuxString(0, 0, 20, "");
+    page.Add(field);
+    page.Add(new HuxString(0, 1, 20, "after"));
+    PropertyValue value{nullptr, 0};
+    PropertyRequest request{id, &value};
+    HuxEventStruct event(P_PREPARE_EDITOR, 0);
+    event.SetPayloadPointer(&request);
+    event.targetWindow = reinterpret_cast<HuxWindow*>(static_cast<HuxWindowObject*>(field));
+    object.HandleEvent(event);
+    EXPECT_EQ(field->variableName, 1);
+    EXPECT_EQ(field->parent, &page);
+    EXPECT_EQ(page.last, field);
+  }
 }
 
 TEST_F(CommonSheet, TheSelectedObjectShowsItsOwnColours) {
