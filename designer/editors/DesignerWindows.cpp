@@ -1,14 +1,11 @@
 #include "editors/DesignerWindows.hpp"
 
-#include <cstring>
-
 #include "core/app/DesignerControl.hpp"
 #include "core/sheet/HuxPropertyTable.hpp"
 #include "core/sheet/PropertyRows.hpp"
 #include "core/sheet/PropertyValues.hpp"
 #include "editors/DesignerCommonProperties.hpp"
 #include "editors/DesignerWindowProperties.hpp"
-#include "foundation/HuxPlatformServices.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxNotebook.hpp"
 #include "objects/HuxTitle.hpp"
@@ -93,19 +90,6 @@ HuxNotebook* NotebookOf(HuxWindowObject& window) {
   return parent != nullptr && parent->IsA(HuxNotebook::classID) ? static_cast<HuxNotebook*>(parent) : nullptr;
 }
 
-// The compare-function name becomes a name in the generated code: a letter
-// or an underscore, then letters, digits and underscores, at most 63
-// characters in all.
-bool IsIdentifierName(const char* text) {
-  const size_t length = std::strlen(text);
-  if (length == 0 || length > DesignerObject::kNameLength) return false;
-  for (size_t i = 0; i < length; ++i) {
-    const char c = text[i];
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    if (!letter && (i == 0 || c < '0' || c > '9')) return false;
-  }
-  return true;
-}
 }  // namespace
 
 DesignerWindow::DesignerWindow(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -182,13 +166,9 @@ void DesignerWindow::WindowProperty(HuxWindowObject& object, HuxEventStruct& eve
   const int16_t id = request->propertyID;
   const int32_t code = event.type;
   if (id == kCompareFunctionProperty) {
-    // Anything else than a name or none beeps and keeps the name.
-    if (code == P_SET) {
-      if (IsNoneText(value.text) || IsIdentifierName(value.text))
-        window.SetCompareFunctionName(value.text);
-      else
-        SoundBeep();
-    }
+    // It becomes a name in the generated code: anything else than a name
+    // or none beeps and keeps the old name.
+    if (code == P_SET && DesignerObject::AcceptFunctionName(value.text)) window.SetCompareFunctionName(value.text);
     if (code == P_GET) window.DesignerObject::GetCompareFunctionName(value);
     return;
   }
