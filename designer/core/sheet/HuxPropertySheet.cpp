@@ -262,12 +262,7 @@ void HuxPropertySheet::ShowHelpText(const char* text) {
 void HuxPropertySheet::Apply() {
   if (editedObject == nullptr && editedData == nullptr) return;
   SendToObject(P_SNAPSHOT, nullptr);
-  HuxPropertyNotebook* notebook = Notebook();
-  for (HuxPropertyTable* table : Tables()) {
-    // A handler that rebuilt the pages took the rest of them away.
-    if (Notebook() != notebook) break;
-    table->ApplyRows();
-  }
+  for (HuxPropertyTable* table : Tables()) table->ApplyRows();
   SendToObject(P_APPLIED, nullptr);
   if (editedObject != nullptr && editedObject->osHandle != nullptr) SetUndoDisabled(0);
 }
