@@ -203,6 +203,8 @@ void HuxPropertyRecord::MakeEditor() {
       return;  // read-only rows and unknown types have none
   }
   editor->SetCoordinateType(2);
+  // SetRegion for what a button keeps as its given region; the region
+  // itself as the record places its fields.
   editor->SetRegion(ValueColumn());
   editor->region = ValueColumn();
   Add(editor);
