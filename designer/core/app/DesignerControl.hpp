@@ -11,8 +11,10 @@
 // commands), DesignerClosing.cpp (the closing query, closing all designed
 // windows), DesignerBackup.cpp (the backup and undo copies, derived names,
 // object paths), DesignerSelection.cpp (selection, palette choice, time
-// stamps), DesignerDocuments.cpp (the configuration file and the document
-// operations).
+// stamps), DesignerPlacing.cpp (new objects and windows), DesignerClipboard.cpp
+// (copy, cut, paste), DesignerDeleting.cpp (delete), DesignerWindowList.cpp
+// (the Window menu's list), DesignerDocuments.cpp (the configuration file and
+// the document operations).
 #pragma once
 
 #include <cstddef>

@@ -40,6 +40,14 @@ std::string UniqueName(const char* given, const std::function<bool(const std::st
   }
 }
 
+// The object's own name; an object made without one is named by its class
+// and the time stamp.
+std::string NewName(HuxWindowObject& object) {
+  if (object.stringID != nullptr && *object.stringID != '\0') return object.stringID;
+  const char* className = object.GetClassName();
+  return std::string(className != nullptr ? className : "") + DesignerControl::MakeTimeStamp();
+}
+
 bool HasChildNamed(HuxWindowObject* parent, const std::string& name) {
   auto* window = dynamic_cast<HuxWindow*>(parent);
   if (window == nullptr) return false;
@@ -86,7 +94,7 @@ void DesignerControl::PlaceObject(const HuxPositionStruct& position, int32_t cod
 
   // Unique among the target's children and the entries stored below it.
   const std::string targetPath = GetObjectPath(target, true);
-  object->SetStringID(UniqueName(object->stringID, [&](const std::string& name) {
+  object->SetStringID(UniqueName(NewName(*object).c_str(), [&](const std::string& name) {
                         return HasChildNamed(target, name) ||
                                documentStorage->ResolvePath((targetPath + "~" + name).c_str()) != nullptr;
                       }).c_str());

@@ -156,24 +156,7 @@ class BrowserTest : public designertest::ControlTest {
   // "HuxBrowser" with its tree list, as the designer's resource holds it.
   void WriteBrowserResource() {
     const std::string path = temp.Path("browser.vrn");
-    {
-      HuxStorage storage(path.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
-      HuxObjectPersistence writing(&storage, frameworkDataTable, frameworkObjectTable);
-      HuxWindow window(0, 0, 30, 20);
-      window.SetStringID("HuxBrowser");
-      auto* tree = new HuxTreeList(0, 0, 30, 20);
-      tree->SetStringID("TreeList");
-      window.Add(tree);
-      ASSERT_EQ(window.Write(&writing), 0);
-      HuxWindow editor(0, 0, 30, 20);
-      editor.SetStringID("HuxHierarchyEditor");
-      editor.AddDecorations(new HuxStringData("Hierarchy"));
-      auto* editorTree = new HuxTreeList(0, 0, 30, 20);
-      editorTree->SetStringID("TreeList");
-      editor.Add(editorTree);
-      ASSERT_EQ(editor.Write(&writing), 0);
-      ASSERT_EQ(storage.Save(0), 0);
-    }
+    designertest::WriteBrowserResource(path);
     browserStorage.reset(new HuxStorage(path.c_str(), HUX_STORAGE_READ));
     browserResource.reset(new HuxObjectPersistence(browserStorage.get(), frameworkDataTable, frameworkObjectTable));
   }

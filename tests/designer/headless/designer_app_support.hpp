@@ -28,6 +28,7 @@
 #include "objects/HuxButton.hpp"
 #include "objects/HuxDisplay.hpp"
 #include "objects/HuxPopUpItem.hpp"
+#include "objects/HuxTreeList.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxWindowManager.hpp"
@@ -80,6 +81,28 @@ inline void WriteResource(const std::string& path, int32_t coordinateType = 2) {
   help->SetStringID("HELP_OBJECT_STRING");
   window.Add(help);
   ASSERT_EQ(window.Write(&persistence), 0);
+  ASSERT_EQ(storage.Save(0), 0);
+}
+
+// Writes a resource file holding "HuxBrowser" with its tree list
+// "TreeList", as the designer's resource holds it.
+inline void WriteBrowserResource(const std::string& path) {
+  HuxStorage storage(path.c_str(), HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+  HuxObjectPersistence writing(&storage, frameworkDataTable, frameworkObjectTable);
+  HuxWindow window(0, 0, 30, 20);
+  window.SetStringID("HuxBrowser");
+  auto* tree = new HuxTreeList(0, 0, 30, 20);
+  tree->SetStringID("TreeList");
+  window.Add(tree);
+  ASSERT_EQ(window.Write(&writing), 0);
+  // The hierarchy editor the browser opens tree lists and menu bars in.
+  HuxWindow editor(0, 0, 30, 20);
+  editor.SetStringID("HuxHierarchyEditor");
+  editor.AddDecorations(new HuxStringData("Hierarchy"));
+  auto* editorTree = new HuxTreeList(0, 0, 30, 20);
+  editorTree->SetStringID("TreeList");
+  editor.Add(editorTree);
+  ASSERT_EQ(editor.Write(&writing), 0);
   ASSERT_EQ(storage.Save(0), 0);
 }
 

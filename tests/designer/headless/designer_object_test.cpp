@@ -39,13 +39,6 @@ class DesignerObjectTest : public designertest::ProtocolTest {
     group->Add(cancel);
   }
 
-  int32_t Changes(HuxWindowObject* object) {
-    int32_t count = -99;
-    HuxEventStruct get(D_GET_CHANGES, 0);
-    get.SetPayloadPointer(&count);
-    object->HandleEvent(get);
-    return count;
-  }
   void SetChanges(HuxWindowObject* object, int32_t count) {
     HuxEventStruct set(D_SET_CHANGES, 0);
     set.SetPayloadPointer(&count);

@@ -194,6 +194,14 @@ class ProtocolTest : public ControlTest {
   }
 
   int Beeps() const { return HuxHeadless::state.beepCount; }
+  // The object's change count, as it answers D_GET_CHANGES.
+  static int32_t Changes(HuxWindowObject* object) {
+    int32_t count = -99;
+    HuxEventStruct get(D_GET_CHANGES, 0);
+    get.SetPayloadPointer(&count);
+    object->HandleEvent(get);
+    return count;
+  }
 
   HuxPropertySheet* sheet = nullptr;
 };
