@@ -97,7 +97,7 @@ HuxHierarchyEditor::HuxHierarchyEditor(int32_t, int32_t, const char* editedPath,
 }
 
 HuxHierarchyEditor::~HuxHierarchyEditor() {
-  if (designerControl != nullptr && object != nullptr) {
+  if (designerControl != nullptr) {
     if (Holds(designerControl->selection)) designerControl->SelectObject(nullptr);
     HuxPropertySheet* sheet = designerControl->propertySheet;
     if (sheet != nullptr && Holds(sheet->editedObject)) sheet->Reset();
@@ -109,6 +109,7 @@ HuxHierarchyEditor::~HuxHierarchyEditor() {
 }
 
 bool HuxHierarchyEditor::Holds(const HuxWindowObject* candidate) const {
+  if (object == nullptr) return false;
   for (const HuxWindowObject* up = candidate; up != nullptr; up = up->parent)
     if (up == object) return true;
   return false;
@@ -155,16 +156,16 @@ int32_t HuxHierarchyEditor::HandleEvent(HuxEventStruct& event) {
   const int32_t code = MapClassEvent(this, event);
   switch (code) {
     case D_HIERARCHY_ADD:
-      Add();
+      AddItem();
       return code;
     case D_HIERARCHY_DELETE:
-      Delete();
+      DeleteItem();
       return code;
     case D_HIERARCHY_MOVE_UP:
-      MoveUp();
+      MoveItemUp();
       return code;
     case D_HIERARCHY_MOVE_DOWN:
-      MoveDown();
+      MoveItemDown();
       return code;
     case D_HIERARCHY_STORE:
       Store();
@@ -231,7 +232,7 @@ HuxWindowObject* HuxHierarchyEditor::MakeObject(const char* className, HuxWindow
   return nullptr;
 }
 
-void HuxHierarchyEditor::Add() {
+void HuxHierarchyEditor::AddItem() {
   HuxHierarchyItem* item = CurrentItem();
   if (item == nullptr || item->object == nullptr || LevelOf(item) > kDeepestLevel) return;
   const char* const* entry = classSet;
@@ -246,7 +247,7 @@ void HuxHierarchyEditor::Add() {
   Select(*item);
 }
 
-void HuxHierarchyEditor::Delete() {
+void HuxHierarchyEditor::DeleteItem() {
   HuxHierarchyItem* item = CurrentItem();
   auto* above = item != nullptr ? dynamic_cast<HuxHierarchyItem*>(item->parent) : nullptr;
   if (above == nullptr) return;
@@ -258,7 +259,7 @@ void HuxHierarchyEditor::Delete() {
   ++changeCount;
 }
 
-void HuxHierarchyEditor::MoveUp() {
+void HuxHierarchyEditor::MoveItemUp() {
   HuxHierarchyItem* item = CurrentItem();
   auto* above = item != nullptr ? dynamic_cast<HuxHierarchyItem*>(item->parent) : nullptr;
   auto* before = item != nullptr ? dynamic_cast<HuxHierarchyItem*>(item->previous) : nullptr;
@@ -269,7 +270,7 @@ void HuxHierarchyEditor::MoveUp() {
   ++changeCount;
 }
 
-void HuxHierarchyEditor::MoveDown() {
+void HuxHierarchyEditor::MoveItemDown() {
   HuxHierarchyItem* item = CurrentItem();
   auto* above = item != nullptr ? dynamic_cast<HuxHierarchyItem*>(item->parent) : nullptr;
   auto* after = item != nullptr ? dynamic_cast<HuxHierarchyItem*>(item->next) : nullptr;

@@ -91,10 +91,10 @@ class HuxHierarchyEditor : public HuxWindow {
   void SetItemExpandable(HuxHierarchyItem& item, uint8_t flag);
   // A new object of the class, or null.
   HuxWindowObject* MakeObject(const char* className, HuxWindowObject* holder);
-  void Add();
-  void Delete();
-  void MoveUp();
-  void MoveDown();
+  void AddItem();
+  void DeleteItem();
+  void MoveItemUp();
+  void MoveItemDown();
   void Select(HuxHierarchyItem& item);
   // Writes the object into the document and puts it where it is open.
   void Store();

@@ -4,6 +4,7 @@
 // taken over, matched by name, so that what was placed in the window since
 // the editor opened stays.
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -389,6 +389,21 @@ TEST_F(HierarchyEditorTest, ASecondEditorOnAnotherObjectStoresTheOpenOneFirst) {
   EXPECT_EQ(Names(HuxPullDownMenu::Find(*stored)), std::vector<std::string>{"FILE"}) << "the first one's edit";
 }
 
+// An editor that goes (stored away by another, Close All) leaves no
+// selection pointing into the objects it deletes, nor a window-list entry.
+TEST_F(HierarchyEditorTest, AnEditorThatGoesLetsGoOfTheSelectionInsideItsObjects) {
+  ShowMain();
+  HuxHierarchyEditor* editor = OpenFromBrowser(kMenuPath);
+  ASSERT_NE(editor, nullptr);
+  HuxWindowObject* entry = ItemAt(*editor, {"HUX_NUMID_PULL_DOWN_MENU", "Edit"})->object;
+  control->SelectObject(entry);
+  ASSERT_EQ(control->selection, entry);
+  DesignerPending::Clear();
+  delete Manager().Subtract(editor);
+  EXPECT_EQ(control->selection, nullptr);
+  EXPECT_EQ(PendingCount("RemoveWindowListEntry HuxHierarchyEditor"), 1);
+}
+
 // ---------------------------------------------------------------- tab-order mode
 
 class TabOrderTest : public HierarchyEditorTest {
