@@ -604,7 +604,7 @@ TEST_F(BrowserTest, ATreeListOrItsItemOpensTheHierarchyEditorOnTheTreeList) {
   // Edited when it opened (and again as its root item takes the focus).
   ASSERT_FALSE(Edited().empty());
   for (const std::string& edited : Edited()) EXPECT_EQ(edited, "TREE");
-  EXPECT_EQ(PendingCount("AddWindowListEntry HuxHierarchyEditor"), 1);
+  EXPECT_EQ(Listed("HuxHierarchyEditor"), 1);
   std::unique_ptr<HuxWindowObject> backup(control->ReadBackup("~HuxWindow~MAIN~TREE"));
   EXPECT_EQ(backup, nullptr) << "no backup copy";
 }

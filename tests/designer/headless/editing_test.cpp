@@ -105,7 +105,9 @@ class EditingTest : public designertest::ProtocolTest {
   }
   ~EditingTest() override {
     if (control != nullptr) control->browser = nullptr;
-    if (savedResource != nullptr) resourcePersistence = savedResource;
+    // Back to what it was, also when that was none: the sheet a later
+    // test makes reads its window through it.
+    if (swappedResource) resourcePersistence = savedResource;
   }
 
   // A stored window "W", shown and selected.
@@ -149,7 +151,8 @@ class EditingTest : public designertest::ProtocolTest {
     designertest::WriteBrowserResource(path);
     browserStorage.reset(new HuxStorage(path.c_str(), HUX_STORAGE_READ));
     browserResource.reset(new HuxObjectPersistence(browserStorage.get(), frameworkDataTable, frameworkObjectTable));
-    savedResource = resourcePersistence;
+    if (!swappedResource) savedResource = resourcePersistence;
+    swappedResource = true;
     resourcePersistence = browserResource.get();
     auto* browser = new HuxBrowser(control->documentPersistence);
     control->browser = browser;
@@ -160,6 +163,7 @@ class EditingTest : public designertest::ProtocolTest {
   std::unique_ptr<HuxStorage> browserStorage;
   std::unique_ptr<HuxObjectPersistence> browserResource;
   HuxObjectPersistence* savedResource = nullptr;
+  bool swappedResource = false;
 };
 
 const char* const kListOptions[] = {"CLEAR_WIN_OPTION", "MINIMIZE_WIN_OPTION", "RESTORE_WIN_OPTION",

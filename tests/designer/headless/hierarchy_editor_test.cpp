@@ -148,9 +148,10 @@ class HierarchyEditorTest : public designertest::ControlTest {
       Manager().HandleEvent(event);
   }
 
-  int PendingCount(const std::string& call) {
+  // The entries of the main window's window list standing for the window.
+  int Listed(const HuxWindowObject* window) {
     int count = 0;
-    for (const std::string& noted : DesignerPending::Calls()) count += noted == call;
+    for (HuxWindowObject* listed : designertest::ListedWindows(*control)) count += listed == window;
     return count;
   }
 
@@ -168,7 +169,7 @@ TEST_F(HierarchyEditorTest, AMenuBarOpensFromTheBrowserAsAThreeLevelTree) {
   EXPECT_STREQ(editor->GetText(), "HuxPullDownMenu") << "titled with the class name";
   EXPECT_EQ(editor->classSet, HuxHierarchyEditor::menuClassSet);
   EXPECT_EQ(Manager().Children().begin().operator*(), editor) << "at the front";
-  EXPECT_EQ(PendingCount("AddWindowListEntry HuxHierarchyEditor"), 1);
+  EXPECT_EQ(Listed(editor), 1);
   EXPECT_NE(editor->FindByStringID("AddButton"), nullptr);
   EXPECT_NE(editor->FindByStringID("DeleteButton"), nullptr);
   EXPECT_EQ(ItemTexts(*editor->treeList), std::vector<std::string>{"HUX_NUMID_PULL_DOWN_MENU"}) << "the root: its name";
@@ -310,7 +311,7 @@ TEST_F(HierarchyEditorTest, ClosingWithoutStoringLeavesTheDocumentAndTheOpenWind
   Command(*editor, D_HIERARCHY_ADD, {"HUX_NUMID_PULL_DOWN_MENU"});
   EXPECT_EQ(editor->SendSelf(D_QUERY_CHANGED), 0) << "edited";
   EXPECT_EQ(editor->SendSelf(D_HIERARCHY_CLOSE), D_HIERARCHY_CLOSE);
-  EXPECT_EQ(PendingCount("RemoveWindowListEntry HuxHierarchyEditor"), 1);
+  EXPECT_EQ(Listed(editor), 0);
   EXPECT_EQ(HuxHierarchyEditor::FindOpen(), editor) << "it goes when the queued request comes";
   RunQueue();
   EXPECT_EQ(HuxHierarchyEditor::FindOpen(), nullptr);
@@ -361,13 +362,14 @@ TEST_F(HierarchyEditorTest, AReplacedTopLevelWindowPassesItsWindowListEntryOn) {
                                         HuxHierarchyEditor::kHierarchyMode, control->documentPersistence);
   Manager().Add(editor, nullptr);
   Command(*editor, D_HIERARCHY_MOVE_UP, {"MAIN", "B"});
-  DesignerPending::Clear();
+  control->AddWindowListEntry(main);
   editor->SendSelf(D_STORE);
   HuxWindowObject* open = control->FindOpenObject("~HuxWindow~MAIN");
   ASSERT_NE(open, nullptr);
   EXPECT_NE(open, editor->object);
   EXPECT_EQ(Names(open), (std::vector<std::string>{"B", "A"}));
-  EXPECT_EQ(PendingCount("RenameWindowListEntry MAIN MAIN"), 1);
+  EXPECT_EQ(Listed(open), 1);
+  EXPECT_EQ(Listed(main), 0);
   EXPECT_EQ(HuxHierarchyEditor::FindOpen(), editor) << "D_STORE leaves it open";
 }
 
@@ -398,10 +400,10 @@ TEST_F(HierarchyEditorTest, AnEditorThatGoesLetsGoOfTheSelectionInsideItsObjects
   HuxWindowObject* entry = ItemAt(*editor, {"HUX_NUMID_PULL_DOWN_MENU", "Edit"})->object;
   control->SelectObject(entry);
   ASSERT_EQ(control->selection, entry);
-  DesignerPending::Clear();
+  ASSERT_EQ(Listed(editor), 1);
   delete Manager().Subtract(editor);
   EXPECT_EQ(control->selection, nullptr);
-  EXPECT_EQ(PendingCount("RemoveWindowListEntry HuxHierarchyEditor"), 1);
+  EXPECT_EQ(Listed(editor), 0);
 }
 
 // ---------------------------------------------------------------- tab-order mode
@@ -431,7 +433,7 @@ TEST_F(TabOrderTest, TheEditorShowsTheChildrenByNameWithoutAddOrDelete) {
   EXPECT_EQ(editor->FindByStringID("DeleteButton"), nullptr);
   EXPECT_NE(editor->FindByStringID("MoveUpButton"), nullptr);
   EXPECT_EQ(ItemTexts(*ItemAt(*editor, {"MAIN"})), (std::vector<std::string>{"A", "B"})) << "their string identifiers";
-  EXPECT_EQ(PendingCount("AddWindowListEntry HuxHierarchyEditor"), 0);
+  EXPECT_EQ(Listed(editor), 0);
   // The command again on the same window only brings it forward.
   EXPECT_EQ(Send(D_TAB_ORDER), D_TAB_ORDER);
   EXPECT_EQ(HuxHierarchyEditor::FindOpen(), editor);
