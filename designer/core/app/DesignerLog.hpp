@@ -6,7 +6,8 @@
 //   place PATH L T R B       a named object shown; PATH the names from the
 //                            top-level window down joined by "~", unnamed
 //                            ancestors left out
-//                            (a pull-down menu's entries as it opens; the
+//                            (a pull-down menu's entries as it opens; a
+//                            notebook's tabs by their texts; the
 //                            selection's window and the property sheet as
 //                            an object is selected; test mode's windows as
 //                            they come)

@@ -51,6 +51,9 @@ HuxWindow* MakeTestWindow() {
   window->SetLocked(1);
   window->SetStringID("EndTestModeWindow");
   auto* button = new HuxButton(0, 0, 15, 1, new HuxStringData("End Test"), nullptr, HuxButton::kNative);
+  // Named, as every object of the designer's own windows is, so that the
+  // test log gives its place.
+  button->SetStringID("EndTestButton");
   button->SetAutoSize(0);
   button->SetRegionType(kAvailableRegion);
   button->SetValue(D_END_TEST_MODE);
