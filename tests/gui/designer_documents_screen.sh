@@ -64,18 +64,10 @@ listed() {  # PATH: the lister's line of the object in fixture.vrn
 region() {  # LINE: the region's four numbers
   cut -f3 <<<"$1" | cut -d' ' -f2-
 }
-# A click on the glyph of the browser row of that path: the tree list draws
-# it 5 pixels into the row's indent (18 pixels a level), 13 pixels square.
-expand() {  # PATH
-  designer_box item "$1" || return 1
-  local depth=${1//[^~]/}
-  designer_mark
-  xdotool mousemove --window "$desktop" $((left + 18 * ${#depth} + 11)) $(((top + bottom) / 2)) click 1
-}
 # The window "MAIN" opened from its browser row; sets main to its X window.
 open_main() {
   designer_wait_line '^item HuxWindow ' || return 1
-  expand HuxWindow || return 1
+  designer_expand HuxWindow || return 1
   designer_wait_line '^item HuxWindow~MAIN ' || return 1
   designer_click_box item HuxWindow~MAIN double
   main=$(designer_titled '^Main$') || { echo "$name: the window Main did not open"; status=1; return 1; }

@@ -6,7 +6,8 @@
 # desktop's window take them. designer_mark remembers how long the
 # log is; designer_wait_line PATTERN waits for a line after the mark.
 # designer_box KIND NAME sets left top right bottom from the last line of
-# the kind ("place": NAME is the path's end; "item": NAME the whole path);
+# the kind ("place": NAME is the path's end; "item": NAME the whole path;
+# "row": NAME the property ID);
 # designer_click_box KIND NAME [double] clicks its middle. designer_menu
 # ENTRY CODE chooses File's entry with real clicks and waits for the
 # command, designer_menu_of MENU ENTRY CODE another menu's; designer_recent
@@ -18,6 +19,7 @@
 # the directory anew and enters it (the designer writes backup.vrn and
 # vdesign.cfg into its current directory) and names the log to the
 # designer; designer_windows_path FILE echoes the file's Windows name.
+# designer_expand PATH clicks the glyph of the browser's row of that path.
 
 designer_windows_path() {  # FILE
   winepath -w "$1" 2>/dev/null || echo "$1"
@@ -44,11 +46,20 @@ designer_wait_line() {  # PATTERN: up to 20 s for a line after the mark
 }
 
 designer_box() {  # KIND NAME
-  local pattern="^item $2( -?[0-9]+){4}\$"
+  local pattern="^$1 $2( -?[0-9]+){4}\$"
   [ "$1" = place ] && pattern="^place (.*~)?$2( -?[0-9]+){4}\$"
   read -r left top right bottom < <(tr -d '\r' <"$log" | grep -E "$pattern" | tail -n 1 |
     awk '{print $(NF - 3), $(NF - 2), $(NF - 1), $NF}')
   [ -n "${left:-}" ] || { echo "$name: the log gives no $1 $2"; status=1; return 1; }
+}
+
+# The tree list draws a row's glyph 5 pixels into the row's indent (18
+# pixels a level), 13 pixels square.
+designer_expand() {  # PATH
+  designer_box item "$1" || return 1
+  local depth=${1//[^~]/}
+  designer_mark
+  xdotool mousemove --window "$desktop" $((left + 18 * ${#depth} + 11)) $(((top + bottom) / 2)) click 1
 }
 
 designer_click_box() {  # KIND NAME [double]
