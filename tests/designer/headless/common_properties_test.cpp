@@ -70,7 +70,12 @@ class Unpinned : public HuxWindowObject {
 
 int Beeps() { return HuxHeadless::state.beepCount; }
 
-using CommonRows = objecttest::ObjectTest;
+// The texts and names the objects are made with start the framework's
+// text services; they go again after each test.
+class CommonRows : public objecttest::ObjectTest {
+ protected:
+  void TearDown() override { i18ntest::ResetI18n(); }
+};
 
 // ---------------------------------------------------------------- conventions
 
