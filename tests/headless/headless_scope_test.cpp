@@ -26,7 +26,7 @@ void Dirty(HuxDisplay* display, const HuxLocalTimeStruct* time, int32_t answer, 
   state.liveImageHandles.insert(&state);
   ++state.penBrushMade;
   HuxHeadlessQueueModalAnswer(answer, {{"NAME", "Ada"}}, "C:\\a.vrn");
-  state.modalWindows.push_back({"Clear", "HuxDialogWindow"});
+  state.modalWindows.push_back({"Clear", "HuxDialogWindow", ""});
   globalDisplay = display;
   HuxSetPlatformState(HuxMakePlatformState(nullptr, 1, 1, cell));
   HuxDisplay::cellWidth = cell;

@@ -19,7 +19,7 @@ void HuxHeadlessQueueModalAnswer(int32_t answer, std::vector<std::pair<std::stri
 
 bool HuxHeadlessAskModal(const char* title, const char* className, HuxHeadlessModalAnswer& entry) {
   HuxHeadlessState& state = HuxHeadless::state;
-  state.modalWindows.push_back({title != nullptr ? title : "", className != nullptr ? className : ""});
+  state.modalWindows.push_back({title != nullptr ? title : "", className != nullptr ? className : "", std::string()});
   if (state.modalAnswers.empty()) return false;
   entry = std::move(state.modalAnswers.front());
   state.modalAnswers.pop_front();

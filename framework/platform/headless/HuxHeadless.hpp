@@ -79,10 +79,12 @@ struct HuxHeadlessModalAnswer {
   std::string path;
 };
 
-// A modal question that was asked: the window's title text and its class.
+// A modal question that was asked: the window's title text and its class,
+// and a message window's message.
 struct HuxHeadlessModalWindow {
   std::string title;
   std::string className;
+  std::string message;
 };
 
 // All of it in one record, so that a scope starts and ends it whole; what

@@ -1,7 +1,8 @@
 // The main window's editing commands on twins in a document of the test's:
 // new designed windows, placing from the palette, paste, new names that
 // collide, copy and cut, delete, the commands the selection enables, the
-// hierarchy editor's lifetime and the window list.
+// hierarchy editor's lifetime and the window list; and, over the designer's
+// own resource file, a new window listed and an object placed in it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "core/browser/HuxBrowser.hpp"
 #include "core/protocol/ObjectContainer.hpp"
+#include "core/ui/CoolButton.hpp"
 #include "designer_twin_support.hpp"
 #include "editors/DesignerWindows.hpp"
 #include "foundation/HuxStringData.hpp"
@@ -472,6 +474,10 @@ TEST_F(EditingTest, DeletingAsksFirstAndOnlyYesDeletesLettingGoOfTheSelectionIns
     const int beeps = Beeps();
     EXPECT_EQ(Send(D_DELETE), D_DELETE);
     EXPECT_EQ(DeleteQuestions(), 1) << c.answer;
+    ASSERT_FALSE(HuxHeadless::state.modalWindows.empty());
+    EXPECT_EQ(HuxHeadless::state.modalWindows.back().message,
+              "About to delete object B and all of its subobjects, if any.\n"
+              "Are you sure you want to delete the object?");
     EXPECT_EQ(Beeps(), beeps + 1);
     EXPECT_EQ(Entry("~HuxWindow~W~B") == nullptr, c.deleted) << c.answer;
     EXPECT_EQ(window->FindByStringID("B") == nullptr, c.deleted);
@@ -640,3 +646,80 @@ TEST_F(EditingTest, AnEntryBringsItsWindowBackAndGivesItTheFocus) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the real main window
+
+#ifdef VORN_DESIGNER_RESOURCE
+
+namespace {
+
+// The designer's own main window, sheet and browser from its resource file:
+// a new window listed in its Window menu and an object placed into it.
+class RealEditingTest : public designertest::AppTest {
+ protected:
+  RealEditingTest() {
+    HuxDisplay::cellWidth = 8;
+    HuxDisplay::cellHeight = 16;
+    Start();
+    globalDisplay->columns = 1024;
+    storage.reset(new HuxStorage(VORN_DESIGNER_RESOURCE, HUX_STORAGE_READ));
+    persistence.reset(new HuxObjectPersistence(storage.get(), frameworkDataTable, frameworkObjectTable));
+    persistence->AddObjectClass(CoolButton::className, CoolButton::classID, CoolButton::Read);
+    savedPersistence = resourcePersistence;
+    savedStorage = resourceStorage;
+    resourcePersistence = persistence.get();
+    resourceStorage = storage.get();
+    control = new DesignerControl("DesignerControl", persistence.get());
+    Manager().Add(control, nullptr);
+  }
+  ~RealEditingTest() override {
+    std::vector<HuxWindowObject*> opened;
+    for (HuxWindowObject* window : Manager().Children())
+      if (window != control) opened.push_back(window);
+    for (HuxWindowObject* window : opened) delete Manager().Subtract(window);
+    control->browser = nullptr;
+    control->propertySheet = nullptr;
+    delete Manager().Subtract(control);
+    application.reset();
+    resourcePersistence = savedPersistence;
+    resourceStorage = savedStorage;
+  }
+  int32_t Send(int32_t code) {
+    HuxEventStruct event(code, 0);
+    return control->HandleEvent(event);
+  }
+
+  std::unique_ptr<HuxStorage> storage;
+  std::unique_ptr<HuxObjectPersistence> persistence;
+  HuxObjectPersistence* savedPersistence = nullptr;
+  HuxStorage* savedStorage = nullptr;
+  DesignerControl* control = nullptr;
+};
+
+TEST_F(RealEditingTest, ANewWindowIsListedInTheWindowMenuAndTakesAPlacedObject) {
+  ASSERT_EQ(control->OpenFile(temp.Path("real.vrn").c_str(), 0), 0);
+  ASSERT_NE(control->propertySheet, nullptr);
+  Send(D_NEW_WINDOW);
+  auto* window = dynamic_cast<DesignerWindow*>(Manager().first);
+  ASSERT_NE(window, nullptr);
+  const std::string name = window->stringID;
+  EXPECT_EQ(designertest::WindowListEntries(*control), std::vector<std::string>{"1 Edit Window|" + name});
+  EXPECT_FALSE(control->FindByStringID("CLEAR_WIN_OPTION")->disabled);
+  EXPECT_EQ(control->propertySheet->editedObject, window);
+  std::snprintf(control->paletteType, sizeof control->paletteType, "%s", "HuxWindowObject");
+  HuxPositionStruct position;
+  position.column = 2;
+  position.line = 1;
+  control->PlaceObject(position, D_PLACE_OBJECT);
+  HuxWindowObject* placed = control->selection;
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->parent, window);
+  EXPECT_EQ(std::string(placed->stringID).rfind("HuxWindowObject", 0), 0u) << placed->stringID;
+  EXPECT_EQ(control->propertySheet->editedObject, placed);
+  EXPECT_NE(control->documentStorage->ResolvePath(("~HuxWindow~" + name + "~" + placed->stringID).c_str()),
+            nullptr);
+  EXPECT_NE(control->browser->FindItem(("~HuxWindow~" + name + "~" + placed->stringID).c_str()), nullptr);
+}
+
+}  // namespace
+#endif
