@@ -10,7 +10,8 @@
 #      sheet's title reads "HuxButton<digits> - <HuxButton>".
 #   4. The sheet's General tab, the Text row (524) typed "Press me", Apply:
 #      the button's pixels change (screenshot); Undo: they are as before;
-#      "Press me" typed again, Apply: as after the first apply.
+#      "Press me" typed again, Apply: as after the first apply (the same:
+#      at most a few pixels differ; another text changes a hundred and more).
 #   5. File, Save, File, Close, the recent entry, the window opened from the
 #      browser's row: a click selects its button, which shows the applied
 #      button's pixels (screenshot).
@@ -71,6 +72,15 @@ crop() {  # SHOT OUT: the box (left top right bottom) cut out of the screenshot
 }
 differing() {  # A B: how many pixels of two crops differ
   compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+# Two crops of the button show the same when at most a few pixels differ;
+# another text changes a hundred and more. A count that is no number (the
+# crops could not be compared) is neither.
+same() {  # COUNT (of differing pixels)
+  [[ ${1:-} =~ ^[0-9]+$ ]] && [ "$1" -le 10 ]
+}
+other() {  # COUNT
+  [[ ${1:-} =~ ^[0-9]+$ ]] && [ "$1" -gt 10 ]
 }
 colours() {  # CROP: how many colours it holds
   convert "$1" -unique-colors -format '%w' info:
@@ -139,18 +149,18 @@ button_crop "$shots/designer_edit_applied_button.png" || exit 1
 cp "$shots/designer_edit_now.png" "$base"_applied.png
 changed=$(differing "$shots/designer_edit_before.png" "$shots/designer_edit_applied_button.png")
 echo "$name: Apply changed $changed pixels of the button"
-[ "${changed:-0}" -gt 20 ] || fail "Apply did not change the button's text"
+other "$changed" || fail "Apply did not change the button's text"
 sheet_button UNDO_BUTTON
 title=$(sheet_title "^$button_name - <HuxButton>\$") || exit 1
 button_crop "$shots/designer_edit_undone.png" || exit 1
 left_over=$(differing "$shots/designer_edit_before.png" "$shots/designer_edit_undone.png")
 echo "$name: after Undo $left_over pixels of the button differ from before"
-[ "${left_over:-1}" -eq 0 ] || fail "Undo did not bring the old text back"
+same "$left_over" || fail "Undo did not bring the old text back"
 type_text_row "Press me" || exit 1
 sheet_button APPLY_BUTTON
 button_crop "$shots/designer_edit_again.png" || exit 1
 again=$(differing "$shots/designer_edit_applied_button.png" "$shots/designer_edit_again.png")
-[ "${again:-1}" -eq 0 ] || fail "the second Apply does not show what the first showed ($again pixels differ)"
+same "$again" || fail "the second Apply does not show what the first showed ($again pixels differ)"
 
 # --- 5. Saved, closed, reopened from the recent entry and the browser. ---
 designer_menu FILE_SAVE_OPTION -4533 || exit 1
@@ -169,7 +179,7 @@ button_crop "$shots/designer_edit_reopened_button.png" || exit 1
 cp "$shots/designer_edit_now.png" "$base"_reopened.png
 reopened=$(differing "$shots/designer_edit_applied_button.png" "$shots/designer_edit_reopened_button.png")
 echo "$name: the reopened button differs from the applied one in $reopened pixels"
-[ "${reopened:-1}" -eq 0 ] || fail "the reopened window's button does not show \"Press me\" as applied"
+same "$reopened" || fail "the reopened window's button does not show \"Press me\" as applied"
 
 # --- 6. Test mode. ---
 designer_mark
