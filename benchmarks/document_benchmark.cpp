@@ -26,18 +26,16 @@
 #include <vector>
 
 #include "benchmark_runs.hpp"
+#include "designer_main_window.hpp"
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
-#include "core/ui/CoolButton.hpp"
 #include "foundation/HuxDirectoryElement.hpp"
-#include "foundation/HuxObjectPersistence.hpp"
 #include "foundation/HuxStorage.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "objects/HuxApplication.hpp"
 #include "objects/HuxDisplay.hpp"
-#include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxWindowManager.hpp"
 #ifdef _WIN32
 #include "platform/HuxMSWindowsApp.hpp"
@@ -138,27 +136,9 @@ bool PlainSave(const std::vector<char>& bytes, const std::string& path, double& 
 // it, in the window manager.
 class Designer {
  public:
-  explicit Designer(const std::string& resource) {
-    resourceStorage = new HuxStorage(resource.c_str(), HUX_STORAGE_READ);
-    if (resourceStorage->error != 0) return;
-    resourcePersistence = new HuxObjectPersistence(resourceStorage, frameworkDataTable, frameworkObjectTable);
-    resourcePersistence->AddObjectClass(CoolButton::className, CoolButton::classID, CoolButton::Read);
-    manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
-    control = new DesignerControl("DesignerControl", resourcePersistence);
-    if (manager != nullptr) manager->Add(control, nullptr);
-  }
-  ~Designer() {
-    if (control != nullptr && control->documentStorage != nullptr) control->CloseFile();
-    // The window manager deletes the main window with the application.
-    delete resourcePersistence;
-    resourcePersistence = nullptr;
-    delete resourceStorage;
-    resourceStorage = nullptr;
-  }
-  Designer(const Designer&) = delete;
-  Designer& operator=(const Designer&) = delete;
+  explicit Designer(const std::string& resource) : main(resource), manager(main.manager), control(main.control) {}
 
-  bool Usable() const { return control != nullptr && manager != nullptr; }
+  bool Usable() const { return main.Usable(); }
 
   // Open, one window opened and moved, save, close: false, said on stderr,
   // when a step fails.
@@ -229,8 +209,9 @@ class Designer {
     delete window;
   }
 
-  HuxWindowManager* manager = nullptr;
-  DesignerControl* control = nullptr;
+  benchdesigner::MainWindow main;
+  HuxWindowManager* manager;
+  DesignerControl* control;
 };
 
 void PrintRow(const Document& document, const std::vector<double>& open, const std::vector<double>& plainOpen,

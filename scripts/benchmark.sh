@@ -10,17 +10,19 @@
 # own; designer (the designer's start-up against a plain Win32 program, cold
 # and warm) the same way; document (the designer's File Open and File Save on
 # documents of 1,000 and 10,000 designed windows, which designer_fixtures
-# writes first) natively, and documentwine the same under Wine.
+# writes first) natively, and documentwine the same under Wine; sheet (the
+# property sheet rebuilt by selecting a designed button and its window in
+# turn, against a plain Win32 tab control) under Wine.
 # Usage: benchmark.sh [storage|names|macro|list|table|tree|listwine|tablewine|treewine|window|pump] [BENCHMARK ARGS...]
 #        benchmark.sh designer [RUNS] [both|framework|plain]
-#        benchmark.sh document|documentwine [RUNS] [both|framework|plain]
+#        benchmark.sh document|documentwine|sheet [RUNS] [both|framework|plain]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
   storage | names | macro | list | table | tree | listwine | tablewine | treewine | window | pump | designer | \
-    document | documentwine)
+    document | documentwine | sheet)
     name=$1
     shift
     ;;
@@ -50,7 +52,7 @@ document_write() {
 }
 
 if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ] && [ "$name" != tablewine ] &&
-  [ "$name" != treewine ] && [ "$name" != designer ] && [ "$name" != documentwine ]; then
+  [ "$name" != treewine ] && [ "$name" != designer ] && [ "$name" != documentwine ] && [ "$name" != sheet ]; then
   cmake -S "$root" -B "$build/bench" -DVORN_BENCHMARK=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/bench" -j "$(nproc)" --target "$target"
   cd "$build/bench"
@@ -80,6 +82,18 @@ finish() {
 trap finish EXIT
 "$root/scripts/wine-run.sh" "$prefix" --start
 cd "$build/windows"
+# In a virtual desktop, as a user's desktop has one: without a window
+# manager Wine waits 2 s for every top-level window it hides (the progress
+# window of each open and save) to be withdrawn. bench_desktop PROGRAM.
+bench_desktop() {
+  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornbench /d 1024x768 \
+    /f >/dev/null 2>&1
+  "$root/scripts/wine-run.sh" "$prefix" reg add "HKCU\\Software\\Wine\\AppDefaults\\$1\\Explorer" \
+    /v Desktop /d vornbench /f >/dev/null 2>&1
+}
+designer_resource() {
+  WINEPREFIX="$prefix" winepath -w "$build/windows/designer/vdesign.vrn"
+}
 if [ "$name" = documentwine ]; then
   run=$build/windows/benchmarks/document_run
   document_write "$build/windows/host_tools/build/bin/designer_fixtures" "$run"
@@ -88,15 +102,18 @@ if [ "$name" = documentwine ]; then
   for windows in "${document_sizes[@]}"; do
     files+=("$(WINEPREFIX="$prefix" winepath -w "$run/document_$windows.vrn")")
   done
-  resource=$(WINEPREFIX="$prefix" winepath -w "$build/windows/designer/vdesign.vrn")
-  # In a virtual desktop, as a user's desktop has one: without a window
-  # manager Wine waits 2 s for every top-level window it hides (the progress
-  # window of each open and save) to be withdrawn.
-  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v vornbench /d 1024x768 \
-    /f >/dev/null 2>&1
-  "$root/scripts/wine-run.sh" "$prefix" reg add 'HKCU\Software\Wine\AppDefaults\document_benchmark.exe\Explorer' \
-    /v Desktop /d vornbench /f >/dev/null 2>&1
-  "$root/scripts/wine-run.sh" "$prefix" ../document_benchmark.exe "$@" --resource "$resource" "${files[@]}"
+  bench_desktop document_benchmark.exe
+  "$root/scripts/wine-run.sh" "$prefix" ../document_benchmark.exe "$@" --resource "$(designer_resource)" "${files[@]}"
+  exit
+fi
+# The sheet: a new document in a directory of its own, where the designer
+# writes its backup store and configuration file too.
+if [ "$name" = sheet ]; then
+  run=$build/windows/benchmarks/sheet_run
+  rm -rf "$run" && mkdir -p "$run" && cd "$run"
+  bench_desktop sheet_benchmark.exe
+  "$root/scripts/wine-run.sh" "$prefix" ../sheet_benchmark.exe "$@" --resource "$(designer_resource)" \
+    "$(WINEPREFIX="$prefix" winepath -w "$run/sheet.vrn")"
   exit
 fi
 if [ "$name" != designer ]; then

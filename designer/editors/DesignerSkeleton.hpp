@@ -221,8 +221,14 @@ class DesignerSkeleton : public FrameworkClass, public DesignerObject {
     switch (code) {
       case kPrimaryPressed:
       case kSecondaryPressed:
-        if (this->editMode) Framework::HandleEvent(event);
-        Forward(event, code);
+        // In edit mode the framework's own handling of the press asks for
+        // the selection and the placing: passing the press on as well would
+        // select the pressed object again after a placement and swap the
+        // palette back after a secondary press.
+        if (this->editMode)
+          Framework::HandleEvent(event);
+        else
+          Forward(event, code);
         return code;
       case P_SNAPSHOT:
       case P_APPLIED:

@@ -44,11 +44,8 @@ status=0
 # current directory: one of the test's own, made anew, which the File New
 # dialog starts in too.
 run=$shots/designer_documents_run
-rm -rf "$run" && mkdir -p "$run" && cd "$run" || exit 1
+designer_run_in "$run" || exit 1
 cp "$fixture" "$run/fixture.vrn" || exit 1
-windows_path() { winepath -w "$1" 2>/dev/null || echo "$1"; }
-VORN_DESIGNER_LOG=$(windows_path "$log")
-export VORN_DESIGNER_LOG
 for exe in "$program" "$probe"; do program=$exe screen_desktop vorndocuments; done
 
 start_designer() {  # [DOCUMENT]: the designer started on a fresh log; ready, its desktop found
@@ -61,41 +58,19 @@ end_designer() {  # Alt+F4 on the main window's caption ends it with 0
   screen_end || exit 1
   [ "$code" -eq 0 ] || { echo "$name: the designer ended with $code, not 0"; status=1; }
 }
-titled() {  # TITLE (an anchored pattern): waits up to 20 s for a window of that title; echoes its X window
-  local window
-  for _ in $(seq 1 200); do
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && { echo "$window"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-type_in() {  # WINDOW TEXT: the text typed with real keys into the window's focused field
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.3
-  xdotool type --delay 40 "$2"
-}
 listed() {  # PATH: the lister's line of the object in fixture.vrn
   "$lister" "$run/fixture.vrn" | grep "^$1"$'\t'
 }
 region() {  # LINE: the region's four numbers
   cut -f3 <<<"$1" | cut -d' ' -f2-
 }
-# A click on the glyph of the browser row of that path: the tree list draws
-# it 5 pixels into the row's indent (18 pixels a level), 13 pixels square.
-expand() {  # PATH
-  designer_box item "$1" || return 1
-  local depth=${1//[^~]/}
-  designer_mark
-  xdotool mousemove --window "$desktop" $((left + 18 * ${#depth} + 11)) $(((top + bottom) / 2)) click 1
-}
 # The window "MAIN" opened from its browser row; sets main to its X window.
 open_main() {
   designer_wait_line '^item HuxWindow ' || return 1
-  expand HuxWindow || return 1
+  designer_expand HuxWindow || return 1
   designer_wait_line '^item HuxWindow~MAIN ' || return 1
   designer_click_box item HuxWindow~MAIN double
-  main=$(titled '^Main$') || { echo "$name: the window Main did not open"; status=1; return 1; }
+  main=$(designer_titled '^Main$') || { echo "$name: the window Main did not open"; status=1; return 1; }
 }
 press_keys() {  # KEY...: real keys to the window Main
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
@@ -109,23 +84,23 @@ press_keys() {  # KEY...: real keys to the window Main
 close_store_save() {
   xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
   xdotool key alt+F4
-  question=$(titled '^Close$') || { echo "$name: closing the moved window asked nothing"; status=1; }
+  question=$(designer_titled '^Close$') || { echo "$name: closing the moved window asked nothing"; status=1; }
   [ -n "$question" ] && xdotool key Return
   designer_menu FILE_SAVE_OPTION -4533 || return 1
   sleep 1
 }
 title_path() {  # the path the main window's title shows; empty for none
-  xdotool getwindowname "$(titled '^Vorn Designer - ' || echo 0)" 2>/dev/null | sed -n 's/^Vorn Designer - //p'
+  xdotool getwindowname "$(designer_titled '^Vorn Designer - ' || echo 0)" 2>/dev/null | sed -n 's/^Vorn Designer - //p'
 }
 
 # --- 1. A new document. ---
 start_designer
 designer_menu FILE_NEW_OPTION -4531 || exit 1
-dialog=$(titled '^New$') || { echo "$name: the File New dialog did not appear"; exit 1; }
-type_in "$dialog" first.vrn
+dialog=$(designer_titled '^New$') || { echo "$name: the File New dialog did not appear"; exit 1; }
+designer_type "$dialog" first.vrn
 xdotool key Return
-new_path=$(windows_path "$run/first.vrn")
-titled "^Vorn Designer - .*first.vrn\$" >/dev/null || { echo "$name: the title never named first.vrn"; status=1; }
+new_path=$(designer_windows_path "$run/first.vrn")
+designer_titled "^Vorn Designer - .*first.vrn\$" >/dev/null || { echo "$name: the title never named first.vrn"; status=1; }
 echo "$name: the new document's title shows $(title_path)"
 [ "$(title_path)" = "$new_path" ] || { echo "$name: the title shows $(title_path), not $new_path"; status=1; }
 designer_wait_line '^item Empty ' || { echo "$name: the browser shows no root of the new document"; status=1; }
@@ -139,7 +114,7 @@ end_designer
 # window keeps its frame. So the region to compare with is the one stored
 # for the window opened and stored where it stands (Right, then Left).
 fixture_main=$(listed "~HuxWindow~MAIN") || { echo "$name: the fixture lists no MAIN"; exit 1; }
-start_designer "$(windows_path "$run/fixture.vrn")"
+start_designer "$(designer_windows_path "$run/fixture.vrn")"
 open_main || exit 1
 press_keys Right Left
 close_store_save || exit 1
@@ -179,8 +154,8 @@ xdotool key alt+F4  # unchanged: closes without a question
 
 # --- 3. A password: set, saved, then asked for on opening. ---
 designer_menu PASSWORD_OPTION -4537 || exit 1
-dialog=$(titled '^Change Password$') || { echo "$name: the Change Password dialog did not appear"; exit 1; }
-type_in "$dialog" "$password"
+dialog=$(designer_titled '^Change Password$') || { echo "$name: the Change Password dialog did not appear"; exit 1; }
+designer_type "$dialog" "$password"
 xdotool key Tab
 xdotool type --delay 40 "$password"
 sleep 0.3
@@ -196,15 +171,15 @@ designer_menu FILE_SAVE_OPTION -4533 || exit 1
 designer_menu FILE_CLOSE_OPTION -4532 || exit 1
 for word in wrong1 wrong2 wrong3 "$password"; do
   [ "$word" = wrong1 ] || [ "$word" = "$password" ] && { designer_recent 1 || exit 1; }
-  dialog=$(titled '^Password$') || { echo "$name: opening asked for no password"; status=1; break; }
-  type_in "$dialog" "$word"
+  dialog=$(designer_titled '^Password$') || { echo "$name: opening asked for no password"; status=1; break; }
+  designer_type "$dialog" "$word"
   xdotool key Return
   sleep 0.5
   if [ "$word" = wrong3 ]; then
     [ "$(title_path)" = "<no file>" ] || { echo "$name: three wrong passwords opened the document"; status=1; }
   fi
 done
-titled "^Vorn Designer - .*fixture.vrn\$" >/dev/null || { echo "$name: the right password did not open it"; status=1; }
+designer_titled "^Vorn Designer - .*fixture.vrn\$" >/dev/null || { echo "$name: the right password did not open it"; status=1; }
 end_designer
 [ "$status" -eq 0 ] || cat "$log"
 exit "$status"

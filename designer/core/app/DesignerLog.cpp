@@ -9,6 +9,7 @@
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxPullDownMenu.hpp"
 #include "objects/HuxInputConversion.hpp"
+#include "objects/HuxNotebook.hpp"
 #include "objects/HuxScreenPlaces.hpp"
 #include "objects/HuxTreeItem.hpp"
 #include "objects/HuxTreeList.hpp"
@@ -109,6 +110,18 @@ bool ValueBox(HuxPropertyTable& table, HuxPropertyRecord& record, HuxScreenBox& 
                                           shown.left + column.right, shown.top + column.bottom), box);
 }
 
+// A notebook's tabs where they are drawn, each named by its text (a tab
+// has no name of its own); tabs scrolled out of the row are left out.
+void TabPlaces(HuxNotebook& notebook, const std::string& path) {
+  if (notebook.osHandle == nullptr) return;
+  for (HuxWindowObject* tab : notebook.SupportObjects()) {
+    const char* text = tab->GetText();
+    HuxScreenBox box;
+    if (text != nullptr && *text != '\0' && ScreenPart(notebook, tab->region, box))
+      Line("place " + Below(path, text) + " " + Box(box));
+  }
+}
+
 void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
   HuxPullDownMenu* bar = HuxPullDownMenu::Find(top);
   for (HuxObjectRange<> objects : {window.SupportObjects(), window.Children()}) {
@@ -122,6 +135,7 @@ void Places(HuxWindow& top, HuxWindow& window, const std::string& path) {
       if (!object->visible || (object->supportObject && !object->ownOSWindow)) continue;
       HuxScreenBox box;
       if (object->stringID != nullptr && HuxScreenBoxOf(*object, box)) Line("place " + inside + " " + Box(box));
+      if (auto* notebook = dynamic_cast<HuxNotebook*>(object)) TabPlaces(*notebook, inside);
       if (auto* holder = dynamic_cast<HuxWindow*>(object)) Places(top, *holder, inside);
     }
   }
@@ -149,9 +163,14 @@ bool DesignerLog::IsOpen() { return logFile != nullptr; }
 
 void DesignerLog::Ready(HuxWindow& window) {
   if (logFile == nullptr) return;
+  Shown(window);
+  Line("ready");
+}
+
+void DesignerLog::Shown(HuxWindow& window) {
+  if (logFile == nullptr) return;
   WindowPlaced(window);
   Places(window, window, window.stringID != nullptr ? window.stringID : "");
-  Line("ready");
 }
 
 void DesignerLog::WindowPlaced(HuxWindow& window) {

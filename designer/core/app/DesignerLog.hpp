@@ -6,7 +6,11 @@
 //   place PATH L T R B       a named object shown; PATH the names from the
 //                            top-level window down joined by "~", unnamed
 //                            ancestors left out
-//                            (a pull-down menu's entries as it opens)
+//                            (a pull-down menu's entries as it opens; a
+//                            notebook's tabs by their texts; the
+//                            selection's window and the property sheet as
+//                            an object is selected; test mode's windows as
+//                            they come)
 //   command CODE             a command the main window handles
 //   item PATH L T R B        a row of the object browser shown; PATH the
 //                            names of its item and the items above it
@@ -34,6 +38,8 @@ void Close();
 bool IsOpen();
 // The window's place, each named object's inside it, then "ready".
 void Ready(HuxWindow& window);
+// The window's place and each named object's inside it.
+void Shown(HuxWindow& window);
 void WindowPlaced(HuxWindow& window);
 void Command(int32_t code);
 // The tree list's shown rows, when they differ from those last written.

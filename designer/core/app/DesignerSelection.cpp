@@ -10,10 +10,12 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
+#include "core/app/DesignerLog.hpp"
 #include "core/browser/HuxBrowser.hpp"
 #include "core/hierarchy/HuxHierarchyEditor.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/protocol/ObjectContainer.hpp"
+#include "core/sheet/HuxPropertySheet.hpp"
 #include "core/ui/DesignerHelpTips.hpp"
 #include "foundation/HuxData.hpp"
 #include "foundation/HuxPaletteData.hpp"
@@ -107,6 +109,8 @@ void DesignerControl::SelectObject(HuxWindowObject* object) {
   if (browser != nullptr) browser->SelectItem(std::string(GetObjectPath(object, true)).c_str());
 
   HuxWindowObject* root = OutermostWindow(object);
+  if (auto* shown = dynamic_cast<HuxWindow*>(root)) DesignerLog::Shown(*shown);
+  if (propertySheet != nullptr) DesignerLog::Shown(*propertySheet);
   const char* rootClass = root != nullptr ? root->GetClassName() : nullptr;
   if (rootClass != nullptr && documentPersistence != nullptr) rootClass = documentPersistence->ResolveClassName(rootClass);
   bool tabOrder = false;

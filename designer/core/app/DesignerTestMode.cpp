@@ -13,6 +13,7 @@
 
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
+#include "core/app/DesignerLog.hpp"
 #include "core/backup/HuxDesignerStorage.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "foundation/HuxEventManager.hpp"
@@ -50,6 +51,9 @@ HuxWindow* MakeTestWindow() {
   window->SetLocked(1);
   window->SetStringID("EndTestModeWindow");
   auto* button = new HuxButton(0, 0, 15, 1, new HuxStringData("End Test"), nullptr, HuxButton::kNative);
+  // Named, as every object of the designer's own windows is, so that the
+  // test log gives its place.
+  button->SetStringID("EndTestButton");
   button->SetAutoSize(0);
   button->SetRegionType(kAvailableRegion);
   button->SetValue(D_END_TEST_MODE);
@@ -91,9 +95,13 @@ void DesignerControl::RunTestMode() {
 
   for (HuxWindowObject* window : designer)
     if (IsCopied(window, this))
-      if (HuxWindowObject* copy = window->Duplicate()) manager->Add(copy, nullptr);
+      if (HuxWindowObject* copy = window->Duplicate()) {
+        manager->Add(copy, nullptr);
+        if (auto* shown = dynamic_cast<HuxWindow*>(copy)) DesignerLog::Shown(*shown);
+      }
   HuxWindow* testWindow = MakeTestWindow();
   manager->Add(testWindow, nullptr);
+  DesignerLog::Shown(*testWindow);
 
   HuxEventManager* events = windowObjectEventManager != nullptr ? windowObjectEventManager : HuxEventManager::eventManager;
   HuxEventStruct event;

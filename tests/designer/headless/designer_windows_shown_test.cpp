@@ -6,16 +6,22 @@
 
 #include <algorithm>
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "../../foundation/file_test_support.hpp"
 #include "../designer_store_support.hpp"
+#include "core/app/DesignerLog.hpp"
 #include "core/backup/DesignerBackupStore.hpp"
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/protocol/ObjectContainer.hpp"
+#include "core/sheet/HuxPropertyNotebook.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
 #include "designer_app_support.hpp"
 #include "editors/DesignerWindows.hpp"
+#include "objects/HuxScreenPlaces.hpp"
 
 namespace {
 
@@ -155,6 +161,47 @@ TEST_F(DesignerWindowsShown, TheSelectionStaysEditableWhenAnApplyPutsItBack) {
   EXPECT_EQ(selected->editMode, 1);
   EXPECT_EQ(other->editMode, 0);
   window.SendSelf(S_RELEASE_NATIVE_WINDOW);
+}
+
+// Selecting an object writes into the test log where its window's named
+// objects are and where the sheet is; the sheet's places include its
+// notebook's tabs, named by their texts, left to right: the places an end
+// test clicks.
+TEST_F(DesignerWindowsShown, SelectingAnObjectLogsThePlacesOfItsWindowAndOfTheSheet) {
+  filetest::TempDirectory logs;
+  const std::string logPath = logs.Path("places.log");
+  filetest::EnvironmentGuard log("VORN_DESIGNER_LOG", logPath.c_str());
+  DesignerLog::Open();
+  Manager().Add(NewSheet(), nullptr);
+  auto* window = new DesignerWindow(0, 0, 20, 5);
+  window->SetStringID("W");
+  auto* object = new DesignerWindowObject(2, 1, 5, 1);
+  object->SetStringID("OBJECT");
+  window->Add(object);
+  Manager().Add(window, nullptr);
+  object->EditProperties();
+  // The tabs once the notebook is laid out, as its native window's first
+  // placement lays it out.
+  ASSERT_NE(sheet->Notebook(), nullptr);
+  sheet->Notebook()->SendSelf(S_SIZED);
+  DesignerLog::Shown(*sheet);
+  DesignerLog::Close();
+  Manager().Subtract(sheet);
+
+  const std::string text = filetest::ReadFile(logPath);
+  HuxScreenBox box;
+  ASSERT_TRUE(HuxScreenBoxOf(*object, box));
+  EXPECT_NE(text.find("\nplace W~OBJECT " + std::to_string(box.left) + " " + std::to_string(box.top) + " " +
+                      std::to_string(box.right) + " " + std::to_string(box.bottom) + "\n"),
+            std::string::npos)
+      << text;
+  std::vector<std::string> tabs;
+  const std::regex tab("\nplace HuxPropertySheet~\\S*~(General|Presentation|Advanced|Region)( -?\\d+){4}");
+  for (auto line = std::sregex_iterator(text.begin(), text.end(), tab); line != std::sregex_iterator(); ++line)
+    tabs.push_back((*line)[1]);
+  EXPECT_EQ(tabs, (std::vector<std::string>{"General", "Presentation", "Advanced", "Region"})) << text;
+  EXPECT_NE(text.find("\nwindow OBJECT - <HuxWindowObject> "), std::string::npos) << "the sheet, titled\n" << text;
+  control->SelectObject(nullptr);
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ class EditingTest : public designertest::ProtocolTest {
   }
   ~EditingTest() override {
     if (control != nullptr) control->browser = nullptr;
-    if (savedResource != nullptr) resourcePersistence = savedResource;
+    // Back to what it was, also when that was none: the sheet a later
+    // test makes reads its window through it.
+    if (swappedResource) resourcePersistence = savedResource;
   }
 
   // A stored window "W", shown and selected.
@@ -148,7 +150,8 @@ class EditingTest : public designertest::ProtocolTest {
     designertest::WriteBrowserResource(path);
     browserStorage.reset(new HuxStorage(path.c_str(), HUX_STORAGE_READ));
     browserResource.reset(new HuxObjectPersistence(browserStorage.get(), frameworkDataTable, frameworkObjectTable));
-    savedResource = resourcePersistence;
+    if (!swappedResource) savedResource = resourcePersistence;
+    swappedResource = true;
     resourcePersistence = browserResource.get();
     auto* browser = new HuxBrowser(control->documentPersistence);
     control->browser = browser;
@@ -159,6 +162,7 @@ class EditingTest : public designertest::ProtocolTest {
   std::unique_ptr<HuxStorage> browserStorage;
   std::unique_ptr<HuxObjectPersistence> browserResource;
   HuxObjectPersistence* savedResource = nullptr;
+  bool swappedResource = false;
 };
 
 const char* const kListOptions[] = {"CLEAR_WIN_OPTION", "MINIMIZE_WIN_OPTION", "RESTORE_WIN_OPTION",
@@ -244,6 +248,35 @@ TEST_F(EditingTest, APlacedObjectIsAddedWrittenSelectedAndThePaletteSwapped) {
   EXPECT_EQ(sheet->editedObject, button);
   EXPECT_STREQ(control->paletteType, "");
   EXPECT_STREQ(control->previousPaletteType, "HuxButton");
+}
+
+// A press on the selected designed window: in edit mode the framework's
+// handling of the press asks for the selection and the placing itself, so
+// the object is placed once and stays selected, and a secondary press
+// swaps the palette once.
+TEST_F(EditingTest, APressOnTheSelectedDesignedWindowPlacesOnceAndTheNewObjectStaysSelected) {
+  auto* window = new DesignerWindow(0, 0, 40, 10);
+  window->SetStringID("W");
+  Manager().Add(window, nullptr);
+  ASSERT_EQ(window->SendSelf(D_STORE), D_STORE);
+  window->SendSelf(D_EDIT);
+  ASSERT_EQ(control->selection, window);
+  ASSERT_EQ(window->editMode, 1);
+  Choose("HuxButton");
+  HuxEventStruct press(30, 0x1100u, 2, 16, 20);
+  EXPECT_EQ(window->HandleEvent(press), 1003);
+  const std::vector<std::string> placed = ChildNames(*window);
+  ASSERT_EQ(placed.size(), 1u) << "one press, one object";
+  EXPECT_EQ(control->selection, window->FindByStringID(placed[0].c_str()));
+  EXPECT_EQ(sheet->editedObject, control->selection);
+  EXPECT_STREQ(control->paletteType, "");
+
+  window->SendSelf(D_EDIT);
+  ASSERT_EQ(window->editMode, 1);
+  HuxEventStruct secondary(30, 0x2200u, 2, 16, 20);
+  EXPECT_EQ(window->HandleEvent(secondary), 1006);
+  EXPECT_STREQ(control->paletteType, "HuxButton") << "the type placed last comes back";
+  EXPECT_EQ(ChildNames(*window).size(), 1u);
 }
 
 TEST_F(EditingTest, PlacingIntoAnObjectThatRefusesBeepsAndStoresNothing) {
