@@ -115,6 +115,11 @@ dialog=$(designer_titled '^New$') || { echo "$name: the File New dialog did not 
 designer_type "$dialog" edit.vrn
 xdotool key Return
 designer_titled '^Vorn Designer - .*edit.vrn$' >/dev/null || fail "the title never named edit.vrn"
+# The title can change a moment before the file is on the disk.
+for _ in $(seq 1 50); do
+  [ -s "$run/edit.vrn" ] && break
+  sleep 0.1
+done
 [ -s "$run/edit.vrn" ] || fail "the new document was not written"
 designer_titled '^Property Sheet$' >/dev/null || fail "no window titled Property Sheet"
 designer_shoot "$shot"
@@ -225,8 +230,18 @@ done
 [ -z "$(xdotool search --onlyvisible --name '^Test Mode$' 2>/dev/null)" ] || fail "Test Mode stays after End Test"
 
 # --- 7. The end. ---
-designer_click_caption "Vorn Designer - .*"
-xdotool key alt+F4
+# Right after test mode the press can come before the main window has the
+# keyboard again (Wine gives it the focus a moment after the click): while
+# the program runs, the main window is clicked and pressed again.
+for _ in 1 2 3; do
+  designer_click_caption "Vorn Designer - .*"
+  xdotool key alt+F4
+  for _ in $(seq 1 50); do
+    kill -0 "$screen_pid" 2>/dev/null || break 2
+    sleep 0.1
+  done
+  echo "$name: Alt+F4 left the designer running; pressed again"
+done
 screen_end || exit 1
 [ "$code" -eq 0 ] || fail "the designer ended with $code, not 0"
 rm -f "$shots"/designer_edit_{now,before,applied_button,undone,again,reopened_button,gone,up,released}.png
