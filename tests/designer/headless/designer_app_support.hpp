@@ -269,6 +269,21 @@ class ControlTest : public AppTest {
 // The designer's own resource file in place of the test's while it lives:
 // the windows the designer reads by name (the browser, the editors, the
 // dialogs) come from it.
+// The windows the designer opened (all but the main window) deleted, and
+// the main window's pointers to the browser and the sheet among them
+// cleared, before the main window goes; no modal answer is left over.
+inline void DeleteOpenedWindows(HuxWindow& manager, DesignerControl* control) {
+  std::vector<HuxWindowObject*> opened;
+  for (HuxWindowObject* window : manager.Children())
+    if (window != control) opened.push_back(window);
+  for (HuxWindowObject* window : opened) delete manager.Subtract(window);
+  if (control != nullptr) {
+    control->browser = nullptr;
+    control->propertySheet = nullptr;
+  }
+  HuxHeadless::state.modalAnswers.clear();
+}
+
 class DesignerResourceScope {
  public:
   DesignerResourceScope()

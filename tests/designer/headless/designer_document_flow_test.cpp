@@ -37,15 +37,7 @@ class DocumentFlowTest : public designertest::ControlTest {
   // The windows the designer opened go before the main window; the
   // resource globals come back.
   ~DocumentFlowTest() override {
-    std::vector<HuxWindowObject*> opened;
-    for (HuxWindowObject* window : Manager().Children())
-      if (window != control) opened.push_back(window);
-    for (HuxWindowObject* window : opened) delete Manager().Subtract(window);
-    if (control != nullptr) {
-      control->browser = nullptr;
-      control->propertySheet = nullptr;
-    }
-    HuxHeadless::state.modalAnswers.clear();
+    designertest::DeleteOpenedWindows(Manager(), control);
     resource.reset();
   }
 

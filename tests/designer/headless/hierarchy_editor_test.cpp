@@ -61,15 +61,7 @@ class HierarchyEditorTest : public designertest::ControlTest {
   }
   ~HierarchyEditorTest() override {
     RunQueue();
-    std::vector<HuxWindowObject*> opened;
-    for (HuxWindowObject* window : Manager().Children())
-      if (window != control) opened.push_back(window);
-    for (HuxWindowObject* window : opened) delete Manager().Subtract(window);
-    if (control != nullptr) {
-      control->browser = nullptr;
-      control->propertySheet = nullptr;
-    }
-    HuxHeadless::state.modalAnswers.clear();
+    designertest::DeleteOpenedWindows(Manager(), control);
     resource.reset();
   }
 
