@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "../designer_store_support.hpp"
+#include "designer_twin_support.hpp"
+#include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
 #include "core/codegen/HuxAsciiFile.hpp"
 #include "core/documents/DesignerApplicationData.hpp"
@@ -44,6 +46,20 @@ void WriteTagged(HuxFileSystem& fileSystem, const char* name, const char* tag, i
   fileSystem.CloseObject(file);
 }
 
+// The templates in "~ApplicationData~SourceCode"; a null text leaves that
+// one out.
+void StoreTemplates(HuxFileSystem& resource, const char* hpp, const char* inc, const char* cpp) {
+  resource.ChangeDirectory("~", nullptr, 0);
+  resource.RemoveDirectory("ApplicationData", true);
+  ASSERT_EQ(resource.MakeDirectory("ApplicationData", nullptr, 0), 0);
+  resource.ChangeDirectory("ApplicationData", nullptr, 0);
+  ASSERT_EQ(resource.MakeDirectory("SourceCode", nullptr, 0), 0);
+  resource.ChangeDirectory("SourceCode", nullptr, 0);
+  if (hpp != nullptr) WriteText(resource, "Hpp", hpp);
+  if (inc != nullptr) WriteText(resource, "Inc", inc);
+  if (cpp != nullptr) WriteText(resource, "ApplicationMain", cpp);
+}
+
 class CodeGeneration : public designerstore::StoreTest {
  protected:
   void SetUp() override {
@@ -61,17 +77,8 @@ class CodeGeneration : public designerstore::StoreTest {
     designerstore::StoreTest::TearDown();
   }
 
-  // A null text leaves that template out.
   void StoreTemplates(const char* hpp, const char* inc, const char* cpp) {
-    resource->ChangeDirectory("~", nullptr, 0);
-    resource->RemoveDirectory("ApplicationData", true);
-    ASSERT_EQ(resource->MakeDirectory("ApplicationData", nullptr, 0), 0);
-    resource->ChangeDirectory("ApplicationData", nullptr, 0);
-    ASSERT_EQ(resource->MakeDirectory("SourceCode", nullptr, 0), 0);
-    resource->ChangeDirectory("SourceCode", nullptr, 0);
-    if (hpp != nullptr) WriteText(*resource, "Hpp", hpp);
-    if (inc != nullptr) WriteText(*resource, "Inc", inc);
-    if (cpp != nullptr) WriteText(*resource, "ApplicationMain", cpp);
+    ::StoreTemplates(*resource, hpp, inc, cpp);
   }
 
   // The application data stored in the document: a new document's pairs in
@@ -358,6 +365,83 @@ TEST(HuxAsciiFile, DropsEveryCarriageReturnAndIgnoresTheLength) {
   EXPECT_EQ(filetest::ReadFile(path), "a\nb\nc");
   HuxAsciiFile again(path.c_str());
   EXPECT_EQ(again.GetLength(), 0) << "opening empties the file";
+}
+
+// ---------------------------------------------------------------- the command
+
+class GenerateCommand : public designertest::ProtocolTest {
+ protected:
+  GenerateCommand() {
+    Open();
+    templates = NewTemplates();
+    saved = resourceStorage;
+    resourceStorage = templates.get();
+  }
+  ~GenerateCommand() override { resourceStorage = saved; }
+
+  std::unique_ptr<HuxStorage> NewTemplates() {
+    auto storage = std::make_unique<HuxStorage>(temp.Path("templates.vrn").c_str(),
+                                                HUX_STORAGE_WRITABLE | HUX_STORAGE_CREATE);
+    StoreTemplates(*storage, kHpp, kInc, kCpp);
+    return storage;
+  }
+
+  std::unique_ptr<HuxStorage> templates;
+  HuxStorage* saved = nullptr;
+};
+
+TEST_F(GenerateCommand, ShowsSuccessOrTheErrorOfTheAnswer) {
+  struct Case {
+    const char* what;
+    const char* baseName;
+    const char* directory;
+    const char* title;
+    std::string text;
+    bool reported;  // by the error system, else a message window
+  } cases[] = {
+      {"done", "MyApp", "", "Code Generation", "Code generation was successful!", false},
+      {"a required pair missing", nullptr, "", "Error",
+       "You must provide values for the BASENAME, DATAFILES, PERSIST_NAME,\n"
+       "and WINDOWS fields.  Please verify that these fields all have entries.",
+       true},
+      {"a file that cannot be made", "MyApp", "no such directory", "Error", "Error creating file.\n", true},
+      {"a refused value", "..\\x", "", "Error", "The value of the field BASENAME cannot be used in the generated code.",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignerApplicationData data(c.baseName, c.directory, "MyApp.vrn");
+    data.SetPair("WINDOWS", "Main");
+    ASSERT_EQ(data.Write(control->documentPersistence), 0);
+    HuxHeadless::state.modalWindows.clear();
+    HuxHeadless::state.reports.clear();
+    EXPECT_EQ(Send(D_GENERATE_CODE), D_GENERATE_CODE);
+    if (c.reported) {
+      ASSERT_EQ(HuxHeadless::state.reports.size(), 1u);
+      EXPECT_EQ(HuxHeadless::state.reports.back().title, c.title);
+      EXPECT_EQ(HuxHeadless::state.reports.back().text, c.text);
+      EXPECT_TRUE(HuxHeadless::state.modalWindows.empty());
+    } else {
+      ASSERT_EQ(HuxHeadless::state.modalWindows.size(), 1u);
+      EXPECT_EQ(HuxHeadless::state.modalWindows.back().title, c.title);
+      EXPECT_EQ(HuxHeadless::state.modalWindows.back().message, c.text);
+      EXPECT_TRUE(HuxHeadless::state.reports.empty());
+    }
+  }
+  EXPECT_EQ(filetest::ReadFile(temp.Path("MyApp.hpp")), "H MyApp UserPersist <>\n");
+}
+
+TEST_F(GenerateCommand, ThePairsTheSheetEditsComeBeforeTheStoredOnes) {
+  DesignerApplicationData stored("Stored", "", "MyApp.vrn");
+  stored.SetPair("WINDOWS", "Main");
+  ASSERT_EQ(stored.Write(control->documentPersistence), 0);
+  DesignerApplicationData edited("Edited", "", "MyApp.vrn");
+  edited.SetPair("WINDOWS", "Main");
+  sheet->editedData = &edited;
+  EXPECT_EQ(Send(D_GENERATE_CODE), D_GENERATE_CODE);
+  sheet->editedData = nullptr;
+  EXPECT_EQ(filetest::ReadFile(temp.Path("Edited.hpp")), "H Edited UserPersist <>\n");
+  EXPECT_FALSE(filetest::Exists(temp.Path("Stored.hpp")));
 }
 
 }  // namespace
