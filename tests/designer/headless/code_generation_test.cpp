@@ -275,10 +275,16 @@ TEST_F(CodeGeneration, TableMacrosComeFromWhatTheStorageHolds) {
        "O:\n\t{ 1, HuxWindow::className, HuxWindow::Read },\n\t{ 5, HuxButton::className, HuxButton::Read },\n"
        "D:\n\t{ 3112, HuxBitmapData::className, HuxBitmapData::Read },\n"
        "U:\n\t{ HUX_ITEXT(\"OnOK\"), OnOK },\nJ:\nC:\nend\nfunctions\n"},
-      {"a function named HuxFooData stays a function",
-       [](HuxFileSystem& fs) { WriteTagged(fs, "compareFunction", "HuxFooData", 0); },
+      {"functions named HuxFooData stay functions",
+       [](HuxFileSystem& fs) {
+         WriteTagged(fs, "compareFunction", "HuxFooData", 0);
+         fs.ChangeDirectory("..", nullptr, 0);
+         fs.ChangeDirectory("Cancel", nullptr, 0);
+         WriteTagged(fs, "userFunction", "HuxFooData", 0);
+       },
        "O:\n\t{ 1, HuxWindow::className, HuxWindow::Read },\n\t{ 5, HuxButton::className, HuxButton::Read },\n"
-       "D:\nU:\n\t{ HUX_ITEXT(\"OnOK\"), OnOK },\nJ:\nC:\n\t{ HUX_ITEXT(\"HuxFooData\"), HuxFooData },\n"
+       "D:\nU:\n\t{ HUX_ITEXT(\"OnOK\"), OnOK },\n\t{ HUX_ITEXT(\"HuxFooData\"), HuxFooData },\n"
+       "J:\nC:\n\t{ HUX_ITEXT(\"HuxFooData\"), HuxFooData },\n"
        "end\nfunctions\n"},
   };
   bool first = true;
