@@ -176,6 +176,8 @@ class DesignerControl : public HuxWindow {
   // The commands, by the rows of the table.
   int32_t LaterCommand(HuxEventStruct& event);
   int32_t TestMode(HuxEventStruct& event);
+  // DesignerGenerateCommand.cpp.
+  int32_t GenerateCode(HuxEventStruct& event);
   int32_t Paste(HuxEventStruct& event);
   int32_t CopyOrCut(HuxEventStruct& event);
   int32_t Delete(HuxEventStruct& event);

@@ -17,9 +17,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "core/persistence/HuxDerivedList.hpp"
 #include "foundation/HuxObjectPersistence.hpp"
+
+class DesignerApplicationData;
 
 class HuxDesignerPersistence : public HuxObjectPersistence {
  public:
@@ -84,6 +87,34 @@ class HuxDesignerPersistence : public HuxObjectPersistence {
 
   // The first file system: the storage the persistence was made over.
   HuxFileSystem* FirstFileSystem() const;
+
+  // Code generation, made over a document without tables. The answers of
+  // GenerateCode: done, a required pair missing or empty, a template
+  // missing, a value or a stored name that cannot go into the sources, a
+  // file that cannot be made, written or put in place.
+  static constexpr int32_t generateDone = 0;
+  static constexpr int32_t generateMissingPair = 4;
+  static constexpr int32_t generateMissingTemplate = 5;
+  static constexpr int32_t generateRefusedValue = 6;
+  static constexpr int32_t generateFileError = 10;
+  // Writes the .hpp, .inc and .cpp of the document's application data (the
+  // property sheet's when it edits one), with WINDOW_CLASS computed afresh.
+  // Every text is made and checked before anything is written; a failure
+  // leaves the sources as they were. The message to show for an answer
+  // other than done goes into message when given.
+  int32_t GenerateCode(std::string* message = nullptr);
+  // The template "Hpp", "ApplicationMain" or "Inc" of the resource storage
+  // expanded with one macro per pair of the data (free() the text); null
+  // when the template is missing. GenerateIncText scans the storage first
+  // and adds the table macros; it answers null too when a stored name is
+  // no identifier, and then gives that name in refusedName when given.
+  char* GenerateHppText(const DesignerApplicationData& data);
+  char* GenerateCppText(const DesignerApplicationData& data);
+  char* GenerateIncText(const DesignerApplicationData& data, std::string* refusedName = nullptr);
+  // Fill the class and name tables from the storages (names and class
+  // identifiers only: no read functions, no values).
+  void ScanStorage();
+  void ScanDirectory(HuxFileSystem* fileSystem);
 
  private:
   // The record of that derived name; null when none.
