@@ -18,7 +18,6 @@
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxEventCodes.hpp"
 #include "foundation/HuxFile.hpp"
-#include "foundation/HuxPersistenceLevel.hpp"
 #include "foundation/HuxPlatformServices.hpp"
 #include "foundation/HuxStringData.hpp"
 #include "objects/HuxButton.hpp"
@@ -54,21 +53,22 @@ DesignerHelpData::DesignerHelpData() {
   char name[DesignerControl::kTypeSize];
   std::snprintf(name, sizeof name, "%s%s", "HelpContext", DesignerControl::MakeTimeStamp());
   contextName = name;
+  SetStringID(name);
   HuxFileSystem* storage = DocumentStorage();
   if (storage == nullptr || !TryChangeDirectory(*storage, "~")) return;
   if (!TryChangeDirectory(*storage, kTopicsDirectory) && storage->MakeDirectory(kTopicsDirectory, nullptr, 0) == 0)
     TryChangeDirectory(*storage, kTopicsDirectory);
 }
 
-DesignerHelpData::DesignerHelpData(const char* name, HuxDataPersistence* persistence)
-    : DesignerHelpData(name, persistence, HuxPersistenceLevel(persistence, className, classID, 0)) {}
-
-// The level lives until this constructor has finished: it is a temporary of
-// the constructor above.
-DesignerHelpData::DesignerHelpData(const char* name, HuxDataPersistence* persistence, HuxPersistenceLevel&& level)
-    : HuxData(name, persistence) {
-  level.PassErrorTo(error);
-  if (name != nullptr) contextName = name;
+// Nothing is read here: the title and the text are read when asked for. The
+// record's stream is not opened through the persistence either, since a
+// titled context's directory no longer carries the class name as its
+// recorded name.
+DesignerHelpData::DesignerHelpData(const char* name, HuxDataPersistence* persistence) {
+  if (persistence == nullptr) error = HUX_FILE_ERROR_OPEN;
+  if (name == nullptr) return;
+  contextName = name;
+  SetStringID(name);
 }
 
 DesignerHelpData::DesignerHelpData(const DesignerHelpData& source) : HuxData(source), DesignerDataObject(source) {}
@@ -141,6 +141,7 @@ bool DesignerHelpData::SetContextName(const char* name) {
   std::snprintf(path, sizeof path, "%s%c%s", kTopicsDirectory, '~', contextName.c_str());
   DesignerProtocol::ShowItemAs(DesignerProtocol::FindItem(path), name, nullptr);
   contextName = name;
+  SetStringID(name);
   return true;
 }
 
@@ -252,7 +253,7 @@ void DesignerHelpData::HandleProperty(HuxEventStruct& event) {
 
 std::optional<std::string> DesignerHelpData::EditText(const char* text) const {
   auto dialog = std::make_unique<HuxDialogWindow>(5, 5, 60, 8);
-  dialog->AddDecorations(new HuxStringData(GetContextName() != nullptr ? GetContextName() : ""));
+  dialog->AddDecorations(new HuxStringData(stringID != nullptr ? stringID : ""));
   auto* field = new HuxText(0, 0, 60, 6, text);
   field->SetStringID("HELP_TEXT");
   field->Add(new HuxScrollBar(HuxScrollBar::kVertical));

@@ -17,7 +17,6 @@
 
 #include "core/protocol/DesignerDataObject.hpp"
 #include "foundation/HuxData.hpp"
-#include "foundation/HuxPersistenceLevel.hpp"
 
 class HuxFileSystem;
 
@@ -32,7 +31,7 @@ class DesignerHelpData : public HuxData, public DesignerDataObject {
   // A new context named "HelpContext" and the main window's time stamp; the
   // document gets "~HuxHelpSystem" when it has none yet.
   DesignerHelpData();
-  // The context of that name in the persistence's storage.
+  // The context of that name in the document (its stringID is the name too).
   DesignerHelpData(const char* name, HuxDataPersistence* persistence);
   // Both bases; the copy has no context name.
   DesignerHelpData(const DesignerHelpData& source);
@@ -70,8 +69,6 @@ class DesignerHelpData : public HuxData, public DesignerDataObject {
 
  private:
   std::string contextName;
-
-  DesignerHelpData(const char* name, HuxDataPersistence* persistence, HuxPersistenceLevel&& level);
 
   // The document's storage in "~HuxHelpSystem"; null without either.
   static HuxFileSystem* EnterTopics();
