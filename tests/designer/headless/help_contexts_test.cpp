@@ -359,3 +359,18 @@ TEST_F(HelpContextsTest, AContextWithoutARecordReadsAsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HelpContextsTest, SelectingAnObjectLetsTheEditedContextGoFromTheSheetToo) {
+  DesignerHelpData* context = NewFromMenu();
+  ASSERT_NE(context, nullptr);
+  designertest::TwinWindow* window = Shown(designertest::NewWindow("W"));
+  control->SelectObject(window);
+  EXPECT_EQ(control->currentData, nullptr);
+  EXPECT_EQ(sheet->editedData, nullptr) << "the sheet keeps no deleted context";
+  HuxEventStruct apply(P_APPLY, 0);
+  sheet->HandleEvent(apply);
+}
+
+}  // namespace
