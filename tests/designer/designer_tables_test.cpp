@@ -12,6 +12,7 @@
 
 #include "../objects/class_rows_support.hpp"
 #include "core/documents/DesignerApplicationData.hpp"
+#include "core/documents/DesignerHelpData.hpp"
 #include "core/persistence/DesignerTables.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "designer_store_support.hpp"
@@ -82,7 +83,7 @@ const std::vector<Row> kObjectRows = {
 };
 
 // Every row of the data table: the image data rows wait for the image
-// editor's reader, the help contexts for theirs.
+// editor's reader; the help contexts have their own.
 const std::vector<Row> kDataRows = {
     {3111, "HuxBignumData", HuxBignumData::Read},   {3112, "HuxBitmapData", HuxBitmapData::Read},
     {3121, "HuxCodeSetData", HuxCodeSetData::Read}, {3102, "HuxDateData", HuxDateData::Read},
@@ -91,7 +92,7 @@ const std::vector<Row> kDataRows = {
     {3114, "HuxMouseData", HuxMouseData::Read},     {3104, "HuxRealData", HuxRealData::Read},
     {3110, "HuxScrollData", HuxScrollData::Read},   {3105, "HuxStringData", HuxStringData::Read},
     {3106, "HuxTimeData", HuxTimeData::Read},       {3109, "HuxUTimeData", HuxUTimeData::Read},
-    {4600, "ApplicationData", DesignerApplicationData::Read}, {3116, "HuxHelpData", nullptr},
+    {4600, "ApplicationData", DesignerApplicationData::Read}, {3116, "HuxHelpData", DesignerHelpData::Read},
 };
 
 // The framework table's row of that name, or null.
@@ -139,18 +140,19 @@ TEST_F(DesignerTables, TheDataTableListsEveryClassInOrder) {
 
 class DesignerDataWithoutReader : public designerstore::StoreTest {};
 
-TEST_F(DesignerDataWithoutReader, ARowWithoutReaderNamesItsClassAndReadsNothing) {
+TEST_F(DesignerDataWithoutReader, TheHelpRowNamesItsClassAndReadsHelpContexts) {
   auto storage = NewStorage();
   HuxDesignerPersistence persistence(storage.get(), designerDataTable, designerObjectTable);
   struct Case {
     int16_t classID;
     const char* className;
+    HuxDataReadFunction reader;
   };
-  for (const Case& c : {Case{3116, "HuxHelpData"}}) {
+  for (const Case& c : {Case{3116, "HuxHelpData", DesignerHelpData::Read}}) {
     SCOPED_TRACE(c.className);
     EXPECT_STREQ(persistence.GetClassNameOf(c.classID), c.className);
-    EXPECT_EQ(persistence.GetDataReadFunction(c.classID, nullptr), nullptr);
-    EXPECT_EQ(persistence.GetDataReadFunction(0, c.className), nullptr);
+    EXPECT_EQ(persistence.GetDataReadFunction(c.classID, nullptr), c.reader);
+    EXPECT_EQ(persistence.GetDataReadFunction(0, c.className), c.reader);
     EXPECT_EQ(persistence.GetObjectReadFunction(0, c.className), nullptr);
   }
   // The rows after them are there too.

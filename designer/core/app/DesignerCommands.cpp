@@ -36,7 +36,7 @@ const DesignerControl::Command DesignerControl::commands[] = {
     {D_FILE_CLOSE, D_FILE_CLOSE, &DesignerControl::FileClose},
     {D_NEW_IMAGE, D_NEW_IMAGE, &DesignerControl::LaterCommand},
     {D_DESTROY_DATA, D_DESTROY_DATA, &DesignerControl::DestroyData},
-    {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, &DesignerControl::LaterCommand},
+    {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, &DesignerControl::NewHelpContext},
     {D_REMOVE_CHANGE, D_REMOVE_CHANGE, &DesignerControl::RemoveChange},
     {D_ADD_CHANGE, D_ADD_CHANGE, &DesignerControl::AddChange},
     {D_DELETE, D_DELETE, &DesignerControl::Delete},

@@ -14,7 +14,7 @@
 // stamps), DesignerPlacing.cpp (new objects and windows), DesignerClipboard.cpp
 // (copy, cut, paste), DesignerDeleting.cpp (delete), DesignerWindowList.cpp
 // (the Window menu's list), DesignerDocuments.cpp (the configuration file and
-// the document operations).
+// the document operations), DesignerHelpContexts.cpp (a new help context).
 #pragma once
 
 #include <cstddef>
@@ -188,6 +188,7 @@ class DesignerControl : public HuxWindow {
   int32_t RestoreAll(HuxEventStruct& event);
   int32_t CloseAll(HuxEventStruct& event);
   int32_t NewWindow(HuxEventStruct& event);
+  int32_t NewHelpContext(HuxEventStruct& event);  // DesignerHelpContexts.cpp
   int32_t FileCommand(HuxEventStruct& event);
   int32_t FileSave(HuxEventStruct& event);
   int32_t FileSaveAs(HuxEventStruct& event);

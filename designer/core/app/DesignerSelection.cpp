@@ -136,7 +136,11 @@ void DesignerControl::SelectData(HuxData* data) {
   if (currentData != nullptr && currentData != data) {
     RemoveHighlight();
     HuxEventStruct deselect(D_DESELECT, 0);
-    if (currentData->HandleEvent(deselect) == D_DESTROY_DATA) delete currentData;
+    if (currentData->HandleEvent(deselect) == D_DESTROY_DATA) {
+      // The sheet never keeps an object that is gone.
+      if (propertySheet != nullptr && propertySheet->editedData == currentData) propertySheet->Reset();
+      delete currentData;
+    }
   }
   currentData = data;
   SetOptionsDisabled(kEditOptions, sizeof kEditOptions / sizeof *kEditOptions, 1);

@@ -6,6 +6,7 @@
 #include "core/persistence/DesignerTables.hpp"
 
 #include "core/documents/DesignerApplicationData.hpp"
+#include "core/documents/DesignerHelpData.hpp"
 #include "editors/DesignerButtons.hpp"
 #include "editors/DesignerWindows.hpp"
 #include "objects/HuxFramework.hpp"
@@ -38,7 +39,7 @@ struct DesignerReader<HuxWindowObject> {
 constexpr HuxReadFunctionStruct designerDataTable[] = {
     HUX_FRAMEWORK_DATA_ROWS(DESIGNER_TABLE_ROW)
     {4600, "ApplicationData", DesignerApplicationData::Read},
-    {3116, "HuxHelpData", nullptr},
+    {3116, "HuxHelpData", DesignerHelpData::Read},
     {},
 };
 

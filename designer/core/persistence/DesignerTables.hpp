@@ -3,9 +3,8 @@
 // designer registers them; each row gives the read function of the class's
 // design-time twin. A class whose twin the designer does not have keeps the
 // framework's own reader, so its objects are read and written back as they
-// are. The designer's application data ("ApplicationData") is read by its
-// own class; its help contexts ("HuxHelpData") have a row without a reader:
-// their entries are named but never read, and stay in the file as they were.
+// are. The designer's application data ("ApplicationData") and its help
+// contexts ("HuxHelpData") are read by classes of their own.
 //
 // Both end with the row whose identifier is -1.
 #pragma once

@@ -175,7 +175,7 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
       {D_FILE_SAVE, D_FILE_SAVE, {}},
       {D_FILE_CLOSE, -1, {}},  // no document to close
       {D_NEW_IMAGE, D_NEW_IMAGE, {"command -4526"}},
-      {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, {"command -4524"}},
+      {D_NEW_HELP_CONTEXT, D_NEW_HELP_CONTEXT, {}},  // no document
       {D_DELETE, D_DELETE, {}},  // no selection
       {D_PALETTE_CHOICE, D_PALETTE_CHOICE, {}},  // no document
       {S_QUERY_CLOSE, 0, {}},
