@@ -7,6 +7,7 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
+#include "core/documents/DesignerCodeView.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/sheet/DesignerPropertyTables.hpp"
 #include "core/sheet/HuxPropertyList.hpp"
@@ -163,11 +164,7 @@ int32_t DesignerApplicationData::HandleEvent(HuxEventStruct& event) {
 }
 
 void DesignerApplicationData::PostCodeViewClosing() {
-  HuxEventManager* manager = HuxEventManager::eventManager;
-  if (codeView == nullptr || manager == nullptr) return;
-  HuxEventStruct close(A_CLOSE_WINDOW, 0);
-  close.text = DuplicateString(codeView->stringID);
-  if (!manager->Put(close, HUX_GET_NEWEST)) std::free(close.text);
+  if (codeView != nullptr) DesignerCodeView::PostClosing(codeView->stringID);
 }
 
 void DesignerApplicationData::EditProperties() {
@@ -181,5 +178,13 @@ void DesignerApplicationData::EditProperties() {
   OpenCodeView();
 }
 
-// The code view is not built yet: the sheet alone edits the pairs.
-void DesignerApplicationData::OpenCodeView() {}
+void DesignerApplicationData::OpenCodeView() {
+  auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
+  if (manager == nullptr || codeView != nullptr) return;
+  auto* view = new DesignerCodeView(DesignerCodeView::kWindowName, resourcePersistence);
+  view->applicationData = this;
+  codeView = view;
+  manager->CenterWindow(view);
+  manager->Add(view, nullptr);
+  designerControl->AddWindowListEntry(view);
+}

@@ -3,14 +3,18 @@
 // the generated application opens, looked up in the open document.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/backup/HuxDesignerStorage.hpp"
 #include "core/documents/DesignerApplicationData.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
 #include "core/sheet/PropertyValues.hpp"
 #include "designer_app_support.hpp"
+#include "foundation/HuxEventManager.hpp"
+#include "objects/HuxWindowManager.hpp"
 #include "objects/HuxString.hpp"
 
 namespace {
@@ -37,6 +41,20 @@ std::string Value(const Data& data, const char* name) {
   return value != nullptr ? value : "(none)";
 }
 
+// The names of the windows whose closing was put into the event queue, the
+// queue emptied.
+std::vector<std::string> PostedClosings() {
+  std::vector<std::string> names;
+  HuxEventStruct event;
+  while (HuxEventManager::eventManager != nullptr &&
+         HuxEventManager::eventManager->Get(event, HUX_GET_NO_WAIT | HUX_GET_QUEUE_ONLY) == 0) {
+    if (event.type == A_CLOSE_WINDOW) names.push_back(event.text != nullptr ? event.text : "(null)");
+    std::free(event.text);
+    event.text = nullptr;
+  }
+  return names;
+}
+
 class ApplicationDataSheet : public designertest::ControlTest {
  protected:
   ApplicationDataSheet() {
@@ -59,7 +77,8 @@ class ApplicationDataSheet : public designertest::ControlTest {
 TEST_F(ApplicationDataSheet, APageOfItsOwnShowsTheNewDocumentsPairs) {
   control->propertySheet = new HuxPropertySheet();
   Manager().Add(control->propertySheet);
-  Data data("MyApp", "C:\\APPS", "MyApp.vrn");
+  auto* owned = new Data("MyApp", "C:\\APPS", "MyApp.vrn");  // its code view owns it
+  Data& data = *owned;
   data.EditProperties();
   HuxPropertySheet& sheet = *control->propertySheet;
   EXPECT_EQ(sheet.editedData, &data);
@@ -80,8 +99,11 @@ TEST_F(ApplicationDataSheet, APageOfItsOwnShowsTheNewDocumentsPairs) {
   }
   data.EditProperties();  // already edited: nothing changes
   EXPECT_EQ(sheet.editedData, &data);
-  sheet.Reset();
+  ASSERT_NE(data.codeView, nullptr);
+  EXPECT_STREQ(data.codeView->stringID, "DesignerCodeView");
+  PostedClosings();
   control->SelectData(nullptr);
+  EXPECT_EQ(PostedClosings(), std::vector<std::string>({"DesignerCodeView"})) << "deselected: its code view closes";
 }
 
 TEST_F(ApplicationDataSheet, ATypedTextSetsThePairAndNoneOrEmptyClearsIt) {
