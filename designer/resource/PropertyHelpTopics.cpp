@@ -19,7 +19,8 @@ struct KeyText {
   const char* text;
 };
 
-// Common settings, then the window's and the button's.
+// Common settings, the window's and the button's, then the application
+// data's and the help context's.
 const KeyText kKeyTexts[] = {
     {"DERIVED_NAME",
      "The name of a class of your own, derived from the object's framework class, that the generated application "
@@ -114,6 +115,19 @@ const KeyText kKeyTexts[] = {
                     "tool-bar button."},
     {"BUTTON_VALUE", "The event the button sends when it acts; <none> sends none."},
     {"BUTTON_VT_JUSTIFY", "Where the button's text and picture stand up and down the button: top, bottom or centre."},
+    {"APP_BASENAME",
+     "The name of the generated source files, without extension; a name as in C++. <none> clears it."},
+    {"APP_DATAFILES", "The data file the generated application reads its windows from."},
+    {"APP_DIRECTORY", "The directory the generated source files are written to, as typed."},
+    {"APP_HELPOBJECT", "The name of the generated application's help object; <none> for none."},
+    {"APP_INCLUDES", "Further header files the generated sources include, separated by blanks."},
+    {"APP_PERSIST_NAME", "The name of the generated application's persistence object; a name as in C++."},
+    {"APP_WINDOWS",
+     "The windows the generated application opens when it starts, separated by blanks, commas, tabs or line "
+     "ends."},
+    {"HELP_DATA_CONTEXT", "The name of the help context: objects name it to show its help."},
+    {"HELP_DATA_TEXT", "The help text shown for the context; the button opens it for editing."},
+    {"HELP_DATA_TITLE", "The title shown above the help text."},
 };
 
 const char* TextOf(const char* key) {

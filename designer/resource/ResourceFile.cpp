@@ -18,7 +18,7 @@ int32_t WriteResourceFile(const std::string& path) {
   if (storage.error != 0) return 1;
   HuxObjectPersistence persistence(&storage);
   HuxWindow* (*const windows[])() = {BuildDesignerControl, BuildBrowserWindow, BuildHierarchyEditor,
-                                     BuildPropertySheetWindow,
+                                     BuildPropertySheetWindow, BuildCodeViewWindow,
                                      BuildVerifyPassword, BuildChangePassword};
   for (auto build : windows) {
     std::unique_ptr<HuxWindow> window(build());

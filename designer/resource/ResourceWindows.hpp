@@ -32,6 +32,11 @@ HuxWindow* BuildHierarchyEditor();
 // The property sheet "HuxPropertySheet", its first child "APPLY_BUTTON"
 // (P_APPLY), then "UNDO_BUTTON" (P_UNDO).
 HuxWindow* BuildPropertySheetWindow();
+// The code view "CodeViewWindow": the notebook "CodeNotebook" with the
+// pages "CPP_Page", "HPP_Page" and "INC_Page", each holding its text
+// ("CPP_Text" and the others) and its buttons ("CPP_Template",
+// "CPP_Generated" and the others); "GenerateButton" and "CancelButton".
+HuxWindow* BuildCodeViewWindow();
 // The password dialogs "VerifyPassword" and "ChangePassword".
 HuxWindow* BuildVerifyPassword();
 HuxWindow* BuildChangePassword();

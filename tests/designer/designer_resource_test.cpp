@@ -34,6 +34,7 @@
 #include "objects/HuxDialogWindow.hpp"
 #include "objects/HuxFrameworkTables.hpp"
 #include "objects/HuxHelpTopics.hpp"
+#include "objects/HuxNotebook.hpp"
 #include "objects/HuxPopUpItem.hpp"
 #include "objects/HuxPullDownItem.hpp"
 #include "objects/HuxString.hpp"
@@ -429,6 +430,48 @@ TEST_F(DesignerResource, TheHierarchyEditorHasItsTreeListAndAButtonForEachComman
           << c.name << " lies over another object";
     placed.push_back(region);
   }
+}
+
+// The code view's window: its notebook of three pages, each with its text
+// and the two buttons that show the template or the generated text, and
+// Generate and Cancel below; every button sends the view's event.
+TEST_F(DesignerResource, TheCodeViewHasThreePagesAndItsButtons) {
+  std::unique_ptr<HuxWindow> view(static_cast<HuxWindow*>(HuxWindow::Read("CodeViewWindow", persistence.get())));
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->error, 0);
+  EXPECT_NE(view->FindTitle(), nullptr);
+  auto* notebook = dynamic_cast<HuxNotebook*>(view->FindByStringID("CodeNotebook"));
+  ASSERT_NE(notebook, nullptr);
+  std::vector<std::string> pages;
+  for (HuxWindowObject* page : notebook->Children()) pages.push_back(page->stringID);
+  EXPECT_EQ(pages, std::vector<std::string>({"CPP_Page", "HPP_Page", "INC_Page"}));
+  for (const char* prefix : {"CPP", "HPP", "INC"}) {
+    SCOPED_TRACE(prefix);
+    auto* page = dynamic_cast<HuxWindow*>(notebook->FindByStringID((std::string(prefix) + "_Page").c_str()));
+    ASSERT_NE(page, nullptr);
+    auto* text = dynamic_cast<HuxText*>(page->FindByStringID((std::string(prefix) + "_Text").c_str()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->parent, page);
+    for (const char* kind : {"_Template", "_Generated"}) {
+      auto* button = dynamic_cast<HuxButton*>(page->FindByStringID((std::string(prefix) + kind).c_str()));
+      ASSERT_NE(button, nullptr) << kind;
+      EXPECT_EQ(button->parent, page);
+    }
+  }
+  struct Case {
+    const char* name;
+    int32_t code;
+  } cases[] = {{"CPP_Template", -5500}, {"CPP_Generated", -5501}, {"HPP_Template", -5502},
+               {"HPP_Generated", -5503}, {"INC_Template", -5504}, {"INC_Generated", -5505},
+               {"GenerateButton", -5520}, {"CancelButton", -5521}};
+  for (const Case& c : cases) {
+    auto* button = dynamic_cast<HuxButton*>(view->FindByStringID(c.name));
+    ASSERT_NE(button, nullptr) << c.name;
+    EXPECT_EQ(button->value, c.code) << c.name;
+    EXPECT_EQ(button->sendMessage, 1) << c.name;
+  }
+  for (const char* name : {"GenerateButton", "CancelButton"})
+    EXPECT_EQ(view->FindByStringID(name)->parent, view.get()) << name;
 }
 
 // The sheet is placed in cells at run time and keeps the type it is read

@@ -16,7 +16,7 @@
 const DesignerControl::Command DesignerControl::commands[] = {
     {D_TEST_MODE, D_TEST_MODE, &DesignerControl::TestMode},
     {D_GENERATE_CODE, D_GENERATE_CODE, &DesignerControl::GenerateCode},
-    {D_APPLICATION_DATA, D_APPLICATION_DATA, &DesignerControl::LaterCommand},
+    {D_APPLICATION_DATA, D_APPLICATION_DATA, &DesignerControl::EditApplicationData},
     {D_UNDO, D_UNDO, &DesignerControl::Undo},
     {D_PASTE, D_PASTE, &DesignerControl::Paste},
     {D_COPY, D_COPY, &DesignerControl::CopyOrCut},

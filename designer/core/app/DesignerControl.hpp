@@ -194,6 +194,7 @@ class DesignerControl : public HuxWindow {
   int32_t FileSaveAs(HuxEventStruct& event);
   int32_t FileClose(HuxEventStruct& event);
   int32_t ChangePassword(HuxEventStruct& event);
+  int32_t EditApplicationData(HuxEventStruct& event);
   int32_t DestroyData(HuxEventStruct& event);
   int32_t RemoveChange(HuxEventStruct& event);
   int32_t AddChange(HuxEventStruct& event);

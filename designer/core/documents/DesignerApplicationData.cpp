@@ -7,12 +7,18 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
+#include "core/documents/DesignerCodeView.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
+#include "core/sheet/DesignerPropertyTables.hpp"
+#include "core/sheet/HuxPropertyList.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
+#include "foundation/HuxEventManager.hpp"
+#include "foundation/HuxStrings.hpp"
 #include "foundation/HuxDataPersistence.hpp"
 #include "foundation/HuxFile.hpp"
 #include "foundation/HuxFileSystem.hpp"
 #include "objects/HuxRecordEntries.hpp"
+#include "objects/HuxWindowManager.hpp"
 
 HUX_DEFINE_PERSISTENT_CLASS(DesignerApplicationData, HuxData, 4600, "ApplicationData", 0)
 
@@ -132,26 +138,53 @@ int32_t DesignerApplicationData::HandleEvent(HuxEventStruct& event) {
       return DesignerDataObject::HandleEvent(event);
     case P_APPLIED: {
       const int32_t answer = DesignerDataObject::HandleEvent(event);
+      // The code view shows what the new pairs generate.
+      if (codeView != nullptr)
+        for (int32_t show : {kShowGeneratedCpp, kShowGeneratedHpp, kShowGeneratedInc}) codeView->SendSelf(show);
       if (designerControl != nullptr && designerControl->documentPersistence != nullptr)
         Write(designerControl->documentPersistence);
       return answer;
     }
+    case P_GET:
+    case P_SET:
+    case P_PREPARE_EDITOR:
+    case P_CHANGED:
+    case P_BUTTON:
+      return HandleProperty(event);
     default:
       break;
   }
   if (event.type >= -4999 && event.type <= -4500) {
     event.SetPayloadPointer(static_cast<HuxData*>(this));
-    return DesignerDataObject::HandleEvent(event);
+    const int32_t answer = DesignerDataObject::HandleEvent(event);
+    if (answer == D_DESELECT) PostCodeViewClosing();
+    return answer;
   }
   return event.type;
 }
 
-// Its page and the code view come with code generation; the sheet keeps the
-// object meanwhile.
+void DesignerApplicationData::PostCodeViewClosing() {
+  if (codeView != nullptr) DesignerCodeView::PostClosing(codeView->stringID);
+}
+
 void DesignerApplicationData::EditProperties() {
   if (designerControl == nullptr) return;
   HuxPropertySheet* sheet = designerControl->propertySheet;
   if (sheet == nullptr || sheet->editedData == this) return;
+  HuxPropertyList list(applicationDataTable);
+  sheet->BuildPages(&list);
   sheet->SetDataObject(this);
   designerControl->SelectData(this);
+  OpenCodeView();
+}
+
+void DesignerApplicationData::OpenCodeView() {
+  auto* manager = dynamic_cast<HuxWindowManager*>(applicationWindowManager);
+  if (manager == nullptr || codeView != nullptr) return;
+  auto* view = new DesignerCodeView(DesignerCodeView::kWindowName, resourcePersistence);
+  view->applicationData = this;
+  codeView = view;
+  manager->CenterWindow(view);
+  manager->Add(view, nullptr);
+  designerControl->AddWindowListEntry(view);
 }

@@ -65,10 +65,24 @@ class DesignerApplicationData : public HuxData, public DesignerDataObject {
   // Every pair dropped, then SetPair for each row up to the null name.
   void SetPairs(const PairText* table);
 
+  // The pair "WINDOW_CLASS": for each name of "WINDOWS", the class tag of
+  // the window of exactly that name in the document's first window class
+  // directory holding it ("HuxWindow" when none does), joined by blanks.
+  void ComputeWindowClass();
+  // The property events of the IDs 610 to 619; other IDs answer the
+  // event's code.
+  int32_t HandleProperty(HuxEventStruct& event);
+  // The pair a property ID stands for; null for none.
+  static const char* PairOfProperty(int16_t propertyID);
+
   // The name of the directory the object is stored in, its record's stream
   // and the name of its class directory.
   static constexpr const char* kStringID = "SourceCode";
   static constexpr const char* kRecordStream = "objectData";
+  // The code view's events that show the generated texts.
+  static constexpr int32_t kShowGeneratedCpp = -5501;
+  static constexpr int32_t kShowGeneratedHpp = -5503;
+  static constexpr int32_t kShowGeneratedInc = -5505;
 
  protected:
   // The pairs: every string object of the object's directory on reading,
@@ -78,4 +92,8 @@ class DesignerApplicationData : public HuxData, public DesignerDataObject {
 
  private:
   Pair* Find(const char* name);
+  // The code view's closing put at the end of the event queue.
+  void PostCodeViewClosing();
+  // The code view made beside the sheet, centred, in front and listed.
+  void OpenCodeView();
 };

@@ -152,7 +152,7 @@ TEST_F(ControlTest, EachCommandReachesItsHandler) {
   } cases[] = {
       {D_TEST_MODE, D_TEST_MODE, {}},  // no designed window
       {D_GENERATE_CODE, D_GENERATE_CODE, {}},  // no document
-      {D_APPLICATION_DATA, D_APPLICATION_DATA, {"command -4590"}},
+      {D_APPLICATION_DATA, D_APPLICATION_DATA, {}},  // no document
       {D_UNDO, D_UNDO, {}},  // no property sheet
       {D_PASTE, D_PASTE, {}},  // no selection
       {D_COPY, D_COPY, {}},  // no selection

@@ -18,6 +18,7 @@
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
 #include "designer_app_support.hpp"
+#include "foundation/HuxEventManager.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 #include "platform/headless/HuxHeadless.hpp"
 
@@ -522,11 +523,16 @@ TEST_F(DocumentsTest, EditingTheApplicationDataPutsItOnTheSheet) {
   Prepare();
   control->propertySheet = new HuxPropertySheet();
   Manager().Add(control->propertySheet);
-  DesignerApplicationData data("MyApp", "C:\\APPS", "MyApp.vrn");
-  data.EditProperties();
-  EXPECT_EQ(control->propertySheet->editedData, &data);
-  EXPECT_EQ(control->currentData, &data);
+  auto* data = new DesignerApplicationData("MyApp", "C:\\APPS", "MyApp.vrn");  // its code view owns it
+  data->EditProperties();
+  EXPECT_EQ(control->propertySheet->editedData, data);
+  EXPECT_EQ(control->currentData, data);
   control->SelectData(nullptr);
+  HuxEventStruct posted;  // the code view's closing, put into the queue
+  while (HuxEventManager::eventManager->Get(posted, HUX_GET_NO_WAIT | HUX_GET_QUEUE_ONLY) == 0) {
+    std::free(posted.text);
+    posted.text = nullptr;
+  }
 }
 
 }  // namespace
