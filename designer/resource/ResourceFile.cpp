@@ -26,6 +26,7 @@ int32_t WriteResourceFile(const std::string& path) {
   }
   if (WriteBrowserPictures(persistence) != 0) return 2;
   if (WriteSignatureStamp(storage) != 0) return 2;
+  if (WriteCodeTemplates(storage) != 0) return 2;
   if (WriteHelpTopics(storage, DesignerControlTopics()) != 0) return 3;
   if (WriteHelpTopics(storage, PropertyHelpTopics()) != 0) return 3;
   return storage.Save(0) == 0 ? 0 : 4;

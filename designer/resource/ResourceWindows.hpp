@@ -46,6 +46,9 @@ int32_t WriteBrowserPictures(HuxObjectPersistence& persistence);
 // "~ApplicationData~SignatureStamp", the text every saved document starts
 // with; 0 or the storage's error.
 int32_t WriteSignatureStamp(HuxStorage& storage);
+// "~ApplicationData~SourceCode" with the code templates "Hpp", "Inc" and
+// "ApplicationMain" (templates/); 0 or the storage's error.
+int32_t WriteCodeTemplates(HuxStorage& storage);
 
 // Writes the whole file anew at the path; 0, or the step that failed (1 the
 // storage, 2 a window, 3 the help topics, 4 the save).

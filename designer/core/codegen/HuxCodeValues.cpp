@@ -30,8 +30,12 @@ bool Acceptable(const std::string& name, const std::string& value) {
   if (name == "BASENAME" || name == "PERSIST_NAME") return IsIdentifier(value);
   if (name == "HELPOBJECT") return value.empty() || IsIdentifier(value);
   if (name == "WINDOW_CLASS") return EveryWordIsIdentifier(value);
-  if (name == "INCLUDES") return value.find('"') == std::string::npos;
-  if (name == "DATAFILES" || name == "WINDOWS") return value.find(rawLiteralEnd) == std::string::npos;
+  // The templates take INCLUDES and WINDOWS apart word by word, and their
+  // word split also cuts at "(", ")" and ";": a word holding one would
+  // come out as two.
+  if (name == "INCLUDES") return value.find_first_of("\"();") == std::string::npos;
+  if (name == "WINDOWS") return value.find_first_of("();") == std::string::npos;
+  if (name == "DATAFILES") return value.find(rawLiteralEnd) == std::string::npos;
   return true;
 }
 

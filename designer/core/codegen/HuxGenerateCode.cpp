@@ -56,6 +56,16 @@ bool Take(char* text, std::string& into) {
 
 }  // namespace
 
+void HuxDesignerPersistence::PreparePairs(const DesignerApplicationData& source, DesignerApplicationData& data) const {
+  data.pairs = source.pairs;
+  if (const char* windows = data.LookupPair("WINDOWS")) {
+    const std::string joined = HuxCodeValues::JoinWords(windows);
+    data.SetPair("WINDOWS", joined.c_str());
+    const std::string classes = HuxWindowClasses::Compute(FirstFileSystem(), joined);
+    data.SetPair("WINDOW_CLASS", classes.empty() ? nullptr : classes.c_str());
+  }
+}
+
 int32_t HuxDesignerPersistence::GenerateCode(std::string* message) {
   // The pairs as last applied on the sheet, else as stored.
   std::unique_ptr<HuxData> stored;
@@ -66,15 +76,8 @@ int32_t HuxDesignerPersistence::GenerateCode(std::string* message) {
     stored.reset(DesignerApplicationData::Read(DesignerApplicationData::kStringID, this));
     source = dynamic_cast<const DesignerApplicationData*>(stored.get());
   }
-  // A copy to work on: WINDOWS joined by blanks, WINDOW_CLASS computed now.
   DesignerApplicationData data("", "", "");
-  if (source != nullptr) data.pairs = source->pairs;
-  if (const char* windows = data.LookupPair("WINDOWS")) {
-    const std::string joined = HuxCodeValues::JoinWords(windows);
-    data.SetPair("WINDOWS", joined.c_str());
-    const std::string classes = HuxWindowClasses::Compute(FirstFileSystem(), joined);
-    data.SetPair("WINDOW_CLASS", classes.empty() ? nullptr : classes.c_str());
-  }
+  if (source != nullptr) PreparePairs(*source, data);
 
   for (const char* name : {"BASENAME", "DATAFILES", "PERSIST_NAME", "WINDOWS"})
     if (!HasValue(data, name)) return Answer(message, generateMissingPair, kMissingPairs);

@@ -7,32 +7,12 @@
 
 #include "core/HuxMacroLanguage.hpp"
 #include "core/HuxSymbol.hpp"
-#include "core/app/DesignerGlobals.hpp"
+#include "core/codegen/HuxCodeTemplates.hpp"
 #include "core/codegen/HuxCodeValues.hpp"
 #include "core/documents/DesignerApplicationData.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
-#include "foundation/HuxFile.hpp"
-#include "foundation/HuxStorage.hpp"
 
 namespace {
-
-// The template's text (free() it); null when it is missing.
-char* ReadTemplate(const char* name) {
-  if (resourceStorage == nullptr) return nullptr;
-  if (resourceStorage->ChangeDirectory("~ApplicationData", nullptr, 0) != 0 ||
-      resourceStorage->ChangeDirectory("SourceCode", nullptr, 0) != 0)
-    return nullptr;
-  HuxFile* file = resourceStorage->OpenObject(name, HUX_FILE_READ, nullptr, 0);
-  if (file == nullptr) return nullptr;
-  char* text = nullptr;
-  if (file->error == 0) file->Read(&text);
-  if (file->error != 0) {
-    std::free(text);
-    text = nullptr;
-  }
-  resourceStorage->CloseObject(file);
-  return text;
-}
 
 void AddPairMacros(HuxMacroLanguage& language, const DesignerApplicationData& data) {
   for (const DesignerApplicationData::Pair& pair : data.pairs)
@@ -43,7 +23,7 @@ void AddPairMacros(HuxMacroLanguage& language, const DesignerApplicationData& da
 // the template is missing.
 char* Expand(const char* templateName, const DesignerApplicationData& data,
              const std::vector<std::pair<const char*, std::string>>& extra = {}) {
-  char* templateText = ReadTemplate(templateName);
+  char* templateText = HuxCodeTemplates::Read(templateName);
   if (templateText == nullptr) return nullptr;
   HuxMacroLanguage language;
   AddPairMacros(language, data);

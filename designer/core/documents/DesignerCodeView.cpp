@@ -6,6 +6,8 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
+#include "core/backup/HuxDesignerStorage.hpp"
+#include "core/codegen/HuxCodeTemplates.hpp"
 #include "core/documents/DesignerApplicationData.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/sheet/HuxPropertySheet.hpp"
@@ -23,25 +25,6 @@ constexpr int32_t kLeft = 0;
 constexpr int32_t kRight = 2;
 constexpr int32_t kBottom = 3;
 constexpr int32_t kHalfway = 48;  // per cent of the width
-
-// The template of that name from the designer's resource file; null when
-// it is missing (the caller frees it).
-char* ReadTemplate(const char* name) {
-  if (resourceStorage == nullptr) return nullptr;
-  HuxStorage& storage = *resourceStorage;
-  const int32_t error = storage.error;
-  char* text = nullptr;
-  if (storage.ChangeDirectory("~", nullptr, 0) == 0 && storage.ChangeDirectory("ApplicationData", nullptr, 0) == 0 &&
-      storage.ChangeDirectory(DesignerApplicationData::kStringID, nullptr, 0) == 0) {
-    if (HuxFile* file = storage.OpenObject(name, HUX_FILE_READ, nullptr, 0)) {
-      if (file->error == 0) file->Read(&text);
-      storage.CloseObject(file);
-    }
-  }
-  storage.ChangeDirectory("~", nullptr, 0);
-  storage.error = error;  // a missing template is no fault of the storage
-  return text;
-}
 
 void Attach(HuxGeometryManager& manager, HuxWindowObject* object, int32_t side, int32_t offset, uint8_t stretch,
             HuxWindowObject* reference = nullptr) {
@@ -105,7 +88,7 @@ void DesignerCodeView::ShowTemplate(const Page& page) {
   Select(page.templateButton);
   HuxWindowObject* text = this->*page.text;
   if (text == nullptr) return;
-  char* read = ReadTemplate(page.templateName);
+  char* read = HuxCodeTemplates::Read(page.templateName);
   text->SetText(read);
   std::free(read);
 }
@@ -115,10 +98,19 @@ void DesignerCodeView::ShowGenerated(const Page& page) {
   if (page.templateEvent == kCppTemplate && applicationData != nullptr) applicationData->ComputeWindowClass();
   HuxWindowObject* text = this->*page.text;
   if (text == nullptr) return;
-  // GENERATED TEXTS: the page's text generated from the pairs over the
-  // document's persistence is shown here once the code generation is in
-  // the designer; until then the page shows nothing.
-  text->SetText("");
+  if (applicationData == nullptr) {
+    text->SetText("");
+    return;
+  }
+  // The text the sources would get, from the pairs as they are now.
+  HuxDesignerPersistence persistence(designerControl != nullptr ? designerControl->documentStorage : nullptr);
+  DesignerApplicationData data("", "", "");
+  persistence.PreparePairs(*applicationData, data);
+  char* generated = page.templateEvent == kCppTemplate   ? persistence.GenerateCppText(data)
+                    : page.templateEvent == kHppTemplate ? persistence.GenerateHppText(data)
+                                                         : persistence.GenerateIncText(data);
+  text->SetText(generated != nullptr ? generated : "");
+  std::free(generated);
 }
 
 void DesignerCodeView::CloseSteps() {

@@ -103,6 +103,10 @@ class HuxDesignerPersistence : public HuxObjectPersistence {
   // leaves the sources as they were. The message to show for an answer
   // other than done goes into message when given.
   int32_t GenerateCode(std::string* message = nullptr);
+  // Gives into a copy of the source's pairs as generation uses them:
+  // WINDOWS as its words joined by single blanks, WINDOW_CLASS computed
+  // from this persistence's storage.
+  void PreparePairs(const DesignerApplicationData& source, DesignerApplicationData& into) const;
   // The template "Hpp", "ApplicationMain" or "Inc" of the resource storage
   // expanded with one macro per pair of the data (free() the text); null
   // when the template is missing. GenerateIncText scans the storage first
