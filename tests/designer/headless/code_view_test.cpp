@@ -161,7 +161,8 @@ TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
     EXPECT_TRUE(selected(page.templateButton));
     view->SendSelf(page.generated);
     EXPECT_TRUE(selected(page.generatedButton));
-    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), "") << "no generated text yet";
+    // These templates hold no macro: the generated text is the template's.
+    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.shown) << "generated";
     view->SendSelf(page.generated + 1);
     EXPECT_TRUE(selected(page.templateButton));
     EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.shown);
