@@ -158,7 +158,10 @@ TEST_F(ApplicationDataSheet, EachWindowGetsTheClassOfTheWindowOfExactlyItsName) 
   OpenDocument({{"~HuxDialogWindow~About", "HuxDialogWindow"},
                 {"~HuxDialogWindow~Main1", "HuxDialogWindow"},
                 {"~HuxWindow~Mine", "MyWindow"},
-                {"~HuxMessageWindow~About", "HuxMessageWindow"}});
+                {"~HuxMessageWindow~About", "HuxMessageWindow"},
+                {"~HuxScrolledWindow~Plain", nullptr}});
+  // Looked up from inside a class directory, which it is left in.
+  ASSERT_EQ(control->documentStorage->ChangeDirectory("~HuxDialogWindow", nullptr, 0), 0);
   struct Case {
     const char* what;
     const char* windows;  // null: no value
@@ -169,6 +172,7 @@ TEST_F(ApplicationDataSheet, EachWindowGetsTheClassOfTheWindowOfExactlyItsName) 
       {"no windows", nullptr, "(none)"},
       {"only separators", " ,\t\r\n", "(none)"},
       {"a derived class tag", "Mine", "MyWindow"},
+      {"an untagged entry: its class directory's class", "Plain", "HuxScrolledWindow"},
       {"a name is never a pattern", "Main?", "HuxWindow"},
       {"every separator", "Main1,About\tMain?\r\nMine", "HuxDialogWindow HuxDialogWindow HuxWindow MyWindow"},
   };
@@ -181,7 +185,7 @@ TEST_F(ApplicationDataSheet, EachWindowGetsTheClassOfTheWindowOfExactlyItsName) 
   }
   char path[DesignerControl::kPathSize];
   ASSERT_EQ(control->documentStorage->GetCurrentDirectoryPath(path, sizeof path), 0);
-  EXPECT_STREQ(path, "~") << "the document's directory is left as it was";
+  EXPECT_STREQ(path, "~HuxDialogWindow") << "the document's directory is left as it was";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../designer_store_support.hpp"
@@ -171,6 +172,14 @@ TEST_F(CodeGeneration, ValuesThatWouldNotCompileAsMeantAreRefusedByName) {
       {"DATAFILES", "My Data.vrn", false},
       {"DATAFILES", "x)\"; system(\"y", true},
       {"WINDOWS", "Main)\"", true},
+      // The templates' word split cuts at "(", ")" and ";" too: such a
+      // word would come out as two.
+      {"WINDOWS", "Main About(1)", true},
+      {"WINDOWS", "Main)", true},
+      {"WINDOWS", "Main;About", true},
+      {"INCLUDES", "a(b).hpp", true},
+      {"INCLUDES", "a.hpp b).hpp", true},
+      {"INCLUDES", "a.hpp;b.hpp", true},
       {"WINDOWS", "Main,\r\nAbout", false},  // line ends only separate words
   };
   for (const Case& c : cases) {
@@ -435,6 +444,30 @@ TEST_F(GenerateCommand, ShowsSuccessOrTheErrorOfTheAnswer) {
     }
   }
   EXPECT_EQ(filetest::ReadFile(temp.Path("MyApp.hpp")), "H MyApp UserPersist <>\n");
+}
+
+// The code view's Generate button computes WINDOW_CLASS into the pairs and
+// the generation computes it again: both give the same classes, and leave
+// the document where it was.
+TEST_F(GenerateCommand, TheDataAndTheGenerationGiveTheSameWindowClasses) {
+  HuxDesignerStorage& document = *control->documentStorage;
+  for (const auto& [directory, name, tag] :
+       {std::tuple<const char*, const char*, const char*>{"~HuxDialogWindow", "Plain", nullptr},
+        {"~HuxWindow", "Mine", "MyWindow"},
+        {"~HuxMessageWindow", "Note", "HuxMessageWindow"}}) {
+    document.MakeDirectory(directory, nullptr, 0);
+    ASSERT_EQ(document.MakeDirectory((std::string(directory) + "~" + name).c_str(), tag, 0), 0) << name;
+  }
+  DesignerApplicationData data("MyApp", "", "MyApp.vrn");
+  data.SetPair("WINDOWS", "Plain Mine Nowhere Note");
+  ASSERT_EQ(data.Write(control->documentPersistence), 0);
+  ASSERT_EQ(document.ChangeDirectory("~HuxDialogWindow", nullptr, 0), 0);
+  data.ComputeWindowClass();
+  const std::string classes = "HuxDialogWindow MyWindow HuxWindow HuxMessageWindow";
+  EXPECT_STREQ(data.LookupPair("WINDOW_CLASS"), classes.c_str()) << "an untagged window takes its directory's class";
+  EXPECT_EQ(designerstore::Here(document), "~HuxDialogWindow");
+  EXPECT_EQ(Send(D_GENERATE_CODE), D_GENERATE_CODE);
+  EXPECT_EQ(filetest::ReadFile(temp.Path("MyApp.cpp")), "C MyApp.vrn [Plain Mine Nowhere Note] [" + classes + "] \n");
 }
 
 TEST_F(GenerateCommand, ThePairsTheSheetEditsComeBeforeTheStoredOnes) {

@@ -1,5 +1,6 @@
 // The code view beside the application data's page: opened by the
-// application data command, its template pages, and how it closes (Cancel,
+// application data command, its pages of templates and generated texts,
+// and how it closes (Cancel,
 // store, revert, the window manager's question), each time leaving the
 // sheet and the window list as they were.
 #include <gtest/gtest.h>
@@ -124,32 +125,52 @@ TEST_F(CodeViewTest, TheViewAndEachPageHaveAGeometryManager) {
     EXPECT_NE(managerOf(dynamic_cast<HuxWindow*>(view->FindByStringID(page))), nullptr) << page;
 }
 
-TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
-  HuxStorage templates(temp.Path("templates.vrn").c_str(), HUX_STORAGE_CREATE);
-  templates.MakeDirectory("~ApplicationData", nullptr, 0);
-  templates.MakeDirectory("~ApplicationData~SourceCode", nullptr, 0);
-  for (const auto& [name, text] : {std::pair<const char*, const char*>{"ApplicationMain", "main template"},
-                                   std::pair<const char*, const char*>{"Hpp", "hpp template"}}) {
-    HuxFile* file = templates.OpenObject((std::string("~ApplicationData~SourceCode~") + name).c_str(),
-                                         HUX_FILE_READ_WRITE | HUX_FILE_CREATE, nullptr, 0);
-    ASSERT_NE(file, nullptr);
+// A resource storage holding the templates of the pairs given ("~ApplicationData~SourceCode~NAME").
+std::unique_ptr<HuxStorage> TemplateStorage(const std::string& path,
+                                            const std::vector<std::pair<const char*, const char*>>& texts) {
+  auto templates = std::make_unique<HuxStorage>(path.c_str(), HUX_STORAGE_CREATE);
+  templates->MakeDirectory("~ApplicationData", nullptr, 0);
+  templates->MakeDirectory("~ApplicationData~SourceCode", nullptr, 0);
+  for (const auto& [name, text] : texts) {
+    HuxFile* file = templates->OpenObject((std::string("~ApplicationData~SourceCode~") + name).c_str(),
+                                          HUX_FILE_READ_WRITE | HUX_FILE_CREATE, nullptr, 0);
+    EXPECT_NE(file, nullptr) << name;
+    if (file == nullptr) continue;
     file->Write(text);
-    templates.CloseObject(file);
+    templates->CloseObject(file);
   }
+  return templates;
+}
+
+// The generated pages expand the templates with the view's pairs as they
+// are at that moment: the window classes computed, the tables of what the
+// document stores (nothing here). Without a template a page shows no text.
+TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
+  std::unique_ptr<HuxStorage> templates =
+      TemplateStorage(temp.Path("templates.vrn"), {{"ApplicationMain", "main $(BASENAME) [$(WINDOW_CLASS)]"},
+                                                   {"Hpp", "hpp $(PERSIST_NAME) <$(INCLUDES)>"},
+                                                   {"Inc", "inc $(BASENAME) [$(OBJECT_TABLE)]"}});
+  std::unique_ptr<HuxStorage> none = TemplateStorage(temp.Path("none.vrn"), {});
   HuxStorage* designerResource = resourceStorage;
-  resourceStorage = &templates;
+  resourceStorage = templates.get();
   DesignerCodeView* view = Open();
   ASSERT_NE(view, nullptr);
+  view->applicationData->SetPair("WINDOWS", "Main, About");
+  view->applicationData->SetPair("INCLUDES", "defs.hpp");
   struct Page {
     const char* text;
     const char* templateButton;
     const char* generatedButton;
     int32_t generated;
     const char* shown;
+    const char* expanded;
   } pages[] = {
-      {"CPP_Text", "CPP_Template", "CPP_Generated", DesignerCodeView::kCppGenerated, "main template"},
-      {"HPP_Text", "HPP_Template", "HPP_Generated", DesignerCodeView::kHppGenerated, "hpp template"},
-      {"INC_Text", "INC_Template", "INC_Generated", DesignerCodeView::kIncGenerated, ""},  // missing: no text
+      {"CPP_Text", "CPP_Template", "CPP_Generated", DesignerCodeView::kCppGenerated,
+       "main $(BASENAME) [$(WINDOW_CLASS)]", "main MyApp [HuxWindow HuxWindow]"},
+      {"HPP_Text", "HPP_Template", "HPP_Generated", DesignerCodeView::kHppGenerated,
+       "hpp $(PERSIST_NAME) <$(INCLUDES)>", "hpp UserPersist <defs.hpp>"},
+      {"INC_Text", "INC_Template", "INC_Generated", DesignerCodeView::kIncGenerated,
+       "inc $(BASENAME) [$(OBJECT_TABLE)]", "inc MyApp []"},
   };
   auto selected = [&](const char* name) {
     auto* button = dynamic_cast<HuxButton*>(view->FindByStringID(name));
@@ -161,11 +182,21 @@ TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
     EXPECT_TRUE(selected(page.templateButton));
     view->SendSelf(page.generated);
     EXPECT_TRUE(selected(page.generatedButton));
-    // These templates hold no macro: the generated text is the template's.
-    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.shown) << "generated";
+    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.expanded);
     view->SendSelf(page.generated + 1);
     EXPECT_TRUE(selected(page.templateButton));
     EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.shown);
+  }
+  EXPECT_STREQ(view->applicationData->LookupPair("WINDOW_CLASS"), "HuxWindow HuxWindow")
+      << "the generated .cpp page computes the classes";
+
+  resourceStorage = none.get();
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.text);
+    view->SendSelf(page.generated);
+    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), "") << "no template: no text";
+    view->SendSelf(page.generated + 1);
+    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), "");
   }
   resourceStorage = designerResource;
 }
