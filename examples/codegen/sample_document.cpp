@@ -54,7 +54,7 @@ DesignerButton* Button(const char* name, const char* text, int32_t left, int32_t
 // of the class SampleButton with its user function, a plain button naming
 // the user object, a list sorted by the compare function and a chart.
 DesignerWindow* MainWindow() {
-  auto* window = Named(new DesignerWindow(10, 5, 46, 13), "SampleMain");
+  auto* window = Named(new DesignerWindow(10, 5, 46, 11), "SampleMain");
   window->derivedName = "SampleWindow";
   window->SetText("Codegen Sample");
   DesignerButton* hello = Button("HelloButton", "Hello", 2, 1, 12);
@@ -79,7 +79,7 @@ DesignerWindow* MainWindow() {
 
 // The about dialog: a line of text and its OK button.
 HuxDialogWindow* AboutDialog() {
-  auto* dialog = Named(new HuxDialogWindow(20, 8, 34, 6), "SampleAbout");
+  auto* dialog = Named(new HuxDialogWindow(60, 5, 34, 6), "SampleAbout");
   dialog->AddDecorations(NamedText("About Codegen Sample", "SampleAbout_TITLE"));
   dialog->Add(Named(new HuxPrompt(2, 1, 30, NamedText("Made from a designer document.", "AboutText_TEXT")),
                     "AboutText"));
