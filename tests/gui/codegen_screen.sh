@@ -18,9 +18,11 @@
 #      the sample's own sources, into a program linked as the build links
 #      the framework's programs.
 #   6. The program, started beside the document, shows its window "Codegen
-#      Sample"; a real click on its button HelloButton, where its stored
-#      region lies in the window's client area, makes its user function
-#      append "SampleHello" to codegen_sample.log; Alt+F4 ends it with 0.
+#      Sample"; Alt+F4 closes the document's dialog window, which opens
+#      modal beside it; a real click on its button HelloButton, where its
+#      stored region lies in the window's client area, makes its user
+#      function append "SampleHello" to codegen_sample.log; Alt+F4 ends it
+#      with 0.
 # Screenshots: codegen.png (the designer on the document),
 # codegen_message.png, codegen_view.png, codegen_program.png.
 # Usage: codegen_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT SAMPLE_BUILD SAMPLE_SOURCE
@@ -62,8 +64,8 @@ stop() {  # STEP MESSAGE: the test cannot go on
 shown() {  # TITLE: the probe's lines for the window, or nothing
   "$wine_run" "$prefix" "$probe" "$1" 2>/dev/null | tr -d '\r'
 }
-wait_shown() {  # TITLE: up to 20 s for the window; sets lines
-  for _ in $(seq 1 60); do
+wait_shown() {  # TITLE [TRIES]: up to 20 s (or TRIES times 0.3 s) for the window; sets lines
+  for _ in $(seq 1 "${2:-60}"); do
     lines=$(shown "$1") && [ -n "$lines" ] && return 0
     sleep 0.3
   done
@@ -89,6 +91,13 @@ crop() {  # SHOT OUT LEFT TOP RIGHT BOTTOM (the desktop's, right and bottom excl
 }
 differing() {  # A B: how many pixels of two crops differ
   compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+click_caption() {  # the caption of the window the probe found last (lines): activates it
+  local w_left w_top w_right client_top
+  read -r w_left w_top w_right _ <<<"$(probed window)"
+  read -r _ client_top _ _ <<<"$(probed client)"
+  xdotool mousemove --window "$desktop" $(((w_left + w_right) / 2)) $(((w_top + client_top) / 2)) click 1
+  sleep 0.3
 }
 ended() {  # STEP WHO: waits for the program to end by itself; it must answer 0
   screen_end || stop "$1" "$2 did not end"
@@ -202,6 +211,10 @@ rm -f "$run/codegen_sample.log"
 "$wine_run" "$prefix" "$sample_program" &
 screen_pid=$!
 wait_shown "Codegen Sample" || stop 6 "the program shows no window titled Codegen Sample"
+# The desktop ended with the designer: the program's is another X window.
+screen_find_desktop || exit 1
+eval "$(xdotool getwindowgeometry --shell "$desktop")"
+dx=$X dy=$Y
 # The stored regions are in the window's unit: the window's region is its
 # client area, which gives the unit's size in pixels.
 listing=$("$lister" "$run/$document") || stop 6 "the lister cannot read $document"
@@ -221,18 +234,31 @@ echo "$name: HelloButton stored at $b_unit $b_left $b_top $b_right $b_bottom; a 
 read -r h_left h_top h_right h_bottom < <(awk '$1 == "child" && $7 == "Hello" { print $3, $4, $5, $6; exit }' <<<"$lines")
 [ -n "${h_left:-}" ] && [ "$click_x" -ge "$h_left" ] && [ "$click_x" -lt "$h_right" ] && [ "$click_y" -ge "$h_top" ] &&
   [ "$click_y" -lt "$h_bottom" ] || fail 6 "the button Hello stands at ${h_left:-nowhere} ${h_top:-} ${h_right:-} ${h_bottom:-}, not under the click"
-read -r p_left p_top p_right _ <<<"$(probed window)"
-xdotool mousemove --window "$desktop" $(((p_left + p_right) / 2)) $((p_top + (c_top - p_top) / 2)) click 1
 rest
 import -window root "$base"_program.png || stop 6 "screenshot failed"
+# A dialog window of the document opens modal: while it shows, the main
+# window takes no input. Alt+F4 on its caption closes it.
+while IFS= read -r title; do
+  [ -n "$title" ] && wait_shown "$title" 10 || continue
+  echo "$name: the program shows the dialog \"$title\" too: closed first"
+  click_caption
+  xdotool key alt+F4
+  wait_gone "$title" || fail 6 "Alt+F4 did not close the dialog \"$title\""
+done < <(awk -F '\t' '$1 ~ /^~HuxDialogWindow~[^~]*$/ { print $4 }' <<<"$listing")
+wait_shown "Codegen Sample" || stop 6 "the window Codegen Sample went"
+click_caption
 xdotool mousemove --window "$desktop" "$click_x" "$click_y" click 1
+# The program writes it as a text file: a carriage return ends the line too.
+hello_logged() {
+  tr -d '\r' <"$run/codegen_sample.log" 2>/dev/null | grep -qx SampleHello
+}
 for _ in $(seq 1 50); do
-  grep -qx 'SampleHello' "$run/codegen_sample.log" 2>/dev/null && break
+  hello_logged && break
   sleep 0.1
 done
-grep -qx 'SampleHello' "$run/codegen_sample.log" 2>/dev/null || fail 6 "the click on Hello wrote no SampleHello into codegen_sample.log"
+hello_logged || fail 6 "the click on Hello wrote no SampleHello into codegen_sample.log"
 xdotool key alt+F4
 ended 6 "the program"
 rm -f "$shots"/codegen_{message_window,reference_window,template,template_text,generated_text}.png
-[ "$status" -eq 0 ] || tr -d '\r' <"$log" | grep -v '^place HuxPropertySheet~FIELD_'
+[ "$status" -eq 0 ] || tr -d '\r' <"$log" | grep -v '^place \|^row \|^item '
 exit "$status"
