@@ -39,6 +39,8 @@ int32_t SampleHello(HuxWindowObject* object, HuxEventStruct& event, int32_t code
 // The counting button's user function: each press counts one in the
 // button's user object.
 int32_t SampleCount(HuxWindowObject* object, HuxEventStruct& event, int32_t code);
+// The about window's OK: a press closes the window that holds the button.
+int32_t SampleCloseAbout(HuxWindowObject* object, HuxEventStruct& event, int32_t code);
 
 // The list's order: its entries by name, from Z to A.
 int SampleCompare(HuxElement* inList, HuxElement* placed);

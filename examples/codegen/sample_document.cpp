@@ -77,15 +77,18 @@ DesignerWindow* MainWindow() {
   return window;
 }
 
-// The about dialog: a line of text and its OK button.
+// The about dialog, opened with the main window: a line of text and its OK
+// button, which closes it. It is modeless (the main window stays usable
+// beside it) and goes when it is closed.
 HuxDialogWindow* AboutDialog() {
   auto* dialog = Named(new HuxDialogWindow(60, 5, 34, 6), "SampleAbout");
+  dialog->modal = 0;
+  dialog->destroyable = 1;
   dialog->AddDecorations(NamedText("About Codegen Sample", "SampleAbout_TITLE"));
   dialog->Add(Named(new HuxPrompt(2, 1, 30, NamedText("Made from a designer document.", "AboutText_TEXT")),
                     "AboutText"));
   DesignerButton* ok = Button("AboutOK", "OK", 11, 3, 10);
-  ok->value = S_DLG_OK;
-  ok->sendMessage = 1;
+  ok->SetUserFunctionName("SampleCloseAbout");
   dialog->Add(ok);
   return dialog;
 }

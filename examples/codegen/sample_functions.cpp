@@ -1,8 +1,10 @@
 // The sample's classes, functions and user object, which the generated
 // program's tables name.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "foundation/HuxEventManager.hpp"
 #include "sample_declarations.hpp"
 
 namespace {
@@ -38,6 +40,18 @@ int32_t SampleHello(HuxWindowObject*, HuxEventStruct&, int32_t code) {
 int32_t SampleCount(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
   if (code != HuxButton::kAction || object == nullptr) return 0;
   if (auto* counted = static_cast<SampleCounter*>(object->userObject)) ++counted->presses;
+  return 0;
+}
+
+// The window manager closes the window once the press is handled.
+int32_t SampleCloseAbout(HuxWindowObject* object, HuxEventStruct&, int32_t code) {
+  if (code != HuxButton::kAction || object == nullptr || HuxEventManager::eventManager == nullptr) return 0;
+  HuxWindowObject* window = object;
+  while (window->parent != nullptr) window = window->parent;
+  if (window->stringID == nullptr) return 0;
+  HuxEventStruct close(A_CLOSE_WINDOW, 0);
+  close.text = DuplicateString(window->stringID);
+  if (!HuxEventManager::eventManager->Put(close, HUX_GET_NEWEST)) std::free(close.text);
   return 0;
 }
 

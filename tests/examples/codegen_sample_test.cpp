@@ -32,12 +32,6 @@ class CodegenSample : public objecttest::ObjectTest {
     application = std::make_unique<HuxApplication>(1, arguments);
   }
   ~CodegenSample() override {
-    // The window manager leaves a dialog to whoever opened it.
-    std::vector<HuxWindowObject*> dialogs;
-    for (HuxWindowObject* window : Manager().Children())
-      if (auto* dialog = dynamic_cast<HuxWindow*>(window); dialog != nullptr && !dialog->destroyable)
-        dialogs.push_back(window);
-    for (HuxWindowObject* dialog : dialogs) delete Manager().Subtract(dialog);
     application.reset();
     i18ntest::ResetI18n();
   }
@@ -103,7 +97,10 @@ TEST_F(CodegenSample, TheGeneratedTablesReadEveryObjectAsItsClass) {
 
   auto* about = dynamic_cast<HuxDialogWindow*>(Open(persistence, "~HuxDialogWindow~SampleAbout", "SampleAbout"));
   ASSERT_NE(about, nullptr);
-  EXPECT_NE(Child<HuxButton>(about, "AboutOK"), nullptr);
+  EXPECT_EQ(about->modal, 0) << "the main window stays usable beside it";
+  auto* ok = Child<HuxButton>(about, "AboutOK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->userFunction, &SampleCloseAbout);
   EXPECT_NE(Child<HuxPrompt>(about, "AboutText"), nullptr);
 }
 
@@ -115,6 +112,22 @@ TEST_F(CodegenSample, TheMainButtonsFunctionLogsEachAction) {
   SampleHello(&button, event, HuxButton::kAction);
   SampleHello(&button, event, HuxButton::kAction);
   EXPECT_EQ(filetest::ReadFile(sampleLogFile), "SampleHello\nSampleHello\n");
+}
+
+TEST_F(CodegenSample, TheAboutWindowsOKClosesIt) {
+  ASSERT_EQ(application->Main(), 0);
+  auto* ok = Child<HuxButton>(Manager().FindByStringID("SampleAbout"), "AboutOK");
+  ASSERT_NE(ok, nullptr);
+  HuxEventStruct press(0, 0);
+  HuxEventStruct next;
+  constexpr int32_t kQueued = HUX_GET_NO_WAIT | HUX_GET_QUEUE_ONLY;
+  EXPECT_EQ(SampleCloseAbout(ok, press, S_OBJECT_ENTERED), 0);
+  EXPECT_NE(HuxEventManager::eventManager->Get(next, kQueued), 0) << "only the action closes";
+  SampleCloseAbout(ok, press, HuxButton::kAction);
+  ASSERT_EQ(HuxEventManager::eventManager->Get(next, kQueued), 0);
+  Manager().HandleEvent(next);
+  EXPECT_EQ(Manager().FindByStringID("SampleAbout"), nullptr);
+  EXPECT_NE(Manager().FindByStringID("SampleMain"), nullptr);
 }
 
 TEST_F(CodegenSample, TheGeneratedMainOpensEveryWindowAndAnswersZero) {

@@ -128,8 +128,8 @@ TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
   HuxStorage templates(temp.Path("templates.vrn").c_str(), HUX_STORAGE_CREATE);
   templates.MakeDirectory("~ApplicationData", nullptr, 0);
   templates.MakeDirectory("~ApplicationData~SourceCode", nullptr, 0);
-  for (const auto& [name, text] : {std::pair<const char*, const char*>{"ApplicationMain", "main template"},
-                                   std::pair<const char*, const char*>{"Hpp", "hpp template"}}) {
+  for (const auto& [name, text] : {std::pair<const char*, const char*>{"ApplicationMain", "main $(BASENAME)"},
+                                   std::pair<const char*, const char*>{"Hpp", "hpp $(PERSIST_NAME)"}}) {
     HuxFile* file = templates.OpenObject((std::string("~ApplicationData~SourceCode~") + name).c_str(),
                                          HUX_FILE_READ_WRITE | HUX_FILE_CREATE, nullptr, 0);
     ASSERT_NE(file, nullptr);
@@ -146,10 +146,12 @@ TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
     const char* generatedButton;
     int32_t generated;
     const char* shown;
+    const char* expanded;  // with the document's pairs
   } pages[] = {
-      {"CPP_Text", "CPP_Template", "CPP_Generated", DesignerCodeView::kCppGenerated, "main template"},
-      {"HPP_Text", "HPP_Template", "HPP_Generated", DesignerCodeView::kHppGenerated, "hpp template"},
-      {"INC_Text", "INC_Template", "INC_Generated", DesignerCodeView::kIncGenerated, ""},  // missing: no text
+      {"CPP_Text", "CPP_Template", "CPP_Generated", DesignerCodeView::kCppGenerated, "main $(BASENAME)", "main MyApp"},
+      {"HPP_Text", "HPP_Template", "HPP_Generated", DesignerCodeView::kHppGenerated, "hpp $(PERSIST_NAME)",
+       "hpp UserPersist"},
+      {"INC_Text", "INC_Template", "INC_Generated", DesignerCodeView::kIncGenerated, "", ""},  // missing: no text
   };
   auto selected = [&](const char* name) {
     auto* button = dynamic_cast<HuxButton*>(view->FindByStringID(name));
@@ -161,7 +163,7 @@ TEST_F(CodeViewTest, EachPageShowsItsTemplateOrTheGeneratedText) {
     EXPECT_TRUE(selected(page.templateButton));
     view->SendSelf(page.generated);
     EXPECT_TRUE(selected(page.generatedButton));
-    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), "") << "no generated text yet";
+    EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.expanded);
     view->SendSelf(page.generated + 1);
     EXPECT_TRUE(selected(page.templateButton));
     EXPECT_EQ(TextOf(view->FindByStringID(page.text)), page.shown);
