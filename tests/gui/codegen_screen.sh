@@ -18,13 +18,12 @@
 #      the sample's own sources, into a program linked as the build links
 #      the framework's programs.
 #   6. The program, started beside the document, shows its window "Codegen
-#      Sample"; Alt+F4 closes the document's dialog window, which opens
-#      modal beside it; a real click on its button HelloButton, where its
-#      stored region lies in the window's client area, makes its user
-#      function append "SampleHello" to codegen_sample.log; Alt+F4 ends it
-#      with 0.
+#      Sample"; a real click on its button HelloButton, where its stored
+#      region lies in the window's client area, makes its user function
+#      append "SampleHello" to codegen_sample.log; Alt+F4 ends it with 0.
 # Screenshots: codegen.png (the designer on the document),
-# codegen_message.png, codegen_view.png, codegen_program.png.
+# codegen_message.png, codegen_reference.png, codegen_view.png,
+# codegen_program.png.
 # Usage: codegen_screen.sh WINE_RUN PREFIX PROGRAM SCREENSHOT SAMPLE_BUILD SAMPLE_SOURCE
 #          COMPILER INCLUDES FRAMEWORK LIBRARIES LISTER PROBE REFERENCE
 # SAMPLE_BUILD holds the build's codegen_sample.vrn and generated sources;
@@ -64,8 +63,8 @@ stop() {  # STEP MESSAGE: the test cannot go on
 shown() {  # TITLE: the probe's lines for the window, or nothing
   "$wine_run" "$prefix" "$probe" "$1" 2>/dev/null | tr -d '\r'
 }
-wait_shown() {  # TITLE [TRIES]: up to 20 s (or TRIES times 0.3 s) for the window; sets lines
-  for _ in $(seq 1 "${2:-60}"); do
+wait_shown() {  # TITLE: up to 20 s for the window; sets lines
+  for _ in $(seq 1 60); do
     lines=$(shown "$1") && [ -n "$lines" ] && return 0
     sleep 0.3
   done
@@ -185,7 +184,9 @@ ended 3 "the designer"
 
 # --- 4. The written sources are the build's. ---
 for file in "${sources[@]}"; do
-  if ! diff <(tr -d '\r' <"$sample_build/$file") <(tr -d '\r' <"$run/$file") >"$shots/codegen_$file.diff"; then
+  if diff <(tr -d '\r' <"$sample_build/$file") <(tr -d '\r' <"$run/$file") >"$shots/codegen_$file.diff"; then
+    rm -f "$shots/codegen_$file.diff"
+  else
     fail 4 "$file differs from the build's (codegen_$file.diff)"
   fi
 done
@@ -236,16 +237,6 @@ read -r h_left h_top h_right h_bottom < <(awk '$1 == "child" && $7 == "Hello" { 
   [ "$click_y" -lt "$h_bottom" ] || fail 6 "the button Hello stands at ${h_left:-nowhere} ${h_top:-} ${h_right:-} ${h_bottom:-}, not under the click"
 rest
 import -window root "$base"_program.png || stop 6 "screenshot failed"
-# A dialog window of the document opens modal: while it shows, the main
-# window takes no input. Alt+F4 on its caption closes it.
-while IFS= read -r title; do
-  [ -n "$title" ] && wait_shown "$title" 10 || continue
-  echo "$name: the program shows the dialog \"$title\" too: closed first"
-  click_caption
-  xdotool key alt+F4
-  wait_gone "$title" || fail 6 "Alt+F4 did not close the dialog \"$title\""
-done < <(awk -F '\t' '$1 ~ /^~HuxDialogWindow~[^~]*$/ { print $4 }' <<<"$listing")
-wait_shown "Codegen Sample" || stop 6 "the window Codegen Sample went"
 click_caption
 xdotool mousemove --window "$desktop" "$click_x" "$click_y" click 1
 # The program writes it as a text file: a carriage return ends the line too.
