@@ -1,9 +1,11 @@
 // The code view's window "CodeViewWindow": a framed window holding the
 // notebook "CodeNotebook" with one page per generated file ("CPP_Page",
-// "HPP_Page", "INC_Page"), each with its text ("CPP_Text" and the others)
-// and two radio buttons that show the template or the generated text, and
-// below the notebook the buttons "GenerateButton" and "CancelButton". The
-// code view lays the children out as the window's size changes.
+// "HPP_Page", "INC_Page"), each with two radio buttons that show the
+// template or the generated text and below them its text ("CPP_Text" and
+// the others), and below the notebook the buttons "GenerateButton" and
+// "CancelButton". The code view lays the children out as the window's size
+// changes: each text grows to its page's bottom, so the page's buttons stand
+// above it.
 #include <cstdint>
 #include <string>
 
@@ -29,7 +31,8 @@ constexpr int32_t kMargin = 8;
 constexpr int32_t kWidth = 560;
 constexpr int32_t kNotebookBottom = 400;
 constexpr int32_t kPageWidth = kWidth - 2 * kMargin - 8;
-constexpr int32_t kPageTextBottom = 300;
+constexpr int32_t kPageTextTop = 40;
+constexpr int32_t kPageTextBottom = 340;
 constexpr int32_t kButtonWidth = 110;
 constexpr int32_t kButtonHeight = 24;
 constexpr int32_t kFrameWidth = 8;
@@ -51,15 +54,15 @@ HuxButton* Button(const std::string& name, const char* marked, int32_t style, in
 
 HuxWindow* Page(const PageSpec& spec) {
   const std::string prefix = spec.prefix;
-  auto* page = Placed(new HuxWindow(0, 0, 1, 1), (prefix + "_Page").c_str(), 0, 0, kPageWidth, kPageTextBottom + 40);
+  auto* page = Placed(new HuxWindow(0, 0, 1, 1), (prefix + "_Page").c_str(), 0, 0, kPageWidth, kPageTextBottom);
   page->Add(new HuxTitle(NamedText(spec.tab, prefix + "_TAB")));
   auto* text = Placed(new HuxText(0, 0, 1, 1, NamedText("", prefix + "_TEXT_DATA")), (prefix + "_Text").c_str(),
-                      0, 0, kPageWidth - 1, kPageTextBottom);
+                      0, kPageTextTop, kPageWidth - 1, kPageTextBottom);
   text->Add(new HuxScrollBar(HuxScrollBar::kVertical));
   text->Add(new HuxScrollBar(HuxScrollBar::kHorizontal));
   text->SetViewOnly(1);
   page->Add(text);
-  const int32_t top = kPageTextBottom + 8;
+  const int32_t top = (kPageTextTop - kButtonHeight) / 2;
   page->Add(Button(prefix + "_Template", "&Template", HuxButton::kRadioButton, spec.templateEvent, kMargin, top));
   page->Add(Button(prefix + "_Generated", "&Generated", HuxButton::kRadioButton, spec.templateEvent - 1,
                    kMargin + kButtonWidth + 8, top));

@@ -4,6 +4,7 @@
 // exclusive), each child's text asked of the child itself, so that an edit
 // control answers what was typed into it:
 //   window LEFT TOP RIGHT BOTTOM
+//   client LEFT TOP RIGHT BOTTOM the window's client area, inside its frame
 //   child CLASS LEFT TOP RIGHT BOTTOM TEXT
 //   masked CHARACTER             after an edit control that shows each
 //                                character as that one (a password's)
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
   RECT place;
   GetWindowRect(window, &place);
   std::printf("window %ld %ld %ld %ld\n", place.left, place.top, place.right, place.bottom);
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  std::printf("client %ld %ld %ld %ld\n", origin.x, origin.y, origin.x + client.right, origin.y + client.bottom);
   EnumChildWindows(window, PrintChild, 0);
   return 0;
 }

@@ -10,7 +10,7 @@
 //                            notebook's tabs by their texts; the
 //                            selection's window and the property sheet as
 //                            an object is selected; test mode's windows as
-//                            they come)
+//                            they come; the code view as it opens)
 //   command CODE             a command the main window handles
 //   item PATH L T R B        a row of the object browser shown; PATH the
 //                            names of its item and the items above it

@@ -7,6 +7,7 @@
 #include "core/app/DesignerControl.hpp"
 #include "core/app/DesignerEvents.hpp"
 #include "core/app/DesignerGlobals.hpp"
+#include "core/app/DesignerLog.hpp"
 #include "core/documents/DesignerCodeView.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
 #include "core/sheet/DesignerPropertyTables.hpp"
@@ -187,4 +188,5 @@ void DesignerApplicationData::OpenCodeView() {
   manager->CenterWindow(view);
   manager->Add(view, nullptr);
   designerControl->AddWindowListEntry(view);
+  DesignerLog::Shown(*view);
 }

@@ -46,6 +46,15 @@ void AtHalfway(HuxGeometryManager& manager, HuxWindowObject* object) {
   manager.Add(relative);
 }
 
+// How far the lower object's bottom lies below the upper one's, as the
+// resource placed them (both in one unit): the room an edge attached to the
+// view's bottom keeps for the row of buttons beneath it; at least one.
+int32_t RoomBelow(const HuxWindowObject* upper, const HuxWindowObject* lower) {
+  if (upper == nullptr || lower == nullptr) return 1;
+  const int32_t room = lower->region.bottom - upper->region.bottom;
+  return room > 1 ? room : 1;
+}
+
 // The generated button's left edge beside the template button's right one.
 void SideBySide(HuxGeometryManager& manager, HuxWindowObject* first, HuxWindowObject* second) {
   AtHalfway(manager, first);
@@ -176,14 +185,14 @@ int32_t DesignerCodeView::HandleEvent(HuxEventStruct& event) {
 }
 
 // The notebook fills the view above the two buttons, which share its
-// bottom; on each page the text fills the page above its two buttons.
+// bottom; on each page the text fills the page below its two buttons.
 void DesignerCodeView::LayOut() {
   HuxWindowObject* notebook = FindByStringID("CodeNotebook");
   HuxWindowObject* generate = FindByStringID("GenerateButton");
   HuxWindowObject* cancel = FindByStringID("CancelButton");
   auto* manager = new HuxGeometryManager();
   Attach(*manager, notebook, kRight, 0, 1);
-  Attach(*manager, notebook, kBottom, 1, 1);
+  Attach(*manager, notebook, kBottom, RoomBelow(notebook, generate), 1);
   Attach(*manager, generate, kBottom, 0, 0);
   Attach(*manager, cancel, kBottom, 0, 0);
   SideBySide(*manager, generate, cancel);
