@@ -40,16 +40,19 @@ bool HasValue(const DesignerApplicationData& data, const char* name) {
 
 // The text in the local code set. The code set maps a byte at a time, so
 // its map is asked once for every byte value rather than once for every
-// byte of the text; as in a converted C text, a byte it maps to NUL ends
-// the text.
+// byte of the text (and a map that keeps every byte is not applied); as in
+// a converted C text, a byte it maps to NUL ends the text.
 std::string ToLocal(const char* text) {
   if (currentCodeSet == nullptr) return text;
   char local[256] = {};
+  bool same = true;
   for (int byte = 1; byte < 256; ++byte) {
     char one[2];
     currentCodeSet->IsoToLocal(static_cast<char>(byte), one);
     local[byte] = one[0];
+    same = same && static_cast<unsigned char>(one[0]) == byte;
   }
+  if (same) return text;
   std::string converted(std::strlen(text), '\0');
   char* out = &converted[0];
   for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != 0; ++at) {

@@ -50,7 +50,7 @@ bool ClassLines(const HuxReadFunctionStruct* rows, std::string& lines, std::stri
 }
 
 // "\t{ HUX_ITEXT(\"%s\"), %s },\r\n" per row: every name checked and the
-// room reserved first, since a table may have thousands of rows.
+// room made first, since a table may have thousands of rows.
 bool NameLines(const HuxNameStruct* rows, std::string& lines, std::string& refused) {
   constexpr std::string_view open = "\t{ HUX_ITEXT(\"", middle = "\"), ", close = " },\r\n";
   size_t room = lines.size();
@@ -62,10 +62,15 @@ bool NameLines(const HuxNameStruct* rows, std::string& lines, std::string& refus
     }
     room += open.size() + name.size() + middle.size() + name.size() + close.size();
   }
-  lines.reserve(room);
+  size_t at = lines.size();
+  lines.resize(room);
+  auto put = [&](std::string_view piece) {
+    piece.copy(&lines[at], piece.size());
+    at += piece.size();
+  };
   for (const HuxNameStruct* row = rows; row != nullptr && row->name != nullptr; ++row) {
     const std::string_view name = row->name;
-    lines.append(open).append(name).append(middle).append(name).append(close);
+    put(open), put(name), put(middle), put(name), put(close);
   }
   return true;
 }
