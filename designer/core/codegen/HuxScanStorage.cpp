@@ -1,6 +1,7 @@
 // Filling the persistence's tables from what a document stores, for the
 // generated include file: every class, data class, user function, user
 // object and compare function the stored objects name.
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,11 +18,30 @@ namespace {
 enum class Kind { directory, userFunction, userObject, compareFunction, dataClass };
 
 struct Entry {
+  Entry(Kind kind, const char* name, const char* stringID, int16_t numberID)
+      : kind(kind), name(name), stringID(stringID), numberID(numberID) {}
   Kind kind;
   std::string name;  // a directory's, to enter it
   std::string stringID;
   int16_t numberID;
 };
+
+// Whether a tagged stream gives a row, and of which table.
+bool StreamKind(const char* name, const char* tag, Kind& kind) {
+  // The names are told apart by their first letters before they are
+  // compared whole: most streams are records and texts.
+  if (name[0] == 'u' && std::strcmp(name, "userFunction") == 0)
+    kind = Kind::userFunction;
+  else if (name[0] == 'u' && std::strcmp(name, "userObject") == 0)
+    kind = Kind::userObject;
+  else if (name[0] == 'c' && std::strcmp(name, "compareFunction") == 0)
+    kind = Kind::compareFunction;
+  else if (MatchWildcard(tag, "Hux*Data") == 0)
+    kind = Kind::dataClass;
+  else
+    return false;
+  return true;
+}
 
 // Appends the entries of the current directory that give a row, in their
 // order, taken before any is entered; an untagged entry or a stream of
@@ -33,20 +53,9 @@ void AddTaggedEntries(HuxFileSystem& fileSystem, std::vector<Entry>& entries) {
     const char* tag = record.stringID;
     if (tag == nullptr || tag[0] == '\0') continue;
     const char* name = record.name != nullptr ? record.name : "";
-    Kind kind;
-    if ((record.flags & HuxFindStruct::directoryFlag) != 0)
-      kind = Kind::directory;
-    else if (std::strcmp(name, "userFunction") == 0)
-      kind = Kind::userFunction;
-    else if (std::strcmp(name, "userObject") == 0)
-      kind = Kind::userObject;
-    else if (std::strcmp(name, "compareFunction") == 0)
-      kind = Kind::compareFunction;
-    else if (MatchWildcard(tag, "Hux*Data") == 0)
-      kind = Kind::dataClass;
-    else
-      continue;
-    entries.push_back({kind, kind == Kind::directory ? name : "", tag, record.numberID});
+    Kind kind = Kind::directory;
+    if ((record.flags & HuxFindStruct::directoryFlag) == 0 && !StreamKind(name, tag, kind)) continue;
+    entries.emplace_back(kind, kind == Kind::directory ? name : "", tag, record.numberID);
   }
   fileSystem.EndFind(&record);
 }
@@ -119,7 +128,7 @@ class ClassRows {
         case Kind::dataClass: AddDataClass(entry.stringID, entry.numberID); break;
       }
     }
-    entries.resize(first);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
   }
 
  private:
