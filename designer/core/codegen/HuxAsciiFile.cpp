@@ -1,34 +1,20 @@
 #include "core/codegen/HuxAsciiFile.hpp"
 
 #include <cstring>
+#include <string>
 
 int32_t HuxAsciiFile::WriteData(const void* buffer, int32_t) {
   if (buffer == nullptr) return HuxDiskFile::WriteData(buffer, -1);
-  // The runs between carriage returns are gathered into blocks, one write a
-  // block, since a generated source has many short lines.
-  char block[16384];
-  size_t used = 0;
-  int32_t written = 0;
-  auto flush = [&]() {
-    const int32_t moved = used > 0 ? HuxDiskFile::WriteData(block, static_cast<int32_t>(used)) : 0;
-    written += moved;
-    const bool whole = moved == static_cast<int32_t>(used);
-    used = 0;
-    return whole;
-  };
+  // The runs between carriage returns are put together and written in one
+  // piece, since a generated source has many short lines.
   const char* text = static_cast<const char*>(buffer);
+  std::string runs;
+  runs.reserve(std::strlen(text));
   while (*text != '\0') {
-    size_t run = std::strcspn(text, "\r");
-    while (run > 0) {
-      const size_t take = run < sizeof block - used ? run : sizeof block - used;
-      std::memcpy(block + used, text, take);
-      used += take;
-      text += take;
-      run -= take;
-      if (used == sizeof block && !flush()) return written;
-    }
+    const size_t run = std::strcspn(text, "\r");
+    runs.append(text, run);
+    text += run;
     if (*text == '\r') ++text;
   }
-  flush();
-  return written;
+  return HuxDiskFile::WriteData(runs.data(), static_cast<int32_t>(runs.size()));
 }

@@ -381,8 +381,8 @@ TEST_F(CodeGeneration, TheSourcesAreInTheLocalCodeSet) {
   EXPECT_EQ(Source(".hpp"), "H caf\x82 <r\x82sum\x82.hpp>\n") << "the template's text and the pair's value alike";
 }
 
-// Larger than the block the file gathers its runs in, with carriage returns
-// on both sides of each block's end.
+// A long text of many short lines, some ended by two carriage returns, is
+// written whole and counted as written.
 TEST(HuxAsciiFile, WritesALongTextWhole) {
   filetest::TempDirectory temp;
   const std::string path = temp.Path("long.txt");
