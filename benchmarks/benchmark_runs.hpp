@@ -25,6 +25,14 @@ inline bool ReadRunChoice(int argc, char** argv, int defaultRuns, RunChoice& cho
   return choice.framework || choice.plain;
 }
 
+// [RUNS] [SIDE] before the options: the index of the first option, or -1
+// for a side that is neither of the three.
+inline int ReadLeadingRunChoice(int argc, char** argv, int defaultRuns, RunChoice& choice) {
+  int first = 1;
+  while (first < argc && first < 3 && argv[first][0] != '-') ++first;
+  return ReadRunChoice(first, argv, defaultRuns, choice) ? first : -1;
+}
+
 inline double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   size_t n = values.size();

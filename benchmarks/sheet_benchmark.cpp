@@ -180,10 +180,9 @@ void PrintLine(const char* what, const std::vector<double>& designer, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
-  int first = 1;
-  while (first < argc && first < 3 && argv[first][0] != '-') ++first;
   benchruns::RunChoice choice;
-  bool understood = benchruns::ReadRunChoice(first, argv, 21, choice);
+  const int first = benchruns::ReadLeadingRunChoice(argc, argv, 21, choice);
+  bool understood = first > 0;
   std::string resource, document;
   for (int i = first; i < argc && understood; ++i) {
     if (std::strcmp(argv[i], "--resource") == 0 && i + 1 < argc) resource = argv[++i];

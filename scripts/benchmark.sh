@@ -12,17 +12,20 @@
 # documents of 1,000 and 10,000 designed windows, which designer_fixtures
 # writes first) natively, and documentwine the same under Wine; sheet (the
 # property sheet rebuilt by selecting a designed button and its window in
-# turn, against a plain Win32 tab control) under Wine.
+# turn, against a plain Win32 tab control) under Wine; codegen (the
+# designer's code generation on documents of 1,000 and 10,000 designed
+# buttons, against walking the same storage and writing the same bytes)
+# natively.
 # Usage: benchmark.sh [storage|names|macro|list|table|tree|listwine|tablewine|treewine|window|pump] [BENCHMARK ARGS...]
 #        benchmark.sh designer [RUNS] [both|framework|plain]
-#        benchmark.sh document|documentwine|sheet [RUNS] [both|framework|plain]
+#        benchmark.sh document|documentwine|sheet|codegen [RUNS] [both|framework|plain]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VORN_BUILD_DIR:-$root/build}
 name=storage
 case ${1:-} in
   storage | names | macro | list | table | tree | listwine | tablewine | treewine | window | pump | designer | \
-    document | documentwine | sheet)
+    document | documentwine | sheet | codegen)
     name=$1
     shift
     ;;
@@ -63,6 +66,13 @@ if [ "$name" != window ] && [ "$name" != pump ] && [ "$name" != listwine ] && [ 
     files=()
     for windows in "${document_sizes[@]}"; do files+=("$run/document_$windows.vrn"); done
     exec ../document_benchmark "$@" --resource "$build/bench/designer/vdesign.vrn" "${files[@]}"
+  fi
+  # The codegen benchmark writes its documents and their sources in a
+  # directory of its own.
+  if [ "$name" = codegen ]; then
+    run=$build/bench/benchmarks/codegen_run
+    rm -rf "$run" && mkdir -p "$run" && cd "$run"
+    exec ../codegen_benchmark "$@" --resource "$build/bench/designer/vdesign.vrn"
   fi
   exec "./benchmarks/$target" "$@"
 fi

@@ -34,20 +34,20 @@ int32_t HuxMacroLanguage::ExpandConditionals(HuxFile* in, HuxFile* out) {
   int savedDepth = 0;
   int savedState = emitting;
   size_t i = 0;
+  // The ordinary text since the last directive, copied in one piece when
+  // the next directive or the end is reached: the state holds between
+  // directives, and the lines of a long text need no copy of their own.
+  size_t ordinary = 0;
   while (i < text.size()) {
     // Up to and with the next line end, read as ordinary text.
     size_t lineEnd = text.find('\n', i);
-    size_t stop = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
-    if (state == emitting) result.append(text, i, stop - i);
-    output.Spill();
-    i = stop;
+    i = lineEnd == std::string::npos ? text.size() : lineEnd + 1;
     if (lineEnd == std::string::npos || i == text.size()) break;
-    char c = text[i++];
-    if (c != '$') {
-      if (state == emitting) result += c;
-      continue;
-    }
+    if (text[i++] != '$') continue;
+    if (state == emitting) result.append(text, ordinary, i - 1 - ordinary);
+    output.Spill();
     std::string_view line = TakeTemplateLine(text, i);
+    ordinary = i;
     size_t end;
     std::string_view name = FirstTemplateWord(line, &end);
     std::string_view argument = line.substr(end);
@@ -77,5 +77,6 @@ int32_t HuxMacroLanguage::ExpandConditionals(HuxFile* in, HuxFile* out) {
       }
     }
   }
+  if (state == emitting) result.append(text, ordinary, text.size() - ordinary);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "core/HuxMacroLanguage.hpp"
 #include "core/HuxSymbol.hpp"
@@ -42,19 +43,34 @@ bool ClassLines(const HuxReadFunctionStruct* rows, std::string& lines, std::stri
       refused = name;
       return false;
     }
-    lines += "\t{ " + std::to_string(row->classID) + ", " + name + "::className, " + name + "::Read },\r\n";
+    lines.append("\t{ ").append(std::to_string(row->classID)).append(", ").append(name).append("::className, ");
+    lines.append(name).append("::Read },\r\n");
   }
   return true;
 }
 
-// "\t{ HUX_ITEXT(\"%s\"), %s },\r\n" per row.
+// "\t{ HUX_ITEXT(\"%s\"), %s },\r\n" per row: every name checked and the
+// room made first, since a table may have thousands of rows.
 bool NameLines(const HuxNameStruct* rows, std::string& lines, std::string& refused) {
+  constexpr std::string_view open = "\t{ HUX_ITEXT(\"", middle = "\"), ", close = " },\r\n";
+  size_t room = lines.size();
   for (const HuxNameStruct* row = rows; row != nullptr && row->name != nullptr; ++row) {
-    if (!HuxCodeValues::IsIdentifier(row->name)) {
+    const std::string_view name = row->name;
+    if (!HuxCodeValues::IsIdentifier(name)) {
       refused = row->name;
       return false;
     }
-    lines += std::string("\t{ HUX_ITEXT(\"") + row->name + "\"), " + row->name + " },\r\n";
+    room += open.size() + name.size() + middle.size() + name.size() + close.size();
+  }
+  size_t at = lines.size();
+  lines.resize(room);
+  auto put = [&](std::string_view piece) {
+    piece.copy(&lines[at], piece.size());
+    at += piece.size();
+  };
+  for (const HuxNameStruct* row = rows; row != nullptr && row->name != nullptr; ++row) {
+    const std::string_view name = row->name;
+    put(open), put(name), put(middle), put(name), put(close);
   }
   return true;
 }

@@ -21,9 +21,16 @@ bool ReadBytes(const std::string& path, bool& existed, std::string& bytes) {
   if (!existed) return true;
   std::FILE* stream = OpenStdioFile(path.c_str(), "rb");
   if (stream == nullptr) return false;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0) bytes.append(buffer, got);
+  // In large pieces straight into the bytes: a generated source may be
+  // hundreds of kilobytes.
+  constexpr size_t piece = 65536;
+  for (;;) {
+    const size_t at = bytes.size();
+    bytes.resize(at + piece);
+    const size_t got = std::fread(&bytes[at], 1, piece, stream);
+    bytes.resize(at + got);
+    if (got < piece) break;
+  }
   const bool ok = std::ferror(stream) == 0;
   return HuxCloseStdioFile(stream) == 0 && ok;
 }

@@ -17,7 +17,9 @@
 #include "core/codegen/HuxAsciiFile.hpp"
 #include "core/documents/DesignerApplicationData.hpp"
 #include "core/persistence/HuxDesignerPersistence.hpp"
+#include "foundation/HuxCodeSetData.hpp"
 #include "foundation/HuxFile.hpp"
+#include "foundation/HuxI18n.hpp"
 #include "foundation/HuxSystemCalls.hpp"
 
 namespace {
@@ -366,6 +368,46 @@ TEST_F(CodeGeneration, AFailingWriteAnswersTenAndKeepsTheOldSources) {
   }
   EXPECT_TRUE(succeeded);
   EXPECT_EQ(Source(".hpp"), "H MyApp NewPersist <>\n");
+}
+
+TEST_F(CodeGeneration, TheSourcesAreInTheLocalCodeSet) {
+  // A code set that writes the ISO e acute (0xE9) as 0x82, as code page 850
+  // does, and every other character as it is.
+  uint8_t isoToLocal[256], localToIso[256];
+  for (int i = 0; i < 256; ++i) isoToLocal[i] = localToIso[i] = static_cast<uint8_t>(i);
+  isoToLocal[0xE9] = 0x82;
+  localToIso[0x82] = 0xE9;
+  HuxCodeSetData codeSet(isoToLocal, localToIso);
+  struct CodeSetGuard {
+    HuxCodeSetData* saved = currentCodeSet;
+    ~CodeSetGuard() { currentCodeSet = saved; }
+  } guard;
+  currentCodeSet = &codeSet;
+  StoreTemplates("H caf\xE9 <$(INCLUDES)>\r\n", kInc, kCpp);
+  StoreData({{"INCLUDES", "r\xE9sum\xE9.hpp"}});
+  std::string message;
+  ASSERT_EQ(Generate(&message), Persistence::generateDone) << message;
+  EXPECT_EQ(Source(".hpp"), "H caf\x82 <r\x82sum\x82.hpp>\n") << "the template's text and the pair's value alike";
+}
+
+// A long text of many short lines, some ended by two carriage returns, is
+// written whole and counted as written.
+TEST(HuxAsciiFile, WritesALongTextWhole) {
+  filetest::TempDirectory temp;
+  const std::string path = temp.Path("long.txt");
+  std::string text, expected;
+  for (int i = 0; i < 9000; ++i) {
+    const std::string line = "line " + std::to_string(i);
+    text += line + (i % 2 == 0 ? "\r\n" : "\r\r\n");
+    expected += line + "\n";
+  }
+  {
+    HuxAsciiFile file(path.c_str());
+    ASSERT_EQ(file.error, 0);
+    EXPECT_EQ(file.WriteData(text.c_str(), 0), static_cast<int32_t>(expected.size()));
+    EXPECT_EQ(file.error, 0);
+  }
+  EXPECT_EQ(filetest::ReadFile(path), expected);
 }
 
 TEST(HuxAsciiFile, DropsEveryCarriageReturnAndIgnoresTheLength) {
