@@ -66,9 +66,11 @@ class CodeTemplates : public designerstore::StoreTest {
     ASSERT_EQ(about.Write(&persistence), 0);
   }
 
-  void StoreData(const char* includes, const char* helpObject, const char* windows) {
+  void StoreData(const char* includes, const char* helpObject, const char* windows,
+                 const char* persistName = "UserPersist") {
     Persistence persistence(document.get());
     DesignerApplicationData data("MyApp", out.c_str(), "MyApp.vrn");
+    data.SetPair("PERSIST_NAME", persistName);
     data.SetPair("INCLUDES", includes);
     data.SetPair("HELPOBJECT", helpObject);
     data.SetPair("WINDOWS", windows);
@@ -119,6 +121,34 @@ TEST_F(CodeTemplates, TheWrittenSourcesAreTheGoldenOnes) {
       EXPECT_EQ(Written(extension).find('\r'), std::string::npos) << extension;
   }
 }
+
+#if defined(VORN_HOST_CXX) && defined(VORN_FRAMEWORK_DIR)
+// The generated main has locals of its own (the storage, the persistence,
+// the window manager, the main window, its answer): a persistence or help
+// object named as one of them must still reach the program's global, so
+// the sources compile, warning-free, whatever the names.
+TEST_F(CodeTemplates, TheSourcesCompileWhenTheGlobalsAreNamedAsTheMainsLocals) {
+  struct Case {
+    const char* persistName;
+    const char* helpObject;
+  } cases[] = {{"UserPersist", "appHelp"}, {"persistence", "storage"}, {"manager", "mainWindow"},
+               {"answer", "window"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.persistName);
+    document = NewStorage(std::string(c.persistName) + ".vrn");
+    StoreWindows();
+    StoreData("declarations.hpp", c.helpObject, "Main, About", c.persistName);
+    std::string message;
+    ASSERT_EQ(Persistence(document.get()).GenerateCode(&message), Persistence::generateDone) << message;
+    // The developer's half: the button's user function.
+    temp.WriteFile("out/declarations.hpp", "#pragma once\nint32_t OnOK(HuxWindowObject*, HuxEventStruct&, int32_t);\n");
+    const std::string command = std::string("\"" VORN_HOST_CXX "\" -m32 -std=c++17 -fsyntax-only -Wall -Wextra -Werror") +
+                                " -I\"" VORN_FRAMEWORK_DIR "\" -I\"" + out + "\" \"" + filetest::Join(out, "MyApp.cpp") +
+                                "\" 2>\"" + filetest::Join(out, "compile.txt") + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0) << filetest::ReadFile(filetest::Join(out, "compile.txt"));
+  }
+}
+#endif
 
 // ------------------------------------------------------------ the line rules
 
