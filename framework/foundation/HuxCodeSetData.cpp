@@ -61,6 +61,15 @@ char* Convert(const HuxCharLookup* lookup, Step step, const char* text, char* bu
   size_t written = 0;
   const char* source = text;
   const char* end = text + length;
+  if (lookup != nullptr && step == IsoStep && length > 256) {
+    // A byte a time: a long text maps through a table asked once per byte
+    // value rather than once per byte.
+    char map[256];
+    for (int32_t code = 0; code < 256; ++code) lookup->MapChar(code, &map[code]);
+    while (source < end && written < room) out[written++] = map[static_cast<uint8_t>(*source++)];
+    out[written] = 0;
+    return out;
+  }
   while (source < end && written < room) {
     if (lookup == nullptr) {
       out[written++] = *source++;

@@ -116,6 +116,30 @@ TEST(CodeSetData, ConvertsThroughItsTablesInBothDirections) {
   EXPECT_STREQ(copied->directorySeparator, codeSet.directorySeparator);
 }
 
+// A long text maps byte for byte as the short one does, in the allocated
+// result (whole) and in the static buffer (its first 255 characters).
+TEST(CodeSetData, ALongTextMapsEveryByteAsAShortOneDoes) {
+  Tables tables;
+  tables.isoToLocal['a'] = 'b';
+  HuxCodeSetData codeSet(tables.isoToLocal, tables.localToIso);
+  std::string text, expected;
+  for (int round = 0; round < 3; ++round)
+    for (int byte = 1; byte < 256; ++byte) {
+      text += static_cast<char>(byte);
+      char one[2];
+      expected += codeSet.IsoToLocal(static_cast<char>(byte), one)[0];
+    }
+  EXPECT_EQ(expected[0xE9 - 1], '\x82');
+  EXPECT_EQ(expected['a' - 1], 'b');
+  char* whole = codeSet.IsoToLocal(text.c_str(), nullptr, 0, 1);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(std::string(whole), expected);
+  std::free(whole);
+  const char* cut = codeSet.IsoToLocal(text.c_str(), nullptr, 0, 0);
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(std::string(cut), expected.substr(0, 255));
+}
+
 TEST(CodeSetData, ResultPlaces) {
   HuxCodeSetData identity;
   std::string longText(300, 'x');

@@ -2,7 +2,6 @@
 // text first, then the three files in place together.
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,29 +37,12 @@ bool HasValue(const DesignerApplicationData& data, const char* name) {
   return value != nullptr && value[0] != '\0';
 }
 
-// The text in the local code set. The code set maps a byte at a time, so
-// its map is asked once for every byte value rather than once for every
-// byte of the text (and a map that keeps every byte is not applied); as in
-// a converted C text, a byte it maps to NUL ends the text.
+// The text in the local code set.
 std::string ToLocal(const char* text) {
   if (currentCodeSet == nullptr) return text;
-  char local[256] = {};
-  bool same = true;
-  for (int byte = 1; byte < 256; ++byte) {
-    char one[2];
-    currentCodeSet->IsoToLocal(static_cast<char>(byte), one);
-    local[byte] = one[0];
-    same = same && static_cast<unsigned char>(one[0]) == byte;
-  }
-  if (same) return text;
-  std::string converted(std::strlen(text), '\0');
-  char* out = &converted[0];
-  for (const unsigned char* at = reinterpret_cast<const unsigned char*>(text); *at != 0; ++at) {
-    const char mapped = local[*at];
-    if (mapped == '\0') break;
-    *out++ = mapped;
-  }
-  converted.resize(static_cast<size_t>(out - converted.data()));
+  char* local = currentCodeSet->IsoToLocal(text, nullptr, 0, 1);
+  std::string converted = local != nullptr ? local : text;
+  std::free(local);
   return converted;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "core/HuxMacroLanguage.hpp"
 #include "core/HuxSymbol.hpp"
@@ -49,28 +48,15 @@ bool ClassLines(const HuxReadFunctionStruct* rows, std::string& lines, std::stri
   return true;
 }
 
-// "\t{ HUX_ITEXT(\"%s\"), %s },\r\n" per row: every name checked and the
-// room made first, since a table may have thousands of rows.
+// "\t{ HUX_ITEXT(\"%s\"), %s },\r\n" per row, appended piece by piece: a
+// table may have thousands of rows.
 bool NameLines(const HuxNameStruct* rows, std::string& lines, std::string& refused) {
-  constexpr std::string_view open = "\t{ HUX_ITEXT(\"", middle = "\"), ", close = " },\r\n";
-  size_t room = lines.size();
   for (const HuxNameStruct* row = rows; row != nullptr && row->name != nullptr; ++row) {
-    const std::string_view name = row->name;
-    if (!HuxCodeValues::IsIdentifier(name)) {
+    if (!HuxCodeValues::IsIdentifier(row->name)) {
       refused = row->name;
       return false;
     }
-    room += open.size() + name.size() + middle.size() + name.size() + close.size();
-  }
-  size_t at = lines.size();
-  lines.resize(room);
-  auto put = [&](std::string_view piece) {
-    piece.copy(&lines[at], piece.size());
-    at += piece.size();
-  };
-  for (const HuxNameStruct* row = rows; row != nullptr && row->name != nullptr; ++row) {
-    const std::string_view name = row->name;
-    put(open), put(name), put(middle), put(name), put(close);
+    lines.append("\t{ HUX_ITEXT(\"").append(row->name).append("\"), ").append(row->name).append(" },\r\n");
   }
   return true;
 }
